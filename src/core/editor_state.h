@@ -138,6 +138,9 @@ struct EditorState {
     NesColourArray NesColourTable{};
     WorldStartTable WorldStarts{};
     AreaAddressTable Addresses;
+
+    /** Check marks of the eight "&INI file" items: which settings are written at exit. */
+    std::array<bool, 8> SaveSettingMarks{true, true, true, true, true, true, true, true};
 };
 
 }  // namespace reshaper

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/editor_state.h"
+#include "core/outcome.h"
+
+namespace reshaper {
+
+class RomFile;
+
+/**
+ * Fills the world starts and the level and enemy data offsets of every area from the image.
+ * Fails, changing nothing, when the image is too small to hold the tables.
+ */
+Outcome FillAreaTables(EditorState &state, const RomFile &rom);
+
+/** World slot 0..7 of the current area. */
+int WorldOfArea(const EditorState &state);
+/** World slot 0..7 of \a area under \a starts. */
+int WorldOfArea(const WorldStartTable &starts, int area);
+
+/** Description of an area ("1-1, beginning"). */
+QString AreaName(int area);
+
+}  // namespace reshaper

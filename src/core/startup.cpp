@@ -1,0 +1,146 @@
+#include "core/startup.h"
+
+#include "core/builtin_tables.h"
+#include "core/rom_file.h"
+#include "core/rom_layout.h"
+#include "core/settings_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace reshaper {
+
+namespace {
+
+const QString kLoad = QStringLiteral("Load");
+const QString kOptions = QStringLiteral("Options");
+const QString kIni = QStringLiteral("INI");
+
+/** Settings keys in the order of the eight save marks. */
+const std::array<QString, 8> kGovernedKeys = {
+    QStringLiteral("Filename"),
+    QStringLiteral("StartArea"),
+    QStringLiteral("GroundView"),
+    QStringLiteral("PageView"),
+    QStringLiteral("ObjectMarks"),
+    QStringLiteral("PointersFollowDoors"),
+    QStringLiteral("ShowPointersAsObjects"),
+    QStringLiteral("ShowLevelNumbersInLevelAreaFormat"),
+};
+
+/** A number read from the start of the text, with a decimal fraction rounded half to even. */
+long long RoundedNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))
+        ++end;
+    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.')) && t[end].unicode() < 128)
+        ++end;
+    bool ok = false;
+    const double value = t.left(end).toDouble(&ok);
+    if (!ok)
+        return LeadingNumber(t);
+    return std::llround(std::nearbyint(std::clamp(value, -1e9, 1e9)));
+}
+
+int Clamped(long long value, int low, int high) { return int(std::clamp<long long>(value, low, high)); }
+
+}  // namespace
+
+QString DefaultRomPathText(const EditorState &state, const SettingsFile &settings)
+{
+    if (!state.RomPath.isEmpty())
+        return state.RomPath;
+    const QString stored = settings.ReadSetting(kLoad, QStringLiteral("Filename"));
+    return stored.isEmpty() ? QStringLiteral("vexarom.nes") : stored;
+}
+
+void ReadStartSettings(EditorState &state, const SettingsFile &settings)
+{
+    const auto text = [&](const QString &key) { return settings.ReadSetting(kOptions, key); };
+    const auto number = [&](const QString &key, long long fallback) {
+        const QString value = text(key);
+        return value.isEmpty() ? fallback : LeadingNumber(value);
+    };
+    ViewOptions &o = state.Options;
+    state.AreaIndex = Clamped(RoundedNumber(text(QStringLiteral("StartArea"))), 0, kLastAreaIndex);
+    o.GroundView = Clamped(number(QStringLiteral("GroundView"), 1), 0, 2);
+    o.PageView = Clamped(number(QStringLiteral("PageView"), 0), 0, 1);
+    o.ObjectMarks = Clamped(number(QStringLiteral("ObjectMarks"), 0), 0, 1);
+    o.PointersFollowDoors = number(QStringLiteral("PointersFollowDoors"), -1) != 0;
+    o.ShowPointersAsObjects = number(QStringLiteral("ShowPointersAsObjects"), 0) != 0;
+    o.ShowLevelNumbersInLevelAreaFormat =
+        number(QStringLiteral("ShowLevelNumbersInLevelAreaFormat"), 0) != 0;
+    for (int i = 0; i < 8; ++i) {
+        const QString value = settings.ReadSetting(kIni, QStringLiteral("IniSaveSettings%1").arg(i));
+        state.SaveSettingMarks[i] = value.isEmpty() || LeadingNumber(value) != 0;
+    }
+}
+
+Outcome ReadPalettes(EditorState &state, const RomFile &rom)
+{
+    if (rom.Size() <= EnemyPaletteOffset(7, 3, 11))
+        return Outcome::Failure(QStringLiteral("The file is too small to hold the colour palettes."));
+    const auto colour = [&rom](qint64 offset) {
+        return std::uint8_t(std::min(63, std::max(0, rom.Read(offset))));
+    };
+    for (int w = 0; w < kWorldSlots; ++w) {
+        for (int s = 0; s < 8; ++s)
+            for (int c = 0; c < 16; ++c)
+                state.LevelPalettes[w][s][c] = colour(LevelPaletteOffset(w, s, c));
+        for (int s = 0; s < 4; ++s)
+            for (int c = 0; c < 12; ++c)
+                state.EnemyPalettes[w][s][c] = colour(EnemyPaletteOffset(w, s, c));
+    }
+    if (state.Variant != RomVariant::NesCartridge) {
+        const LevelPaletteArray &builtIn = BuiltInLevelPalettes();
+        std::copy(builtIn.begin(), builtIn.begin() + 7, state.LevelPalettes.begin());
+    }
+    return Outcome::Success();
+}
+
+Outcome WriteExitSettings(const EditorState &state, const SettingsFile &settings)
+{
+    const ViewOptions &o = state.Options;
+    const auto flag = [](bool on) { return on ? -1LL : 0LL; };
+    const std::array<long long, 8> numbers = {0,
+                                              state.AreaIndex,
+                                              o.GroundView,
+                                              o.PageView,
+                                              o.ObjectMarks,
+                                              flag(o.PointersFollowDoors),
+                                              flag(o.ShowPointersAsObjects),
+                                              flag(o.ShowLevelNumbersInLevelAreaFormat)};
+    for (int i = 0; i < 8; ++i) {
+        if (!state.SaveSettingMarks[i])
+            continue;
+        const Outcome written = i == 0 ? settings.WriteSetting(kLoad, kGovernedKeys[0], state.RomPath)
+                                       : settings.WriteNumber(kOptions, kGovernedKeys[i], numbers[i]);
+        if (!written)
+            return written;
+    }
+    for (int i = 0; i < 8; ++i)
+        if (Outcome written = settings.WriteNumber(kIni, QStringLiteral("IniSaveSettings%1").arg(i),
+                                                   flag(state.SaveSettingMarks[i]));
+            !written)
+            return written;
+    return Outcome::Success();
+}
+
+const std::array<const char *, 8> &SaveSettingCaptions()
+{
+    static constexpr std::array<const char *, 8> kCaptions = {
+        "Save filename",
+        "Save area number",
+        "Save \"ground view\" setting",
+        "Save \"page separator\" setting",
+        "Save \"object marks\" setting",
+        "Save \"pointers follow doors\" setting",
+        "Save \"show door pointers as normal objects\" setting",
+        "Save \"level number display\" setting",
+    };
+    return kCaptions;
+}
+
+}  // namespace reshaper

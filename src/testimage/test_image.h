@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/editor_state.h"
+#include "core/outcome.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace reshaper {
+
+/** One area of a test image: raw streams, or a document to encode. */
+struct TestArea {
+    std::array<std::uint8_t, 4> Header{0x80, 0x00, 0x00, 0x00};
+    /** Object records, without the header and the end marker. */
+    std::vector<std::uint8_t> Level;
+    /** 0xFF bytes after the end marker (one by default, so an empty area ends there). */
+    int FreeLevel = 1;
+    /** Enemy pages and entries including the final byte; empty means one empty page and 0xFF. */
+    std::vector<std::uint8_t> Enemy;
+    /** 0xFF bytes after the enemy data. */
+    int FreeEnemy = 0;
+    /** Use the level or enemy data of an earlier area instead of data of its own. */
+    int ShareLevelWith = -1;
+    int ShareEnemyWith = -1;
+};
+
+/**
+ * Builds small image files laid out as the editor reads them: cartridge (iNES), copier and disk
+ * images with pointer tables, world starts, palettes and area data. Level data fills the
+ * cartridge's level region from 0x101C9 on and enemy data the region from 0x12708 on (offsets
+ * shifted for copier images; disk images use their fixed offsets).
+ */
+class TestImage {
+public:
+    explicit TestImage(RomVariant variant = RomVariant::NesCartridge);
+
+    RomVariant Variant;
+    /** World start bytes (world slot i begins at area 10 * byte). */
+    std::array<std::uint8_t, 8> WorldStartBytes{0, 3, 6, 9, 12, 15, 18, 21};
+    /** Level palette sets 0..6 of each world slot (set 7 overlaps the enemy palettes). */
+    LevelPaletteArray LevelPalettes{};
+    /** Enemy palette sets 0..2 of each world slot (set 3 overlaps the next world). */
+    EnemyPaletteArray EnemyPalettes{};
+    std::array<TestArea, kAreaCount> Areas;
+    /** Bytes written last, over everything else: (offset, value). */
+    std::vector<std::pair<qint64, std::uint8_t>> Patches;
+    /** Image size; 0 picks the usual size of the variant. */
+    qint64 Size = 0;
+
+    /** Sets area \a a from a document in EditingForm (objects and enemies are encoded). */
+    Outcome SetArea(int a, const AreaDocument &doc, int freeLevel, int freeEnemy);
+
+    /** The image bytes; level and enemy offsets of every area are in the returned table. */
+    QByteArray Build(AreaAddressTable *addresses = nullptr) const;
+    Outcome Write(const QString &path, AreaAddressTable *addresses = nullptr) const;
+
+    /** Reads a description (see samples/sample.json). */
+    static Outcome FromJson(const QJsonObject &json, TestImage &image);
+};
+
+}  // namespace reshaper
