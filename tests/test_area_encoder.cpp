@@ -8,6 +8,8 @@
 using namespace reshaper;
 using namespace reshaper::testing;
 
+Q_DECLARE_METATYPE(std::vector<std::uint8_t>)
+
 namespace {
 
 AreaObject Normal(int type, int x, int y, int layer = 0) { return {type, x, y, 0, 0, false, layer}; }
@@ -115,21 +117,31 @@ private Q_SLOTS:
         QCOMPARE(quint8(after[0x12510]), quint8(v == RomVariant::NesCartridge ? 0xA5 : 0x00));
     }
 
-    void finalFFAfterAnOccupiedPageBecomesOne()
+    void finalByteIsKept_data()
     {
+        QTest::addColumn<std::vector<std::uint8_t>>("data");
+        QTest::addColumn<int>("area");
+        QTest::newRow("0xFF after an occupied page") << Hex("03 01 22 FF") << 0;
+        QTest::newRow("0x01 at the end bound") << Hex("03 01 22 01") << 0;
+        QTest::newRow("last area, whose data ends at offset 0") << Hex("01 FF") << 209;
+    }
+
+    void finalByteIsKept()
+    {
+        QFETCH(std::vector<std::uint8_t>, data);
+        QFETCH(int, area);
         TestImage image;
-        image.Areas[0].Enemy = Hex("03 01 22 FF");
-        image.Areas[0].FreeEnemy = 3;
+        image.Areas[area].Enemy = data;
         ImageFixture f;
         f.Write(image);
-        EditorState s = f.Load(0);
-        QCOMPARE(s.Document.FreeEnemyBytes, 3);
-        QVERIFY(SaveArea(s).Ok);
-        const qint64 q = f.table.Enemy[0] + 3;
-        QCOMPARE(quint8(f.Bytes()[q]), quint8(0x01));
-        QCOMPARE(s.Document.LastEnemyPage, 1);
-        QCOMPARE(s.Document.FreeEnemyBytes, 3);
-        QCOMPARE(s.Document.EnemyCount(), 1);
+        const QByteArray before = f.Bytes();
+        EditorState s = f.Load(area);
+        const AreaDocument loaded = s.Document;
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(SaveArea(s).Ok);
+            QCOMPARE(Differences(before, f.Bytes()), QList<qint64>{});
+            QCOMPARE(f.Load(area).Document, loaded);
+        }
     }
 
     void objectsAreWrittenInStreamOrder()

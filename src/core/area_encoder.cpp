@@ -246,15 +246,11 @@ Outcome EncodeArea(AreaDocument &doc, RomVariant variant, RomFile &rom, bool ref
         rom.Write(doc.EnemyDataOffset + qint64(i), enemies[i]);
     for (qint64 p = q; p < regionLast; ++p)
         rom.Write(p, 0x01);
-    if (regionLast < doc.EnemyFinalOffset) {
-        // Enemies were deleted: the final byte moves forward and every freed byte becomes free.
-        for (qint64 p = regionLast; p <= doc.EnemyFinalOffset; ++p)
-            rom.Write(p, 0xFF);
-    } else if (q == regionLast) {
-        // A final 0x01 ends the data only at the end bound or before a free 0xFF byte.
-        const bool endsThere = q >= doc.EnemyDataEnd - 1 || rom.Read(q + 1) == 0xFF;
-        rom.Write(q, endsThere ? 0x01 : 0xFF);
-    }
+    // The region's last byte is the final byte the area was loaded with, or a free 0xFF byte
+    // when enemies were added; either ends the data, so it is left as it is. When enemies were
+    // deleted the final byte moves forward and every freed byte becomes a free 0xFF byte.
+    for (qint64 p = regionLast; p <= doc.EnemyFinalOffset && regionLast < doc.EnemyFinalOffset; ++p)
+        rom.Write(p, 0xFF);
 
     if (!ReadsBackAs(rom, doc))
         return Outcome::Failure(QStringLiteral(

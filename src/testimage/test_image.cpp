@@ -80,13 +80,9 @@ Outcome TestImage::SetArea(int a, const AreaDocument &source, int freeLevel, int
     area.Header = PackHeader(doc.HeaderBits);
     area.Level.assign(level.begin(), level.end() - 1);  // without the end marker
     area.FreeLevel = freeLevel;
-    // The data ends as a save leaves it: with free bytes, in an empty page and a final 0xFF;
-    // without, in a final 0x01 right before the next area's data.
     area.Enemy = enemies;
-    area.Enemy.push_back(0x01);
-    if (freeEnemy > 0)
-        area.Enemy.push_back(0xFF);
-    area.FreeEnemy = std::max(0, freeEnemy - 1);
+    area.Enemy.push_back(0xFF);
+    area.FreeEnemy = freeEnemy;
     return Outcome::Success();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 
 namespace reshaper {
 
@@ -20,5 +21,13 @@ QImage BuiltInEnemySheet(int colourSet);
 QImage BuiltInEnemyMask();
 /** Nespal: 32 x 8, colour n at pixel (n % 16, n / 16); the rest FF7363. */
 QImage BuiltInNesPalette();
+
+/** Problems found in the built-in artwork sources; empty when every source is well-formed. */
+QStringList ArtworkSourceErrors();
+
+/** The three kinds of artwork source text (see src/view/assets/README.txt). */
+enum class ArtworkSourceKind { GreySheet, EnemySheet, ObjectSheet };
+/** Problems in one artwork source text of the given kind; empty when it is well-formed. */
+QStringList CheckArtworkSource(const QString &text, ArtworkSourceKind kind);
 
 }  // namespace reshaper

@@ -1,0 +1,220 @@
+// The commands that read and write areas: info, area, resave, check.
+#include "cli/cli_support.h"
+
+#include "core/area_codec.h"
+#include "core/area_tables.h"
+#include "core/rom_layout.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace reshaper::cli {
+
+namespace {
+
+int Fail(QTextStream &err, const QString &message)
+{
+    err << "reshaper-cli: " << message << "\n";
+    return 1;
+}
+
+QJsonObject AreaJson(const EditorState &state)
+{
+    const AreaDocument &d = state.Document;
+    QJsonArray header;
+    for (std::uint8_t b : PackHeader(d.HeaderBits))
+        header.append(int(b));
+    QJsonArray objects;
+    for (int n = 1; n <= d.ObjectCount(); ++n) {
+        const AreaObject &o = d.Objects[n];
+        objects.append(QJsonObject{{QStringLiteral("type"), o.Type},
+                                   {QStringLiteral("x"), o.X},
+                                   {QStringLiteral("y"), o.Y},
+                                   {QStringLiteral("param1"), o.Param1},
+                                   {QStringLiteral("param2"), o.Param2},
+                                   {QStringLiteral("special"), o.IsSpecial},
+                                   {QStringLiteral("layer"), o.Layer}});
+    }
+    QJsonArray enemies;
+    for (int n = 1; n <= d.EnemyCount(); ++n) {
+        const AreaEnemy &e = d.Enemies[n];
+        enemies.append(QJsonObject{{QStringLiteral("type"), e.Type}, {QStringLiteral("x"), e.X}, {QStringLiteral("y"), e.Y}});
+    }
+    return QJsonObject{{QStringLiteral("area"), state.AreaIndex},
+                       {QStringLiteral("variant"), VariantName(state.Variant)},
+                       {QStringLiteral("header"), header},
+                       {QStringLiteral("is_vertical"), d.IsVertical},
+                       {QStringLiteral("level_data_offset"), d.LevelDataOffset},
+                       {QStringLiteral("enemy_data_offset"), d.EnemyDataOffset},
+                       {QStringLiteral("enemy_data_end"), d.EnemyDataEnd},
+                       {QStringLiteral("free_level_bytes"), d.FreeLevelBytes},
+                       {QStringLiteral("free_enemy_bytes"), d.FreeEnemyBytes},
+                       {QStringLiteral("last_enemy_page"), d.LastEnemyPage},
+                       {QStringLiteral("objects"), objects},
+                       {QStringLiteral("enemies"), enemies}};
+}
+
+QString Byte(int value) { return QString::number(value & 255, 16).toUpper().rightJustified(2, QLatin1Char('0')); }
+
+void PrintArea(const EditorState &state, QTextStream &out)
+{
+    const AreaDocument &d = state.Document;
+    out << "Area " << state.AreaIndex << ": " << AreaName(state.AreaIndex) << "\n";
+    out << "Header:";
+    for (std::uint8_t b : PackHeader(d.HeaderBits))
+        out << ' ' << Byte(b);
+    out << (d.IsVertical ? "  (vertical)\n" : "  (horizontal)\n");
+    out << "Level data at " << HexText(d.LevelDataOffset) << ", " << d.FreeLevelBytes << " free bytes\n";
+    out << "Enemy data at " << HexText(d.EnemyDataOffset) << ", " << d.FreeEnemyBytes
+        << " free bytes, last page " << d.LastEnemyPage << "\n";
+    out << "Objects (" << d.ObjectCount() << "):\n";
+    for (int n = 1; n <= d.ObjectCount(); ++n) {
+        const AreaObject &o = d.Objects[n];
+        out << QStringLiteral("  %1  x %2  y %3  layer %4  ").arg(n, 3).arg(o.X, 2).arg(o.Y, 3).arg(o.Layer);
+        if (o.IsSpecial)
+            out << "special kind " << o.SpecialKind() << "  parameters " << Byte(o.Param1) << ' ' << Byte(o.Param2) << "\n";
+        else
+            out << "type " << Byte(o.Type) << "\n";
+    }
+    out << "Enemies (" << d.EnemyCount() << "):\n";
+    for (int n = 1; n <= d.EnemyCount(); ++n) {
+        const AreaEnemy &e = d.Enemies[n];
+        out << QStringLiteral("  %1  x %2  y %3  type %4\n").arg(n, 3).arg(e.X, 3).arg(e.Y, 3).arg(Byte(e.Type));
+    }
+}
+
+/** Opens the image and loads the area named by the first two positional arguments. */
+int LoadFromArguments(const Arguments &a, EditorState &state, RomFile &rom, QTextStream &err)
+{
+    if (a.Positional.size() != 2)
+        return Fail(err, QStringLiteral("expected ROM AREA"));
+    if (Outcome ok = ParseArea(a.Positional[1], state.AreaIndex); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = LoadArea(state, rom); !ok)
+        return Fail(err, ok.Message);
+    return 0;
+}
+
+}  // namespace
+
+int Info(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const Arguments a = Split(args);
+    if (a.Positional.size() != 1)
+        return Fail(err, QStringLiteral("expected ROM"));
+    EditorState state;
+    RomFile rom;
+    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = FillAreaTables(state, rom); !ok)
+        return Fail(err, ok.Message);
+    QJsonArray areas;
+    if (!a.Has("--json")) {
+        out << "Variant: " << VariantName(state.Variant) << "\n";
+        out << "World starts:";
+        for (int i = 1; i <= 8; ++i)
+            out << ' ' << state.WorldStarts[i];
+        out << "\n\nArea  Name                          Level  Enemy  Objects  Enemies\n";
+    }
+    for (int area = 0; area < kAreaCount; ++area) {
+        const AreaDocument d = DecodeArea(rom, state.Addresses, area, state.Variant);
+        if (a.Has("--json")) {
+            areas.append(QJsonObject{{QStringLiteral("area"), area},
+                                     {QStringLiteral("name"), AreaName(area)},
+                                     {QStringLiteral("level_data_offset"), d.LevelDataOffset},
+                                     {QStringLiteral("enemy_data_offset"), d.EnemyDataOffset},
+                                     {QStringLiteral("objects"), d.ObjectCount()},
+                                     {QStringLiteral("enemies"), d.EnemyCount()}});
+            continue;
+        }
+        out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
+                   .arg(area, 4)
+                   .arg(AreaName(area), -28)
+                   .arg(HexText(d.LevelDataOffset), 5)
+                   .arg(HexText(d.EnemyDataOffset), 5)
+                   .arg(d.ObjectCount(), 7)
+                   .arg(d.EnemyCount(), 7);
+    }
+    if (a.Has("--json")) {
+        QJsonArray starts;
+        for (int i = 1; i <= 8; ++i)
+            starts.append(state.WorldStarts[i]);
+        const QJsonObject json{{QStringLiteral("variant"), VariantName(state.Variant)},
+                               {QStringLiteral("world_starts"), starts},
+                               {QStringLiteral("areas"), areas}};
+        out << QJsonDocument(json).toJson(QJsonDocument::Indented);
+    }
+    return 0;
+}
+
+int Area(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const Arguments a = Split(args);
+    EditorState state;
+    RomFile rom;
+    if (int status = LoadFromArguments(a, state, rom, err))
+        return status;
+    if (a.Has("--json"))
+        out << QJsonDocument(AreaJson(state)).toJson(QJsonDocument::Indented);
+    else
+        PrintArea(state, out);
+    return 0;
+}
+
+int Resave(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const Arguments a = Split(args);
+    EditorState state;
+    RomFile rom;
+    if (int status = LoadFromArguments(a, state, rom, err))
+        return status;
+    if (Outcome ok = SaveArea(state); !ok)
+        return Fail(err, QStringLiteral("Can't save area! ") + ok.Message);
+    out << "Saved area " << state.AreaIndex << " (" << AreaName(state.AreaIndex) << ").\n";
+    return 0;
+}
+
+int Check(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const Arguments a = Split(args);
+    if (a.Positional.size() != 1)
+        return Fail(err, QStringLiteral("expected ROM"));
+    EditorState state;
+    RomFile rom;
+    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = FillAreaTables(state, rom); !ok)
+        return Fail(err, ok.Message);
+    int changed = 0;
+    int refused = 0;
+    for (int area = 0; area < kAreaCount; ++area) {
+        RomFile copy = rom;  // each area is saved into its own copy of the image
+        AreaDocument doc = DecodeArea(rom, state.Addresses, area, state.Variant);
+        if (Outcome ok = EncodeArea(doc, state.Variant, copy, false); !ok) {
+            ++refused;
+            out << "Area " << area << " (" << AreaName(area) << "): can't be saved: "
+                << QString(ok.Message).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
+            continue;
+        }
+        QStringList offsets;
+        const QByteArray &before = rom.Bytes();
+        const QByteArray &after = copy.Bytes();
+        for (qint64 i = 0; i < before.size(); ++i)
+            if (before[i] != after[i] && !(i == kMarkerPatchOffset && LayoutOf(state.Variant).WritesMarkerByte))
+                offsets << QStringLiteral("%1 (%2 -> %3)").arg(HexText(i), Byte(quint8(before[i])), Byte(quint8(after[i])));
+        if (offsets.isEmpty())
+            continue;
+        ++changed;
+        out << "Area " << area << " (" << AreaName(area) << "): a save changes " << offsets.size()
+            << (offsets.size() == 1 ? " byte: " : " bytes: ") << offsets.mid(0, 12).join(QStringLiteral(", "))
+            << (offsets.size() > 12 ? QStringLiteral(", ...") : QString()) << "\n";
+    }
+    out << (changed + refused == 0 ? QStringLiteral("All 210 areas save back unchanged.\n")
+                                   : QStringLiteral("%1 areas would change, %2 can't be saved.\n").arg(changed).arg(refused));
+    return 0;
+}
+
+}  // namespace reshaper::cli

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/editor_state.h"
+#include "core/outcome.h"
+#include "core/rom_file.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace reshaper::cli {
+
+/** Words of a command split into positional arguments and --flags. */
+struct Arguments {
+    QStringList Positional;
+    QStringList Flags;
+    bool Has(const char *flag) const { return Flags.contains(QLatin1String(flag)); }
+};
+Arguments Split(const QStringList &args);
+
+/** Opens the image at \a path with the variant its name gives. */
+Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom);
+
+/** Reads an area number 0..209 from \a text. */
+Outcome ParseArea(const QString &text, int &area);
+
+QString HexText(qint64 value);
+
+int Info(const QStringList &args, QTextStream &out, QTextStream &err);
+int Area(const QStringList &args, QTextStream &out, QTextStream &err);
+int Resave(const QStringList &args, QTextStream &out, QTextStream &err);
+int Check(const QStringList &args, QTextStream &out, QTextStream &err);
+
+}  // namespace reshaper::cli

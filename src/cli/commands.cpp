@@ -1,0 +1,52 @@
+#include "cli/commands.h"
+
+#include "cli/cli_support.h"
+
+#include <functional>
+#include <map>
+
+namespace reshaper::cli {
+
+namespace {
+
+struct Command {
+    QString usage;
+    std::function<int(const QStringList &, QTextStream &, QTextStream &)> run;
+};
+
+const std::map<QString, Command> &Commands()
+{
+    static const std::map<QString, Command> kCommands = {
+        {QStringLiteral("info"), {QStringLiteral("info ROM [--json]"), Info}},
+        {QStringLiteral("area"), {QStringLiteral("area ROM AREA [--json]"), Area}},
+        {QStringLiteral("resave"), {QStringLiteral("resave ROM AREA"), Resave}},
+        {QStringLiteral("check"), {QStringLiteral("check ROM"), Check}},
+    };
+    return kCommands;
+}
+
+void Usage(QTextStream &err)
+{
+    err << "usage: reshaper-cli COMMAND ...\n";
+    for (const auto &[name, command] : Commands())
+        err << "  reshaper-cli " << command.usage << "\n";
+}
+
+}  // namespace
+
+int Run(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
+        Usage(args.isEmpty() ? err : out);
+        return args.isEmpty() ? 2 : 0;
+    }
+    const auto found = Commands().find(args[0]);
+    if (found == Commands().end()) {
+        err << "reshaper-cli: unknown command \"" << args[0] << "\"\n";
+        Usage(err);
+        return 2;
+    }
+    return found->second.run(args.mid(1), out, err);
+}
+
+}  // namespace reshaper::cli
