@@ -21,6 +21,14 @@ public:
     /** Reads the whole file. Fails on a missing, unreadable or empty file. */
     Outcome Open(const QString &path);
 
+    /** An image held in memory only (for checks that write into a copy); Commit refuses it. */
+    static RomFile FromBytes(const QByteArray &bytes)
+    {
+        RomFile rom;
+        rom.m_data = bytes;
+        return rom;
+    }
+
     bool IsOpen() const { return m_open; }
     qint64 Size() const { return m_data.size(); }
     const QString &Path() const { return m_path; }

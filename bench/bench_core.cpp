@@ -1,0 +1,136 @@
+// Decoding, saving and checking areas of a generated image, beside the cost of reading the
+// image file once (the floor).
+#include "cli/commands.h"
+#include "core/area_codec.h"
+#include "core/rom_file.h"
+#include "testimage/test_image.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace reshaper;
+
+namespace {
+
+/** A busy area: objects on every page, ground changes, doors with pointers, enemies. */
+AreaDocument BusyArea(QRandomGenerator &rng, bool vertical)
+{
+    AreaDocument doc;
+    doc.HeaderBits = UnpackHeader({std::uint8_t(vertical ? 0x00 : 0x80), 0x01, 0x70, 0x00});
+    doc.IsVertical = vertical;
+    int row = 0;
+    for (int page = 0; page < 6; ++page) {
+        for (int i = 0; i < 4; ++i) {
+            row = std::min(page * 15 + 3 * i + int(rng.bounded(3)), row + 14);
+            doc.Objects.push_back({int(rng.bounded(0x30, 0x100)), int(rng.bounded(16)), row, 0, 0, false, 0});
+        }
+        doc.Objects.push_back({kSpecialTypeCode, 0, row, int(rng.bounded(256)), 0, true, 0});
+        doc.Objects.push_back({kSpecialTypeCode, 2, row, 0, 0, true, 0});
+        row = (page + 1) * 15;
+    }
+    for (int i = 0; i < 12; ++i) {
+        const int along = i * 8 + int(rng.bounded(8));
+        const int across = int(rng.bounded(15));
+        doc.Enemies.push_back(vertical ? AreaEnemy{int(rng.bounded(70)), across, along}
+                                       : AreaEnemy{int(rng.bounded(70)), along, across});
+    }
+    return doc;
+}
+
+struct GeneratedImage {
+    QTemporaryDir dir;
+    QString path;
+
+    GeneratedImage()
+    {
+        QRandomGenerator rng(7);
+        TestImage image;
+        for (int a = 0; a < kAreaCount; ++a)
+            if (!image.SetArea(a, BusyArea(rng, a % 3 == 1), 8, 6).Ok)
+                qFatal("generated area %d does not encode", a);
+        path = dir.filePath(QStringLiteral("bench.nes"));
+        if (!image.Write(path).Ok)
+            qFatal("cannot write the generated image");
+    }
+};
+
+GeneratedImage &Image()
+{
+    static GeneratedImage image;
+    return image;
+}
+
+void BM_ReadImageFileFloor(benchmark::State &state)
+{
+    const QString path = Image().path;
+    for (auto _ : state) {
+        RomFile rom;
+        benchmark::DoNotOptimize(rom.Open(path).Ok);
+    }
+}
+BENCHMARK(BM_ReadImageFileFloor);
+
+void BM_LoadArea(benchmark::State &state)
+{
+    EditorState editor;
+    editor.RomPath = Image().path;
+    int area = 0;
+    for (auto _ : state) {
+        editor.AreaIndex = area;
+        benchmark::DoNotOptimize(LoadArea(editor).Ok);
+        area = (area + 1) % kAreaCount;
+    }
+}
+BENCHMARK(BM_LoadArea);
+
+void BM_DecodeAreaFromOpenImage(benchmark::State &state)
+{
+    EditorState editor;
+    editor.RomPath = Image().path;
+    RomFile rom;
+    rom.Open(editor.RomPath);
+    LoadArea(editor, rom);
+    int area = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DecodeArea(rom, editor.Addresses, area, editor.Variant));
+        area = (area + 1) % kAreaCount;
+    }
+}
+BENCHMARK(BM_DecodeAreaFromOpenImage);
+
+void BM_SaveArea(benchmark::State &state)
+{
+    EditorState editor;
+    editor.RomPath = Image().path;
+    editor.AreaIndex = 12;
+    LoadArea(editor);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveArea(editor).Ok);
+}
+BENCHMARK(BM_SaveArea);
+
+void BM_CheckAllAreas(benchmark::State &state)
+{
+    const QStringList args{QStringLiteral("check"), Image().path};
+    for (auto _ : state) {
+        QString output;
+        QTextStream out(&output);
+        QTextStream err(&output);
+        benchmark::DoNotOptimize(cli::Run(args, out, err));
+    }
+}
+BENCHMARK(BM_CheckAllAreas)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,146 @@
+#include "core/area_tables.h"
+#include "view/forms.h"
+#include "view/raster.h"
+#include "view/render_steps.h"
+
+namespace reshaper {
+
+namespace {
+
+/** The view's top-left 16 x 15 tiles (one screen) hold the ground, separators and guide lines. */
+constexpr int kScreenColumns = 16;
+constexpr int kScreenRows = 15;
+constexpr int kScreenWidth = 16 * kScreenColumns;
+constexpr int kScreenHeight = 16 * kScreenRows;
+/** Largest ScrollX that still shows a whole screen of the 256 ground columns. */
+constexpr int kMaxGroundScrollX = 240;
+/** Guide lines of vertical areas: rows 6, 15, 24, .. 249. */
+constexpr int kFirstGuideRow = 6;
+constexpr int kGuideRowStep = 9;
+constexpr int kLastGuideRow = 249;
+
+void ClampScroll(EditorState &state)
+{
+    if (state.Document.IsVertical) {
+        if (state.ScrollX > 0)
+            state.ScrollX = 0;
+    } else if (state.ScrollY > 0) {
+        state.ScrollY = 0;
+    }
+    if (state.Options.GroundView == 1 || state.Options.GroundView == 2) {
+        if (state.ScrollY < 0)
+            state.ScrollY = 0;
+        if (state.ScrollX < 0)
+            state.ScrollX = 0;
+        if (state.ScrollX > kMaxGroundScrollX)
+            state.ScrollX = kMaxGroundScrollX;
+    }
+}
+
+/** Copies the ground tiles of one screen; cells without ground keep what is under them. */
+void DrawGround(const EditorState &state, LevelView &view, const SheetSet &sheets,
+                const GroundTables &ground)
+{
+    const int world = GroundWorldColumn(WorldOfArea(state));
+    const bool vertical = state.Document.IsVertical != 0;
+    for (int c = 0; c < kScreenColumns; ++c) {
+        for (int r = 0; r < kScreenRows; ++r) {
+            const int q = vertical ? state.ScrollY + r : state.ScrollX + c;
+            if (q < 0 || q >= kGroundPositions)
+                continue;  // no ground map there
+            const std::size_t setting = view.Ground.GroundSettingAt[std::size_t(q)];
+            const int type = view.Ground.GroundTypeAt[std::size_t(q)] % 8;
+            const int kind = vertical ? ground.VerticalGroundPatterns[setting][std::size_t(c)]
+                                      : ground.HorizontalGroundPatterns[setting][std::size_t(r)];
+            if (kind == 0)
+                continue;
+            const auto &tiles =
+                vertical ? ground.VerticalGroundTiles : ground.HorizontalGroundTiles;
+            CopyTile(view.Image, 16 * c, 16 * r, sheets.ObjectSheet,
+                     tiles[std::size_t(world)][std::size_t(type)][std::size_t(kind)]);
+        }
+    }
+}
+
+void DrawGuideLines(const EditorState &state, LevelView &view)
+{
+    for (int k = kFirstGuideRow; k <= kLastGuideRow; k += kGuideRowStep) {
+        const int y = 16 * (k - state.ScrollY);
+        DrawLine(view.Image, 0, y - 1, kScreenWidth, y - 1, kLineColours.GuideLineFirst);
+        DrawLine(view.Image, 0, y, kScreenWidth, y, kLineColours.GuideLineSecond);
+    }
+}
+
+void DrawPageSeparators(const EditorState &state, LevelView &view)
+{
+    const bool vertical = state.Document.IsVertical != 0;
+    const int pageLength = vertical ? 15 : 16;
+    const int scroll = vertical ? state.ScrollY : state.ScrollX;
+    const int levelLength = LevelLength(state.Document);
+    QImage &image = view.Image;
+    for (int i = scroll / pageLength; i <= scroll / pageLength + 2; ++i) {
+        const int at = 16 * (pageLength * i - scroll);
+        if (vertical) {
+            DrawLine(image, 0, at - 1, kScreenWidth, at - 1, kLineColours.PageSeparatorFirst);
+            DrawLine(image, 0, at, kScreenWidth, at, kLineColours.PageSeparatorSecond);
+        } else {
+            DrawLine(image, at - 1, 0, at - 1, kScreenHeight, kLineColours.PageSeparatorFirst);
+            DrawLine(image, at, 0, at, kScreenHeight, kLineColours.PageSeparatorSecond);
+        }
+        if (i <= levelLength)
+            continue;
+        for (int d = 0; d <= 254; d += 2) {
+            if (vertical)
+                DrawLine(image, 0, at + d, kScreenWidth, at + d, kLineColours.PageHatching);
+            else
+                DrawLine(image, at + d, 0, at + d, kScreenHeight, kLineColours.PageHatching);
+        }
+    }
+}
+
+}  // namespace
+
+ViewTables BuildViewTables()
+{
+    ViewTables tables;
+    tables.Properties = BuildPropertyTables();
+    tables.Tiles = BuildTileTables(tables.Properties);
+    tables.Ground = BuildGroundTables();
+    return tables;
+}
+
+QString LevelViewCaption()
+{
+    return QStringLiteral("reshp2 Alpha Phase: v0.7.1 'marengo' -- kDTV");
+}
+
+void RedrawLevelView(EditorState &state, LevelView &view, const SheetSet &sheets,
+                     const ViewTables &tables)
+{
+    ClampScroll(state);
+    view.Image.fill(BackgroundColour(state));
+    ToEditingForm(state.Document);
+    // The object pass cuts objects at the ground, so the map is brought up to date in every
+    // ground mode, not only when the ground is drawn.
+    ComputeGroundMap(state.Document, view.Ground);
+
+    if (state.Options.GroundView == 2)
+        DrawGround(state, view, sheets, tables.Ground);
+    DrawObjects(state, view, sheets, tables);
+    if (state.Options.GroundView == 1)
+        DrawGround(state, view, sheets, tables.Ground);
+
+    if (state.Document.IsVertical && state.Options.GuideLines)
+        DrawGuideLines(state, view);
+    if (state.Options.PageView)
+        DrawPageSeparators(state, view);
+    if (state.Options.ObjectMarks)
+        DrawObjectMarks(state, view);
+    if (state.SelectedObject < 0)
+        state.SelectedObject = 0;
+    DrawObjectSelection(state, view, tables);
+    DrawEnemies(state, view, sheets, tables);
+    view.Caption = LevelViewCaption();
+}
+
+}  // namespace reshaper

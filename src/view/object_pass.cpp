@@ -1,0 +1,150 @@
+#include "view/code_lists.h"
+#include "view/raster.h"
+#include "view/render_steps.h"
+
+namespace reshaper {
+
+namespace {
+
+/** Object types whose cells below their top row give way to the ground in horizontal areas. */
+constexpr std::string_view kGroundCutTypes =
+    "6, 7, 8, 12, 13, 15, 18, 21, 22, 24, 25, 31, 0xC0..0xCF";
+
+constexpr auto kIsGroundCut = [] {
+    std::array<bool, 257> cut{};
+    ForEachCode(kGroundCutTypes, [&](int code) { cut[std::size_t(code)] = true; });
+    return cut;
+}();
+
+/** The upward-reaching type, whose every cell gives way to the ground. */
+constexpr int kUpwardType = 18;
+
+/** An all-zero object: what a selection beyond the last object points at. */
+const AreaObject &ObjectOrEmpty(const AreaDocument &doc, int index)
+{
+    static const AreaObject kEmpty;
+    return index >= 0 && index <= doc.ObjectCount() ? doc.Objects[std::size_t(index)] : kEmpty;
+}
+
+class ObjectPainter {
+public:
+    ObjectPainter(const EditorState &state, LevelView &view, const SheetSet &sheets,
+                  const ViewTables &tables)
+        : m_state(state), m_view(view), m_sheet(sheets.ObjectSheet), m_tables(tables),
+          m_objectSet(ObjectSet(state.Document)), m_horizontal(state.Document.IsVertical == 0)
+    {
+    }
+
+    void Draw(int index)
+    {
+        const AreaObject &o = m_state.Document.Objects[std::size_t(index)];
+        if (!ObjectNearView(m_state, o.X, o.Y))
+            return;
+        const int typeCode = TypeCode(o);
+        int t = o.IsSpecial ? 0 : typeCode;
+        const bool doorPointer = IsDoorPointer(m_tables.Properties, m_state.Document, index,
+                                               m_state.Options.ShowPointersAsObjects);
+        if (doorPointer)
+            t = 0;
+        const int width = m_tables.Properties.Width(t, m_objectSet);
+        const int height = m_tables.Properties.Height(t, m_objectSet);
+
+        if (width < 1) {  // reaches to the left: columns 1, 0, -1
+            for (int dy = 1; dy <= height; ++dy)
+                for (int dx = 1; dx >= width; --dx)
+                    Cell(o, t, dx, dy);
+            return;
+        }
+        if (height < 1) {  // reaches upwards: rows 1, 0, .., -14
+            for (int dy = 1; dy >= height; --dy)
+                for (int dx = 1; dx <= width; ++dx)
+                    if (!(m_horizontal && t == kUpwardType && GroundAt(o.X + dx - 1, o.Y + dy - 1)))
+                        Cell(o, t, dx, dy);
+            return;
+        }
+        for (int dy = 1; dy <= height; ++dy) {
+            for (int dx = 1; dx <= width; ++dx) {
+                if (o.IsSpecial) {
+                    Tile(o.X + dx - 1, o.Y + dy - 1, kFirstMarkerTile + o.SpecialKind());
+                } else if (doorPointer) {
+                    Tile(o.X, o.Y, kPointerTile);
+                    return;
+                } else if (!(dy >= 2 && m_horizontal && kIsGroundCut[std::size_t(typeCode)] &&
+                             GroundAt(o.X + dx - 1, std::min(o.Y + dy - 1, 14)))) {
+                    Cell(o, t, dx, dy);
+                }
+            }
+        }
+    }
+
+private:
+    bool GroundAt(int column, int row) const
+    {
+        return HasHorizontalGroundAt(m_tables.Ground, m_view.Ground, column, row);
+    }
+
+    void Cell(const AreaObject &o, int t, int dx, int dy)
+    {
+        Tile(o.X + dx - 1, o.Y + dy - 1, m_tables.Tiles.ObjectTile(m_objectSet, t, dx, dy));
+    }
+
+    void Tile(int column, int row, int tile)
+    {
+        CopyTile(m_view.Image, CellPixelX(m_state, column), CellPixelY(m_state, row), m_sheet,
+                 tile);
+    }
+
+    const EditorState &m_state;
+    LevelView &m_view;
+    const QImage &m_sheet;
+    const ViewTables &m_tables;
+    int m_objectSet;
+    bool m_horizontal;
+};
+
+}  // namespace
+
+void DrawCornerMark(QImage &image, int px, int py, QRgb colour)
+{
+    FillBox(image, px, py, px + 6, py + 1, colour);
+    FillBox(image, px, py, px + 1, py + 6, colour);
+}
+
+void DrawObjects(const EditorState &state, LevelView &view, const SheetSet &sheets,
+                 const ViewTables &tables)
+{
+    ObjectPainter painter(state, view, sheets, tables);
+    for (int i = 1; i <= state.Document.ObjectCount(); ++i)
+        painter.Draw(i);
+}
+
+void DrawObjectMarks(const EditorState &state, LevelView &view)
+{
+    for (int i = 1; i <= state.Document.ObjectCount(); ++i) {
+        const AreaObject &o = state.Document.Objects[std::size_t(i)];
+        if (!ObjectNearView(state, o.X, o.Y))
+            continue;
+        const QRgb colour =
+            o.IsSpecial ? kLineColours.SpecialObjectMark : kLineColours.NormalObjectMark;
+        DrawCornerMark(view.Image, CellPixelX(state, o.X), CellPixelY(state, o.Y), colour);
+    }
+}
+
+void DrawObjectSelection(const EditorState &state, LevelView &view, const ViewTables &tables)
+{
+    const int j = state.SelectedObject;
+    const AreaObject &o = ObjectOrEmpty(state.Document, j);
+    int width = 1;
+    int height = 1;
+    if (!IsDoorPointer(tables.Properties, state.Document, j, state.Options.ShowPointersAsObjects)) {
+        const int t = o.IsSpecial ? 0 : TypeCode(o);
+        width = tables.Properties.Width(t, ObjectSet(state.Document));
+        height = tables.Properties.Height(t, ObjectSet(state.Document));
+    }
+    const int px = CellPixelX(state, o.X);
+    const int py = CellPixelY(state, o.Y);
+    DrawFrame(view.Image, px, py, px + 16 * width - 1, py + 16 * height - 1,
+              kLineColours.SelectedObjectFrame);
+}
+
+}  // namespace reshaper
