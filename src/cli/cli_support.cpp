@@ -12,6 +12,32 @@ Arguments Split(const QStringList &args)
     return result;
 }
 
+QString Arguments::Value(const char *name) const
+{
+    const QString prefix = QLatin1String(name) + QLatin1Char('=');
+    for (const QString &flag : Flags)
+        if (flag.startsWith(prefix))
+            return flag.mid(prefix.size());
+    return {};
+}
+
+Outcome Arguments::Number(const char *name, int low, int high, int &value) const
+{
+    const QString text = Value(name);
+    if (text.isEmpty())
+        return Outcome::Success();
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || number < low || number > high)
+        return Outcome::Failure(QStringLiteral("%1 takes a whole number from %2 to %3, not \"%4\".")
+                                    .arg(QLatin1String(name))
+                                    .arg(low)
+                                    .arg(high)
+                                    .arg(text));
+    value = number;
+    return Outcome::Success();
+}
+
 Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom)
 {
     state.RomPath = path;

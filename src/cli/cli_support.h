@@ -14,6 +14,10 @@ struct Arguments {
     QStringList Positional;
     QStringList Flags;
     bool Has(const char *flag) const { return Flags.contains(QLatin1String(flag)); }
+    /** The text after "--name=", or an empty text. */
+    QString Value(const char *name) const;
+    /** A whole number given as "--name=N" within low..high; \a value is kept when it is absent. */
+    Outcome Number(const char *name, int low, int high, int &value) const;
 };
 Arguments Split(const QStringList &args);
 
@@ -29,5 +33,7 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err);
 int Area(const QStringList &args, QTextStream &out, QTextStream &err);
 int Resave(const QStringList &args, QTextStream &out, QTextStream &err);
 int Check(const QStringList &args, QTextStream &out, QTextStream &err);
+int Render(const QStringList &args, QTextStream &out, QTextStream &err);
+int Sheets(const QStringList &args, QTextStream &out, QTextStream &err);
 
 }  // namespace reshaper::cli

@@ -46,7 +46,7 @@ void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &shee
         }
     }
 
-    if (doc.EnemyCount() > 0) {
+    if (doc.EnemyCount() > 0 && view.ShowSelection) {
         const int j = state.SelectedEnemy;
         // A selection beyond the list frames an empty enemy, as entry 0 would.
         const AreaEnemy e =

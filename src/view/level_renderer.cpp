@@ -138,7 +138,8 @@ void RedrawLevelView(EditorState &state, LevelView &view, const SheetSet &sheets
         DrawObjectMarks(state, view);
     if (state.SelectedObject < 0)
         state.SelectedObject = 0;
-    DrawObjectSelection(state, view, tables);
+    if (view.ShowSelection)
+        DrawObjectSelection(state, view, tables);
     DrawEnemies(state, view, sheets, tables);
     view.Caption = LevelViewCaption();
 }

@@ -33,6 +33,8 @@ struct LevelView {
     GroundMap Ground;
     /** The main window's caption as the last redraw set it. */
     QString Caption;
+    /** Whether the selection frames are drawn; off only for pictures such as level maps. */
+    bool ShowSelection = true;
 };
 
 /** The caption every redraw gives the main window. */

@@ -1,0 +1,177 @@
+// The commands that make pictures: render (the level view, or a whole-area map) and sheets.
+#include "cli/cli_support.h"
+
+#include "core/area_codec.h"
+#include "core/builtin_tables.h"
+#include "core/startup.h"
+#include "view/artwork.h"
+#include "view/colouring.h"
+#include "view/level_view.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+namespace reshaper::cli {
+
+namespace {
+
+int Fail(QTextStream &err, const QString &message)
+{
+    err << "reshaper-cli: " << message << "\n";
+    return 1;
+}
+
+/** The built-in pictures and tables, prepared as the editor prepares them at start-up. */
+struct Renderer {
+    SheetSet Sheets = MakeBuiltInSheetSet();
+    ViewTables Tables = BuildViewTables();
+    LevelView View;
+
+    explicit Renderer(EditorState &state)
+    {
+        MaskEnemySheets(Sheets);
+        PreparePixelCache(Sheets);
+        InvalidateColouring(Sheets);
+        state.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
+    }
+
+    const QImage &Draw(EditorState &state)
+    {
+        RecolourSheets(Sheets, state);
+        RedrawLevelView(state, View, Sheets, Tables);
+        return View.Image;
+    }
+};
+
+/** Pages an area's map shows: its level length, and every page that holds objects or enemies. */
+int MapPages(const AreaDocument &doc)
+{
+    int pages = LevelLength(doc) + 1;
+    for (int n = 1; n <= doc.ObjectCount(); ++n)
+        pages = std::max(pages, 1 + (doc.IsVertical ? doc.Objects[n].Y / 15 : doc.Objects[n].X / 16));
+    for (int n = 1; n <= doc.EnemyCount(); ++n)
+        pages = std::max(pages, 1 + (doc.IsVertical ? doc.Enemies[n].Y / 15 : doc.Enemies[n].X / 16));
+    return std::clamp(pages, 1, doc.IsVertical ? 18 : 16);
+}
+
+QImage FullMap(EditorState &state, Renderer &renderer)
+{
+    state.Options.GroundView = state.Options.GroundView == 0 ? 0 : state.Options.GroundView;
+    renderer.View.ShowSelection = false;
+    renderer.Draw(state);  // brings the objects into EditingForm
+    const bool vertical = state.Document.IsVertical != 0;
+    const int pages = MapPages(state.Document);
+    QImage map(vertical ? 256 : 256 * pages, vertical ? 240 * pages : 240, QImage::Format_RGB32);
+    QPainter painter(&map);
+    for (int page = 0; page < pages; ++page) {
+        state.ScrollX = vertical ? 0 : 16 * page;
+        state.ScrollY = vertical ? 15 * page : 0;
+        const QImage &screen = renderer.Draw(state);
+        painter.drawImage(vertical ? 0 : 256 * page, vertical ? 240 * page : 0, screen, 0, 0, 256, 240);
+    }
+    return map;
+}
+
+}  // namespace
+
+int Render(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const Arguments a = Split(args);
+    if (a.Positional.size() != 3)
+        return Fail(err, QStringLiteral("expected ROM AREA OUT.png"));
+    EditorState state;
+    RomFile rom;
+    if (Outcome ok = ParseArea(a.Positional[1], state.AreaIndex); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
+        return Fail(err, ok.Message);
+    int groundView = 1;
+    int scale = 1;
+    if (Outcome ok = a.Number("--ground", 0, 2, groundView); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = a.Number("--scale", 1, 8, scale); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = ReadPalettes(state, rom); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = LoadArea(state, rom); !ok)
+        return Fail(err, ok.Message);
+
+    ViewOptions &o = state.Options;
+    o.GroundView = groundView;
+    o.PageView = a.Has("--pages") ? 1 : 0;
+    o.ObjectMarks = a.Has("--marks") ? 1 : 0;
+    o.GuideLines = a.Has("--guides") ? 1 : 0;
+    o.ShowPointersAsObjects = a.Has("--pointers-as-objects");
+    int scrollX = 0;
+    int scrollY = 0;
+    if (Outcome ok = a.Number("--scroll-x", -1000, 1000, scrollX); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = a.Number("--scroll-y", -1000, 1000, scrollY); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = a.Number("--object", 0, state.Document.ObjectCount(), state.SelectedObject); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = a.Number("--enemy", 0, state.Document.EnemyCount(), state.SelectedEnemy); !ok)
+        return Fail(err, ok.Message);
+    state.ScrollX = scrollX;
+    state.ScrollY = scrollY;
+
+    Renderer renderer(state);
+    renderer.View.ShowSelection = !a.Has("--no-selection");
+    QImage picture = a.Has("--full") ? FullMap(state, renderer) : renderer.Draw(state);
+    if (scale > 1)
+        picture = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!picture.save(a.Positional[2], "PNG"))
+        return Fail(err, QStringLiteral("cannot write %1").arg(a.Positional[2]));
+    out << "Wrote " << a.Positional[2] << " (" << picture.width() << " x " << picture.height() << ")\n";
+    return 0;
+}
+
+int Sheets(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const Arguments a = Split(args);
+    if (a.Positional.size() != 1)
+        return Fail(err, QStringLiteral("expected OUTDIR"));
+    const QDir dir(a.Positional[0]);
+    if (!QDir().mkpath(dir.path()))
+        return Fail(err, QStringLiteral("cannot create %1").arg(dir.path()));
+    EditorState state;
+    state.LevelPalettes = BuiltInLevelPalettes();
+    const QString romPath = a.Value("--rom");
+    if (!romPath.isEmpty()) {
+        RomFile rom;
+        if (Outcome ok = OpenImage(romPath, state, rom); !ok)
+            return Fail(err, ok.Message);
+        if (Outcome ok = ReadPalettes(state, rom); !ok)
+            return Fail(err, ok.Message);
+    }
+    QList<QPair<QString, QImage>> pictures = {
+        {QStringLiteral("source-o0.png"), BuiltInSourceSheet(0)},
+        {QStringLiteral("source-o1.png"), BuiltInSourceSheet(1)},
+        {QStringLiteral("source-o3.png"), BuiltInSourceSheet(3)},
+        {QStringLiteral("source-o6.png"), BuiltInSourceSheet(6)},
+        {QStringLiteral("objects-o10.png"), BuiltInObjectSheet()},
+        {QStringLiteral("enemy-mask-o150.png"), BuiltInEnemyMask()},
+        {QStringLiteral("nespal.png"), BuiltInNesPalette()},
+    };
+    for (int set = 0; set < 4; ++set)
+        pictures.append({QStringLiteral("enemies-o%1.png").arg(100 + set), BuiltInEnemySheet(set)});
+    // The object sheet as each world shows it with level colour set 0.
+    Renderer renderer(state);
+    for (int world = 0; world < kWorldSlots; ++world) {
+        for (int i = 1; i <= 8; ++i)
+            state.WorldStarts[i] = i - 1 <= world ? 0 : 1000;
+        state.AreaIndex = 0;
+        RecolourSheets(renderer.Sheets, state);
+        pictures.append({QStringLiteral("objects-world%1.png").arg(world), renderer.Sheets.ObjectSheet});
+    }
+    for (const auto &[name, image] : pictures) {
+        const QString path = dir.filePath(name);
+        if (!image.save(path, "PNG"))
+            return Fail(err, QStringLiteral("cannot write %1").arg(path));
+        out << path << "\n";
+    }
+    return 0;
+}
+
+}  // namespace reshaper::cli
