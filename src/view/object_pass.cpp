@@ -64,6 +64,8 @@ public:
         }
         for (int dy = 1; dy <= height; ++dy) {
             for (int dx = 1; dx <= width; ++dx) {
+                if (!Visible(o.X + dx - 1, o.Y + dy - 1) && !doorPointer)
+                    continue;  // cells outside the picture cost nothing
                 if (o.IsSpecial) {
                     Tile(o.X + dx - 1, o.Y + dy - 1, kFirstMarkerTile + o.SpecialKind());
                 } else if (doorPointer) {
@@ -78,6 +80,13 @@ public:
     }
 
 private:
+    bool Visible(int column, int row) const
+    {
+        const int px = CellPixelX(m_state, column);
+        const int py = CellPixelY(m_state, row);
+        return px > -kTileSize && py > -kTileSize && px < kLevelViewSize && py < kLevelViewSize;
+    }
+
     bool GroundAt(int column, int row) const
     {
         return HasHorizontalGroundAt(m_tables.Ground, m_view.Ground, column, row);
@@ -88,11 +97,34 @@ private:
         Tile(o.X + dx - 1, o.Y + dy - 1, m_tables.Tiles.ObjectTile(m_objectSet, t, dx, dy));
     }
 
+    /**
+     * Object tiles are opaque and cover whole cells of the view's grid, so only the last tile
+     * that lands on a cell can be seen: the pass records it, and Flush copies each cell once.
+     */
     void Tile(int column, int row, int tile)
     {
-        CopyTile(m_view.Image, CellPixelX(m_state, column), CellPixelY(m_state, row), m_sheet,
-                 tile);
+        const int gx = column - m_state.ScrollX;
+        const int gy = row - m_state.ScrollY;
+        if (gx >= 0 && gy >= 0 && gx < kGridCells && gy < kGridCells)
+            m_grid[std::size_t(gy * kGridCells + gx)] = std::int16_t(tile);
     }
+
+public:
+    void Flush()
+    {
+        for (int gy = 0; gy < kGridCells; ++gy)
+            for (int gx = 0; gx < kGridCells; ++gx)
+                if (const int tile = m_grid[std::size_t(gy * kGridCells + gx)]; tile >= 0)
+                    CopyTile(m_view.Image, kTileSize * gx, kTileSize * gy, m_sheet, tile);
+    }
+
+private:
+    static constexpr int kGridCells = kLevelViewSize / kTileSize;
+    std::array<std::int16_t, kGridCells * kGridCells> m_grid = [] {
+        std::array<std::int16_t, kGridCells * kGridCells> empty{};
+        empty.fill(-1);
+        return empty;
+    }();
 
     const EditorState &m_state;
     LevelView &m_view;
@@ -116,6 +148,7 @@ void DrawObjects(const EditorState &state, LevelView &view, const SheetSet &shee
     ObjectPainter painter(state, view, sheets, tables);
     for (int i = 1; i <= state.Document.ObjectCount(); ++i)
         painter.Draw(i);
+    painter.Flush();
 }
 
 void DrawObjectMarks(const EditorState &state, LevelView &view)

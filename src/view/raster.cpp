@@ -18,6 +18,16 @@ void TileOp(QImage &target, int x, int y, const QImage &sheet, int tile, RowOp r
     tile &= 255;
     const int sourceX = kTileSize * (tile % 16);
     const int sourceY = kTileSize * (tile / 16);
+    if (x >= 0 && y >= 0 && x + kTileSize <= target.width() && y + kTileSize <= target.height()) {
+        // The usual case, a whole tile: rows of a fixed length, no clipping.
+        const qsizetype targetStride = target.bytesPerLine();
+        const qsizetype sheetStride = sheet.bytesPerLine();
+        uchar *to = target.bits() + y * targetStride + x * qsizetype(sizeof(QRgb));
+        const uchar *from = sheet.constBits() + sourceY * sheetStride + sourceX * qsizetype(sizeof(QRgb));
+        for (int row = 0; row < kTileSize; ++row, to += targetStride, from += sheetStride)
+            rowOp(reinterpret_cast<QRgb *>(to), reinterpret_cast<const QRgb *>(from), 0, kTileSize);
+        return;
+    }
     const int left = std::max(0, -x);
     const int top = std::max(0, -y);
     const int right = std::min(kTileSize, target.width() - x);
