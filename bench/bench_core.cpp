@@ -4,8 +4,12 @@
 #include "core/area_codec.h"
 #include "core/rom_file.h"
 #include "testimage/test_image.h"
+#include "core/startup.h"
+#include "view/artwork.h"
+#include "view/colouring.h"
+#include "view/level_view.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -86,6 +90,30 @@ void BM_LoadArea(benchmark::State &state)
 }
 BENCHMARK(BM_LoadArea);
 
+void BM_LoadAreaWithRecolourAndRedraw(benchmark::State &state)
+{
+    EditorState editor;
+    editor.RomPath = Image().path;
+    RomFile rom;
+    rom.Open(editor.RomPath);
+    ReadPalettes(editor, rom);
+    editor.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
+    SheetSet sheets = MakeBuiltInSheetSet();
+    MaskEnemySheets(sheets);
+    PreparePixelCache(sheets);
+    const ViewTables tables = BuildViewTables();
+    LevelView view;
+    int area = 0;
+    for (auto _ : state) {
+        editor.AreaIndex = area;
+        LoadArea(editor);
+        RecolourSheets(sheets, editor);
+        RedrawLevelView(editor, view, sheets, tables);
+        area = (area + 29) % kAreaCount;  // a different world almost every time: full recolouring
+    }
+}
+BENCHMARK(BM_LoadAreaWithRecolourAndRedraw);
+
 void BM_DecodeAreaFromOpenImage(benchmark::State &state)
 {
     EditorState editor;
@@ -128,7 +156,7 @@ BENCHMARK(BM_CheckAllAreas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace reshaper::cli {
 
 namespace {
@@ -200,11 +202,15 @@ int Check(const QStringList &args, QTextStream &out, QTextStream &err)
             continue;
         }
         QStringList offsets;
-        const QByteArray &before = rom.Bytes();
-        const QByteArray &after = copy.Bytes();
-        for (qint64 i = 0; i < before.size(); ++i)
-            if (before[i] != after[i] && !(i == kMarkerPatchOffset && LayoutOf(state.Variant).WritesMarkerByte))
-                offsets << QStringLiteral("%1 (%2 -> %3)").arg(HexText(i), Byte(quint8(before[i])), Byte(quint8(after[i])));
+        const char *before = rom.Bytes().constData();
+        const char *after = copy.Bytes().constData();
+        const char *end = before + rom.Size();
+        for (auto at = std::mismatch(before, end, after); at.first != end;
+             at = std::mismatch(at.first + 1, end, at.second + 1)) {
+            const qint64 i = at.first - before;
+            if (!(i == kMarkerPatchOffset && LayoutOf(state.Variant).WritesMarkerByte))
+                offsets << QStringLiteral("%1 (%2 -> %3)").arg(HexText(i), Byte(quint8(*at.first)), Byte(quint8(*at.second)));
+        }
         if (offsets.isEmpty())
             continue;
         ++changed;
