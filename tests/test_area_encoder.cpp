@@ -9,6 +9,7 @@ using namespace reshaper;
 using namespace reshaper::testing;
 
 Q_DECLARE_METATYPE(std::vector<std::uint8_t>)
+Q_DECLARE_METATYPE(reshaper::AreaEnemy)
 
 namespace {
 
@@ -257,6 +258,29 @@ private Q_SLOTS:
         QCOMPARE(s.ScrollX, 0);
         QCOMPARE(s.Document.Objects[1].Y, 5);  // sorted: the object of row 3 comes first
         QCOMPARE(s.Document.Objects[1].X, 9);
+    }
+
+    void normaliseEnemyCoordinates_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<AreaEnemy>("before");
+        QTest::addColumn<AreaEnemy>("after");
+        QTest::newRow("horizontal row 14 stays") << false << AreaEnemy{1, 37, 14} << AreaEnemy{1, 37, 14};
+        QTest::newRow("horizontal row 15 goes to the next page") << false << AreaEnemy{1, 37, 15} << AreaEnemy{1, 53, 0};
+        QTest::newRow("vertical column below 16 stays") << true << AreaEnemy{2, 15, 40} << AreaEnemy{2, 15, 40};
+        QTest::newRow("vertical column 20 wraps") << true << AreaEnemy{2, 20, 40} << AreaEnemy{2, 4, 55};
+    }
+
+    void normaliseEnemyCoordinates()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(AreaEnemy, before);
+        QFETCH(AreaEnemy, after);
+        AreaDocument doc;
+        doc.IsVertical = vertical;
+        doc.Enemies.push_back(before);
+        NormaliseEnemyCoordinates(doc);
+        QCOMPARE(doc.Enemies[1], after);
     }
 
     void refusals_data()
