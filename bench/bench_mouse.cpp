@@ -1,0 +1,151 @@
+// From a mouse movement delivered to the main window's level view to the repainted view, while an
+// object is dragged and while the mouse only hovers; floors: clearing a 272 x 272 picture once, and
+// delivering the same event to a widget that does nothing with it and repainting that widget.
+
+#include "editing/level_view_widget.h"
+#include "editing/main_window.h"
+#include "editing/user_prompts.h"
+#include "testimage/test_image.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace reshaper;
+
+namespace {
+
+/** Answers the ROM input box with one path and nothing else. */
+class FixedPrompts : public UserPrompts {
+public:
+    explicit FixedPrompts(QString path) : m_path(std::move(path)) {}
+    QString AskRomPath(QWidget *, const QString &) override { return m_path; }
+    void ShowMessage(QWidget *, const QString &, const QString &, MessageKind) override {}
+    SaveChangesAnswer AskSaveChanges(QWidget *) override { return SaveChangesAnswer::Discard; }
+    void ShowAboutBox(QWidget *) override {}
+
+private:
+    QString m_path;
+};
+
+/** Area 0: six pages of objects and enemies, page separators and object marks on. */
+TestImage BusyImage()
+{
+    TestImage image;
+    AreaDocument doc;
+    doc.IsVertical = 0;
+    SetHeaderField(doc.HeaderBits, 0, 1, 1);
+    SetHeaderField(doc.HeaderBits, 11, 5, 3);
+    SetHeaderField(doc.HeaderBits, 16, 4, 5);
+    const int types[] = {0, 6, 0x12, 12, 0x35, 0x47, 0x83, 0x95, 0xA4, 0xB3, 0xC5, 0x20};
+    for (int page = 0; page < 6; ++page) {
+        for (int i = 0; i < 12; ++i) {
+            AreaObject o;
+            o.Type = types[i];
+            o.X = 16 * page + (i * 5) % 16;
+            o.Y = i;
+            doc.Objects.push_back(o);
+        }
+        for (int i = 0; i < 4; ++i)
+            doc.Enemies.push_back(AreaEnemy{1 + i, 16 * page + 3 * i, 2 + 3 * i});
+    }
+    image.SetArea(0, doc, 16, 8);
+    return image;
+}
+
+struct Window {
+    QTemporaryDir dir;
+    std::unique_ptr<FixedPrompts> prompts;
+    std::unique_ptr<MainWindow> window;
+
+    Window()
+    {
+        const QString rom = dir.filePath(QStringLiteral("bench.nes"));
+        BusyImage().Write(rom);
+        prompts = std::make_unique<FixedPrompts>(rom);
+        window = std::make_unique<MainWindow>(*prompts, QString(),
+                                              dir.filePath(QStringLiteral("VEXAed.ini")));
+        window->StartUp();
+        window->GetEditor().State().Options.PageView = 1;
+        window->GetEditor().State().Options.ObjectMarks = 1;
+        window->show();
+    }
+};
+
+void Move(QWidget *widget, QPoint position, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(QEvent::MouseMove, QPointF(position), widget->mapToGlobal(QPointF(position)),
+                      Qt::NoButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void BM_DragMoveToRepaint(benchmark::State &state)
+{
+    Window w;
+    QWidget *view = w.window->ViewWidget();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(88, 24), view->mapToGlobal(QPointF(88, 24)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &press);
+    int step = 0;
+    for (auto _ : state) {
+        Move(view, QPoint(40 + 16 * (step % 8), 24 + 16 * (step % 5)), Qt::LeftButton);
+        view->repaint();
+        ++step;
+    }
+}
+BENCHMARK(BM_DragMoveToRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_HoverMoveToRepaint(benchmark::State &state)
+{
+    Window w;
+    QWidget *view = w.window->ViewWidget();
+    int step = 0;
+    for (auto _ : state) {
+        Move(view, QPoint(40 + 16 * (step % 8), 24 + 16 * (step % 5)), Qt::NoButton);
+        view->repaint();
+        ++step;
+    }
+}
+BENCHMARK(BM_HoverMoveToRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorFillPicture(benchmark::State &state)
+{
+    QImage picture(272, 272, QImage::Format_RGB32);
+    std::uint32_t colour = 0;
+    for (auto _ : state) {
+        picture.fill(QColor::fromRgb(colour++));
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_FloorFillPicture)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorNoOpWidget(benchmark::State &state)
+{
+    QWidget widget;
+    widget.resize(272, 272);
+    widget.show();
+    int step = 0;
+    for (auto _ : state) {
+        Move(&widget, QPoint(40 + 16 * (step % 8), 24), Qt::LeftButton);
+        widget.repaint();
+        ++step;
+    }
+}
+BENCHMARK(BM_FloorNoOpWidget)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+namespace reshaper {
+
+/** One line of the keyboard list in the About box. */
+struct KeyboardHelpLine {
+    const char *Keys;
+    const char *Action;
+};
+
+/** The keyboard commands of the main window, in the order the About box lists them. */
+inline constexpr std::array<KeyboardHelpLine, 19> kKeyboardHelp = {{
+    {"Space", "Switch between editing objects and enemies"},
+    {"Left / Right", "Scroll a horizontal area (Shift: one screen)"},
+    {"Up / Down", "Scroll a vertical area (Shift: one screen)"},
+    {"Up / Down (Left / Right in vertical areas)", "Select the previous / next object or enemy"},
+    {"Keypad 2, 4, 6, 8", "Move the selected object or enemy down, left, right, up"},
+    {"Keypad 2 / 8 on special objects 0 and 1", "Switch between the two kinds"},
+    {"Keypad 4 / 6 on special objects", "Move one page left / right"},
+    {"Keypad + / -", "Next / previous type (special objects: parameter)"},
+    {"Keypad * / /", "Type 16 up / down (special objects: parameter)"},
+    {"Shift, Ctrl or Alt with keypad + - * /", "Change a special object's second parameter"},
+    {"Page Down / Page Up", "Next / previous area"},
+    {"Keypad 0", "Ground: none, above objects, behind objects"},
+    {"P", "Page separators on / off"},
+    {"S", "Guide lines of vertical areas on / off"},
+    {"O", "Show door pointers as normal objects on / off"},
+    {"M", "Object marks on / off"},
+    {"F", "Pointers follow doors on / off"},
+    {"F1", "This box"},
+    {"Mouse", "Click to select, drag with the left button to move; Ctrl+wheel zooms"},
+}};
+
+}  // namespace reshaper
