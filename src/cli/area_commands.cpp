@@ -15,12 +15,6 @@ namespace reshaper::cli {
 
 namespace {
 
-int Fail(QTextStream &err, const QString &message)
-{
-    err << "reshaper-cli: " << message << "\n";
-    return 1;
-}
-
 QJsonObject AreaJson(const EditorState &state)
 {
     const AreaDocument &d = state.Document;
@@ -86,6 +80,18 @@ void PrintArea(const EditorState &state, QTextStream &out)
     }
 }
 
+/** Opens the image named by the only positional argument and reads its area tables. */
+int OpenWithTables(const Arguments &a, EditorState &state, RomFile &rom, QTextStream &err)
+{
+    if (a.Positional.size() != 1)
+        return Fail(err, QStringLiteral("expected ROM"));
+    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = FillAreaTables(state, rom); !ok)
+        return Fail(err, ok.Message);
+    return 0;
+}
+
 /** Opens the image and loads the area named by the first two positional arguments. */
 int LoadFromArguments(const Arguments &a, EditorState &state, RomFile &rom, QTextStream &err)
 {
@@ -105,14 +111,10 @@ int LoadFromArguments(const Arguments &a, EditorState &state, RomFile &rom, QTex
 int Info(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     const Arguments a = Split(args);
-    if (a.Positional.size() != 1)
-        return Fail(err, QStringLiteral("expected ROM"));
     EditorState state;
     RomFile rom;
-    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
-        return Fail(err, ok.Message);
-    if (Outcome ok = FillAreaTables(state, rom); !ok)
-        return Fail(err, ok.Message);
+    if (int status = OpenWithTables(a, state, rom, err))
+        return status;
     QJsonArray areas;
     if (!a.Has("--json")) {
         out << "Variant: " << VariantName(state.Variant) << "\n";
@@ -182,14 +184,10 @@ int Resave(const QStringList &args, QTextStream &out, QTextStream &err)
 int Check(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     const Arguments a = Split(args);
-    if (a.Positional.size() != 1)
-        return Fail(err, QStringLiteral("expected ROM"));
     EditorState state;
     RomFile rom;
-    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
-        return Fail(err, ok.Message);
-    if (Outcome ok = FillAreaTables(state, rom); !ok)
-        return Fail(err, ok.Message);
+    if (int status = OpenWithTables(a, state, rom, err))
+        return status;
     int changed = 0;
     int refused = 0;
     for (int area = 0; area < kAreaCount; ++area) {

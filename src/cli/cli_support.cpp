@@ -56,6 +56,12 @@ Outcome ParseArea(const QString &text, int &area)
     return Outcome::Success();
 }
 
+int Fail(QTextStream &err, const QString &message)
+{
+    err << "reshaper-cli: " << message << "\n";
+    return 1;
+}
+
 QString HexText(qint64 value)
 {
     return value < 0 ? QLatin1Char('-') + QString::number(-value, 16).toUpper()

@@ -29,6 +29,9 @@ Outcome ParseArea(const QString &text, int &area);
 
 QString HexText(qint64 value);
 
+/** Prints \a message on the error stream; returns the failing exit status. */
+int Fail(QTextStream &err, const QString &message);
+
 int Info(const QStringList &args, QTextStream &out, QTextStream &err);
 int Area(const QStringList &args, QTextStream &out, QTextStream &err);
 int Resave(const QStringList &args, QTextStream &out, QTextStream &err);

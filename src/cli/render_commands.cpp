@@ -16,12 +16,6 @@ namespace reshaper::cli {
 
 namespace {
 
-int Fail(QTextStream &err, const QString &message)
-{
-    err << "reshaper-cli: " << message << "\n";
-    return 1;
-}
-
 /** The built-in pictures and tables, prepared as the editor prepares them at start-up. */
 struct Renderer {
     SheetSet Sheets = MakeBuiltInSheetSet();

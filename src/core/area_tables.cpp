@@ -38,11 +38,7 @@ Outcome FillAreaTables(EditorState &state, const RomFile &rom)
     AreaAddressTable &t = state.Addresses;
     t = AreaAddressTable{};
     if (layout.BuiltInAddresses) {
-        const BuiltInAddressArray &builtIn = BuiltInAreaAddresses();
-        for (int a = 0; a < kAreaCount; ++a) {
-            t.Level[a] = builtIn[a].Level + kDiskShifts[a / 30][0];
-            t.Enemy[a] = builtIn[a].Enemy + kDiskShifts[a / 30][1];
-        }
+        t = DiskImageAddresses();
     } else {
         for (int a = 0; a < kAreaCount; ++a)
             t.Level[a] = Pointer(rom, layout.LevelPointerHigh + a, layout.LevelPointerLow + a,
@@ -54,6 +50,17 @@ Outcome FillAreaTables(EditorState &state, const RomFile &rom)
                                                   layout.PointerBase);
     }
     return Outcome::Success();
+}
+
+AreaAddressTable DiskImageAddresses()
+{
+    AreaAddressTable t;
+    const BuiltInAddressArray &builtIn = BuiltInAreaAddresses();
+    for (int a = 0; a < kAreaCount; ++a) {
+        t.Level[a] = builtIn[a].Level + kDiskShifts[a / 30][0];
+        t.Enemy[a] = builtIn[a].Enemy + kDiskShifts[a / 30][1];
+    }
+    return t;
 }
 
 int WorldOfArea(const WorldStartTable &starts, int area)

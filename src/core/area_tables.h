@@ -13,6 +13,9 @@ class RomFile;
  */
 Outcome FillAreaTables(EditorState &state, const RomFile &rom);
 
+/** The level and enemy data offsets of a disk image: the built-in table plus a shift per world. */
+AreaAddressTable DiskImageAddresses();
+
 /** World slot 0..7 of the current area. */
 int WorldOfArea(const EditorState &state);
 /** World slot 0..7 of \a area under \a starts. */

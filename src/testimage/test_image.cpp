@@ -1,6 +1,7 @@
 #include "testimage/test_image.h"
 
 #include "core/area_codec.h"
+#include "core/area_tables.h"
 #include "core/builtin_tables.h"
 #include "core/rom_layout.h"
 
@@ -111,16 +112,7 @@ QByteArray TestImage::Build(AreaAddressTable *addresses) const
     AreaAddressTable table;
     if (layout.BuiltInAddresses) {
         // Disk images keep their data at fixed offsets.
-        EditorState probe;
-        probe.Variant = Variant;
-        const BuiltInAddressArray &builtIn = BuiltInAreaAddresses();
-        static constexpr qint64 kShift[7][2] = {{0xFB6, -0x1095}, {0x1D1C, 0x33},   {0x2A40, 0x114F},
-                                               {0x37EB, 0x2203}, {0x4558, 0x32BB}, {0x529D, 0x447A},
-                                               {0x5EE8, 0x5463}};
-        for (int a = 0; a < kAreaCount; ++a) {
-            table.Level[a] = builtIn[a].Level + kShift[a / 30][0];
-            table.Enemy[a] = builtIn[a].Enemy + kShift[a / 30][1];
-        }
+        table = DiskImageAddresses();
         for (int a = 0; a < kAreaCount; ++a) {
             if (Areas[a].ShareLevelWith < 0 && (a == 0 || table.Level[a] != table.Level[a - 1]))
                 Put(image, table.Level[a], LevelBytes(Areas[a]));
