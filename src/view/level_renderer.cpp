@@ -37,9 +37,9 @@ void ClampScroll(EditorState &state)
     }
 }
 
-/** Copies the ground tiles of one screen; cells without ground keep what is under them. */
-void DrawGround(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                const GroundTables &ground)
+/** Puts the ground tiles of one screen; cells without ground keep what is under them. */
+void DrawGround(const EditorState &state, const LevelView &view, const GroundTables &ground,
+                TileGrid &grid)
 {
     const int world = GroundWorldColumn(WorldOfArea(state));
     const bool vertical = state.Document.IsVertical != 0;
@@ -56,8 +56,7 @@ void DrawGround(const EditorState &state, LevelView &view, const SheetSet &sheet
                 continue;
             const auto &tiles =
                 vertical ? ground.VerticalGroundTiles : ground.HorizontalGroundTiles;
-            CopyTile(view.Image, 16 * c, 16 * r, sheets.ObjectSheet,
-                     tiles[std::size_t(world)][std::size_t(type)][std::size_t(kind)]);
+            grid.Set(c, r, tiles[std::size_t(world)][std::size_t(type)][std::size_t(kind)]);
         }
     }
 }
@@ -124,11 +123,13 @@ void RedrawLevelView(EditorState &state, LevelView &view, const SheetSet &sheets
     // ground mode, not only when the ground is drawn.
     ComputeGroundMap(state.Document, view.Ground);
 
+    TileGrid grid;
     if (state.Options.GroundView == 2)
-        DrawGround(state, view, sheets, tables.Ground);
-    DrawObjects(state, view, sheets, tables);
+        DrawGround(state, view, tables.Ground, grid);
+    DrawObjects(state, view, tables, grid);
     if (state.Options.GroundView == 1)
-        DrawGround(state, view, sheets, tables.Ground);
+        DrawGround(state, view, tables.Ground, grid);
+    grid.Flush(view.Image, sheets.ObjectSheet);
 
     if (state.Document.IsVertical && state.Options.GuideLines)
         DrawGuideLines(state, view);

@@ -28,9 +28,9 @@ const AreaObject &ObjectOrEmpty(const AreaDocument &doc, int index)
 
 class ObjectPainter {
 public:
-    ObjectPainter(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                  const ViewTables &tables)
-        : m_state(state), m_view(view), m_sheet(sheets.ObjectSheet), m_tables(tables),
+    ObjectPainter(const EditorState &state, const LevelView &view, const ViewTables &tables,
+                  TileGrid &grid)
+        : m_state(state), m_view(view), m_grid(grid), m_tables(tables),
           m_objectSet(ObjectSet(state.Document)), m_horizontal(state.Document.IsVertical == 0)
     {
     }
@@ -62,31 +62,29 @@ public:
                         Cell(o, t, dx, dy);
             return;
         }
-        for (int dy = 1; dy <= height; ++dy) {
-            for (int dx = 1; dx <= width; ++dx) {
-                if (!Visible(o.X + dx - 1, o.Y + dy - 1) && !doorPointer)
-                    continue;  // cells outside the picture cost nothing
-                if (o.IsSpecial) {
+        if (o.IsSpecial) {
+            for (int dy = 1; dy <= height; ++dy)
+                for (int dx = 1; dx <= width; ++dx)
                     Tile(o.X + dx - 1, o.Y + dy - 1, kFirstMarkerTile + o.SpecialKind());
-                } else if (doorPointer) {
-                    Tile(o.X, o.Y, kPointerTile);
-                    return;
-                } else if (!(dy >= 2 && m_horizontal && kIsGroundCut[std::size_t(typeCode)] &&
-                             GroundAt(o.X + dx - 1, std::min(o.Y + dy - 1, 14)))) {
-                    Cell(o, t, dx, dy);
-                }
-            }
+            return;
         }
+        if (doorPointer) {
+            Tile(o.X, o.Y, kPointerTile);
+            return;
+        }
+        // Only the cells on the view's grid are visited; the others could not be seen.
+        const int dxFirst = std::max(1, m_state.ScrollX - o.X + 1);
+        const int dxLast = std::min(width, m_state.ScrollX + TileGrid::kCells - o.X);
+        const int dyFirst = std::max(1, m_state.ScrollY - o.Y + 1);
+        const int dyLast = std::min(height, m_state.ScrollY + TileGrid::kCells - o.Y);
+        const bool groundCut = m_horizontal && kIsGroundCut[std::size_t(typeCode)];
+        for (int dy = dyFirst; dy <= dyLast; ++dy)
+            for (int dx = dxFirst; dx <= dxLast; ++dx)
+                if (!(dy >= 2 && groundCut && GroundAt(o.X + dx - 1, std::min(o.Y + dy - 1, 14))))
+                    Cell(o, t, dx, dy);
     }
 
 private:
-    bool Visible(int column, int row) const
-    {
-        const int px = CellPixelX(m_state, column);
-        const int py = CellPixelY(m_state, row);
-        return px > -kTileSize && py > -kTileSize && px < kLevelViewSize && py < kLevelViewSize;
-    }
-
     bool GroundAt(int column, int row) const
     {
         return HasHorizontalGroundAt(m_tables.Ground, m_view.Ground, column, row);
@@ -97,38 +95,14 @@ private:
         Tile(o.X + dx - 1, o.Y + dy - 1, m_tables.Tiles.ObjectTile(m_objectSet, t, dx, dy));
     }
 
-    /**
-     * Object tiles are opaque and cover whole cells of the view's grid, so only the last tile
-     * that lands on a cell can be seen: the pass records it, and Flush copies each cell once.
-     */
     void Tile(int column, int row, int tile)
     {
-        const int gx = column - m_state.ScrollX;
-        const int gy = row - m_state.ScrollY;
-        if (gx >= 0 && gy >= 0 && gx < kGridCells && gy < kGridCells)
-            m_grid[std::size_t(gy * kGridCells + gx)] = std::int16_t(tile);
+        m_grid.Set(column - m_state.ScrollX, row - m_state.ScrollY, tile);
     }
-
-public:
-    void Flush()
-    {
-        for (int gy = 0; gy < kGridCells; ++gy)
-            for (int gx = 0; gx < kGridCells; ++gx)
-                if (const int tile = m_grid[std::size_t(gy * kGridCells + gx)]; tile >= 0)
-                    CopyTile(m_view.Image, kTileSize * gx, kTileSize * gy, m_sheet, tile);
-    }
-
-private:
-    static constexpr int kGridCells = kLevelViewSize / kTileSize;
-    std::array<std::int16_t, kGridCells * kGridCells> m_grid = [] {
-        std::array<std::int16_t, kGridCells * kGridCells> empty{};
-        empty.fill(-1);
-        return empty;
-    }();
 
     const EditorState &m_state;
-    LevelView &m_view;
-    const QImage &m_sheet;
+    const LevelView &m_view;
+    TileGrid &m_grid;
     const ViewTables &m_tables;
     int m_objectSet;
     bool m_horizontal;
@@ -142,13 +116,20 @@ void DrawCornerMark(QImage &image, int px, int py, QRgb colour)
     FillBox(image, px, py, px + 1, py + 6, colour);
 }
 
-void DrawObjects(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                 const ViewTables &tables)
+void DrawObjects(const EditorState &state, const LevelView &view, const ViewTables &tables,
+                 TileGrid &grid)
 {
-    ObjectPainter painter(state, view, sheets, tables);
+    ObjectPainter painter(state, view, tables, grid);
     for (int i = 1; i <= state.Document.ObjectCount(); ++i)
         painter.Draw(i);
-    painter.Flush();
+}
+
+void TileGrid::Flush(QImage &image, const QImage &sheet) const
+{
+    for (int gy = 0; gy < kCells; ++gy)
+        for (int gx = 0; gx < kCells; ++gx)
+            if (const int tile = m_tiles[std::size_t(gy * kCells + gx)]; tile >= 0)
+                CopyTile(image, kTileSize * gx, kTileSize * gy, sheet, tile);
 }
 
 void DrawObjectMarks(const EditorState &state, LevelView &view)

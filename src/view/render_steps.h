@@ -6,6 +6,9 @@
 
 #include <QRgb>
 
+#include <array>
+#include <cstdint>
+
 namespace reshaper {
 
 /** Colours of the lines, marks and frames the renderer draws. */
@@ -52,9 +55,32 @@ inline bool ObjectNearView(const EditorState &state, int x, int y)
            y <= state.ScrollY + 30;
 }
 
-/** The object pass, in index order. */
-void DrawObjects(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                 const ViewTables &tables);
+/**
+ * The object-sheet tile that ends up on each 16 x 16 cell of the view. Ground and object tiles
+ * are opaque and cover whole cells, so the ground and object steps record their tiles here in
+ * drawing order, and Flush copies each cell once: only the last tile on a cell can be seen.
+ */
+class TileGrid {
+public:
+    static constexpr int kCells = kLevelViewSize / 16;
+
+    TileGrid() { m_tiles.fill(-1); }
+    /** Puts \a tile on the cell \a gx columns and \a gy rows from the view's top left. */
+    void Set(int gx, int gy, int tile)
+    {
+        if (gx >= 0 && gy >= 0 && gx < kCells && gy < kCells)
+            m_tiles[std::size_t(gy * kCells + gx)] = std::int16_t(tile);
+    }
+    /** Copies every recorded tile from \a sheet into \a image. */
+    void Flush(QImage &image, const QImage &sheet) const;
+
+private:
+    std::array<std::int16_t, kCells * kCells> m_tiles;
+};
+
+/** The object pass, in index order; \a view gives the ground map for the ground cut. */
+void DrawObjects(const EditorState &state, const LevelView &view, const ViewTables &tables,
+                 TileGrid &grid);
 /** Marks at the top left of every object near the view. */
 void DrawObjectMarks(const EditorState &state, LevelView &view);
 /** Frame around the selected object; SelectedObject must not be negative. */
