@@ -46,12 +46,7 @@ private:
     const ViewTables m_tables = BuildViewTables();
     const SheetSet m_sheets = NumberedSheetSet();
 
-    LevelView Render(EditorState &state) const
-    {
-        LevelView view;
-        RedrawLevelView(state, view, m_sheets, m_tables);
-        return view;
-    }
+    LevelView Render(EditorState &state) const { return RenderedView(state, m_sheets, m_tables); }
 
 private Q_SLOTS:
     void cells_data()

@@ -32,12 +32,7 @@ private:
     const ViewTables m_tables = BuildViewTables();
     const SheetSet m_sheets = NumberedSheetSet();
 
-    LevelView Render(EditorState &state) const
-    {
-        LevelView view;
-        RedrawLevelView(state, view, m_sheets, m_tables);
-        return view;
-    }
+    LevelView Render(EditorState &state) const { return RenderedView(state, m_sheets, m_tables); }
 
     /** Colour of pixel (x, y) of enemy tile \a tile in colour set \a set, after masking. */
     QRgb EnemyPixel(int set, int tile, int x, int y) const

@@ -4,6 +4,7 @@
 // its own colour, so a 16 x 16 cell of the view names exactly the tile that was copied there.
 
 #include "view/colouring.h"
+#include "view/level_view.h"
 
 #include <QImage>
 
@@ -57,6 +58,14 @@ inline SheetSet NumberedSheetSet()
 }
 
 /** The 16 x 16 block of \a image at (x, y), clipped pixels left black. */
+/** A fresh level view with \a state drawn into it. */
+inline LevelView RenderedView(EditorState &state, const SheetSet &sheets, const ViewTables &tables)
+{
+    LevelView view;
+    RedrawLevelView(state, view, sheets, tables);
+    return view;
+}
+
 inline QImage Block(const QImage &image, int x, int y)
 {
     QImage block(16, 16, QImage::Format_RGB32);

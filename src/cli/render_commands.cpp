@@ -24,9 +24,7 @@ struct Renderer {
 
     explicit Renderer(EditorState &state)
     {
-        MaskEnemySheets(Sheets);
-        PreparePixelCache(Sheets);
-        InvalidateColouring(Sheets);
+        PrepareSheetsForStartUp(Sheets);
         state.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
     }
 
@@ -51,7 +49,6 @@ int MapPages(const AreaDocument &doc)
 
 QImage FullMap(EditorState &state, Renderer &renderer)
 {
-    state.Options.GroundView = state.Options.GroundView == 0 ? 0 : state.Options.GroundView;
     renderer.View.ShowSelection = false;
     renderer.Draw(state);  // brings the objects into EditingForm
     const bool vertical = state.Document.IsVertical != 0;

@@ -283,8 +283,7 @@ Outcome SaveArea(EditorState &state)
     int newScrollY = scrollY;
 
     if (state.RefreshOnly) {
-        RomFile none;
-        EncodeArea(state.Document, state.Variant, none, true);
+        SortIntoStreamOrder(state.Document, false);
         AreaDocument &doc = state.Document;
         const int vertical = 1 - doc.HeaderBits[0];
         if (vertical != doc.IsVertical) {

@@ -71,12 +71,7 @@ Outcome Editor::StartUp(const QString &romPath)
     next.RomPath = romPath;
     next.Variant = VariantFromPath(romPath);
 
-    MaskEnemySheets(m_sheets);  // repeating it changes nothing
-    InvalidateColouring(m_sheets);
-    if (!m_pixelCachePrepared) {
-        PreparePixelCache(m_sheets);
-        m_pixelCachePrepared = true;
-    }
+    PrepareSheetsForStartUp(m_sheets);
     next.EditTarget = 0;
     next.Document.IsVertical = 1;
     ReadStartSettings(next, m_settings);

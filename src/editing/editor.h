@@ -99,7 +99,6 @@ private:
     LevelView m_view;
     QPoint m_dragOffset;
     bool m_started = false;
-    bool m_pixelCachePrepared = false;
     /** The area as loaded or saved, in stream order (see HasUnsavedChanges). */
     AreaDocument m_loadedDocument;
 };

@@ -76,6 +76,14 @@ void MaskEnemySheets(SheetSet &sheets)
     InvertInPlace(sheets.EnemyMask);
 }
 
+void PrepareSheetsForStartUp(SheetSet &sheets)
+{
+    MaskEnemySheets(sheets);
+    InvalidateColouring(sheets);
+    if (!sheets.PixelCacheReady)
+        PreparePixelCache(sheets);
+}
+
 void PreparePixelCache(SheetSet &sheets)
 {
     sheets.PixelCache.assign(sheets.SourceSheets.size() * kColouredRows * kSheetSize, 0);

@@ -65,6 +65,12 @@ void PreparePixelCache(SheetSet &sheets);
 void InvalidateColouring(SheetSet &sheets);
 
 /**
+ * The start-up steps of the sheets: masks the enemy sheets, invalidates the colouring and, the
+ * first time only, prepares the pixel cache. Repeating it (a reload) changes nothing else.
+ */
+void PrepareSheetsForStartUp(SheetSet &sheets);
+
+/**
  * Paints tiles 0..79 of o(10) for the current world slot and level colour set of \a state,
  * writing only the pixels whose colour changes (all of them after a world change or an
  * invalidation). Prepares the pixel cache first if that has not been done. Returns the number
