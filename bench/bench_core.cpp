@@ -1,13 +1,13 @@
 // Decoding, saving and checking areas of a generated image, beside the cost of reading the
 // image file once (the floor).
 #include "cli/commands.h"
-#include "core/area_codec.h"
-#include "core/rom_file.h"
+#include "core/area/area_codec.h"
+#include "core/rom/rom_file.h"
 #include "testimage/test_image.h"
-#include "core/startup.h"
-#include "view/artwork.h"
-#include "view/colouring.h"
-#include "view/level_view.h"
+#include "core/settings/start_settings.h"
+#include "view/artwork/artwork.h"
+#include "view/render/colouring.h"
+#include "view/render/level_view.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -80,10 +80,10 @@ BENCHMARK(BM_ReadImageFileFloor);
 void BM_LoadArea(benchmark::State &state)
 {
     EditorState editor;
-    editor.RomPath = Image().path;
+    editor.Rom.RomPath = Image().path;
     int area = 0;
     for (auto _ : state) {
-        editor.AreaIndex = area;
+        editor.View.AreaIndex = area;
         benchmark::DoNotOptimize(LoadArea(editor).Ok);
         area = (area + 1) % kAreaCount;
     }
@@ -93,11 +93,11 @@ BENCHMARK(BM_LoadArea);
 void BM_LoadAreaWithRecolourAndRedraw(benchmark::State &state)
 {
     EditorState editor;
-    editor.RomPath = Image().path;
+    editor.Rom.RomPath = Image().path;
     RomFile rom;
-    rom.Open(editor.RomPath);
+    rom.Open(editor.Rom.RomPath);
     ReadPalettes(editor, rom);
-    editor.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
+    editor.Rom.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
     SheetSet sheets = MakeBuiltInSheetSet();
     MaskEnemySheets(sheets);
     PreparePixelCache(sheets);
@@ -105,7 +105,7 @@ void BM_LoadAreaWithRecolourAndRedraw(benchmark::State &state)
     LevelView view;
     int area = 0;
     for (auto _ : state) {
-        editor.AreaIndex = area;
+        editor.View.AreaIndex = area;
         LoadArea(editor);
         RecolourSheets(sheets, editor);
         RedrawLevelView(editor, view, sheets, tables);
@@ -117,13 +117,13 @@ BENCHMARK(BM_LoadAreaWithRecolourAndRedraw);
 void BM_DecodeAreaFromOpenImage(benchmark::State &state)
 {
     EditorState editor;
-    editor.RomPath = Image().path;
+    editor.Rom.RomPath = Image().path;
     RomFile rom;
-    rom.Open(editor.RomPath);
+    rom.Open(editor.Rom.RomPath);
     LoadArea(editor, rom);
     int area = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DecodeArea(rom, editor.Addresses, area, editor.Variant));
+        benchmark::DoNotOptimize(DecodeArea(rom, editor.Rom.Addresses, area, editor.Rom.Variant));
         area = (area + 1) % kAreaCount;
     }
 }
@@ -132,8 +132,8 @@ BENCHMARK(BM_DecodeAreaFromOpenImage);
 void BM_SaveArea(benchmark::State &state)
 {
     EditorState editor;
-    editor.RomPath = Image().path;
-    editor.AreaIndex = 12;
+    editor.Rom.RomPath = Image().path;
+    editor.View.AreaIndex = 12;
     LoadArea(editor);
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveArea(editor).Ok);

@@ -2,9 +2,9 @@
 // object is dragged and while the mouse only hovers; floors: clearing a 272 x 272 picture once, and
 // delivering the same event to a widget that does nothing with it and repainting that widget.
 
-#include "editing/level_view_widget.h"
-#include "editing/main_window.h"
-#include "editing/user_prompts.h"
+#include "ui/editing/level_view_widget.h"
+#include "ui/main/main_window.h"
+#include "ui/common/user_prompts.h"
 #include "testimage/test_image.h"
 
 #include <QApplication>
@@ -70,8 +70,8 @@ struct Window {
         window = std::make_unique<MainWindow>(*prompts, QString(),
                                               dir.filePath(QStringLiteral("VEXAed.ini")));
         window->StartUp();
-        window->GetEditor().State().Options.PageView = 1;
-        window->GetEditor().State().Options.ObjectMarks = 1;
+        window->GetEditor().State().View.Options.PageView = 1;
+        window->GetEditor().State().View.Options.ObjectMarks = 1;
         window->show();
     }
 };

@@ -1,8 +1,8 @@
 // Redrawing the level view on a busy area, against the floor of clearing the view once, and a
 // full recolouring of the object sheet.
 
-#include "view/colouring.h"
-#include "view/level_view.h"
+#include "view/render/colouring.h"
+#include "view/render/level_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,11 +14,11 @@ namespace {
 EditorState BusyArea()
 {
     EditorState state;
-    state.WorldStarts = {0, 0, 30, 60, 90, 120, 150, 180, 200};
-    state.AreaIndex = 35;
+    state.Rom.WorldStarts = {0, 0, 30, 60, 90, 120, 150, 180, 200};
+    state.View.AreaIndex = 35;
     for (int n = 0; n < 64; ++n)
-        state.NesColourTable[n] = qRgb(n * 4, 255 - n * 3, n * 2);
-    for (auto &world : state.LevelPalettes)
+        state.Rom.NesColourTable[n] = qRgb(n * 4, 255 - n * 3, n * 2);
+    for (auto &world : state.Rom.LevelPalettes)
         for (auto &set : world)
             for (int s = 0; s < 16; ++s)
                 set[s] = std::uint8_t((s * 7 + 3) % 64);
@@ -50,12 +50,12 @@ EditorState BusyArea()
             doc.Enemies.push_back(
                 AreaEnemy{(page * 8 + i) % 128, 16 * page + (i * 3) % 16, (i * 5) % 14});
     }
-    state.SelectedObject = 30;
-    state.SelectedEnemy = 12;
-    state.ScrollX = 24;
-    state.Options.GroundView = 1;
-    state.Options.PageView = 1;
-    state.Options.ObjectMarks = 1;
+    state.View.SelectedObject = 30;
+    state.View.SelectedEnemy = 12;
+    state.View.ScrollX = 24;
+    state.View.Options.GroundView = 1;
+    state.View.Options.PageView = 1;
+    state.View.Options.ObjectMarks = 1;
     return state;
 }
 

@@ -1,9 +1,9 @@
 // libFuzzer target: arbitrary bytes as an image for the decoder, and as documents for the
 // encoder. The encoder must never write outside an area's room, whatever the document holds.
-#include "core/area_codec.h"
-#include "core/area_tables.h"
-#include "core/rom_file.h"
-#include "core/rom_layout.h"
+#include "core/area/area_codec.h"
+#include "core/area/area_tables.h"
+#include "core/rom/rom_file.h"
+#include "core/rom/rom_layout.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -77,14 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const int area = size > 0 ? data[0] % kAreaCount : 0;
     for (int a : {area, (area + 1) % kAreaCount}) {
-        AreaDocument doc = DecodeArea(rom, state.Addresses, a, RomVariant::NesCartridge);
+        AreaDocument doc = DecodeArea(rom, state.Rom.Addresses, a, RomVariant::NesCartridge);
         if (doc.ObjectCount() > kMaxEntries || doc.EnemyCount() > kMaxEntries)
             std::abort();
         RomFile copy = rom;
         if (EncodeArea(doc, RomVariant::NesCartridge, copy, false))
             CheckOnlyRoomsWritten(image, copy.Bytes(), doc);
 
-        AreaDocument made = DocumentFrom(data, size, DecodeArea(rom, state.Addresses, a, RomVariant::NesCartridge));
+        AreaDocument made = DocumentFrom(data, size, DecodeArea(rom, state.Rom.Addresses, a, RomVariant::NesCartridge));
         RomFile other = rom;
         if (EncodeArea(made, RomVariant::NesCartridge, other, false))
             CheckOnlyRoomsWritten(image, other.Bytes(), made);

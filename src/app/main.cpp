@@ -1,5 +1,5 @@
-#include "editing/main_window.h"
-#include "editing/user_prompts.h"
+#include "ui/main/main_window.h"
+#include "ui/common/user_prompts.h"
 
 #include <QApplication>
 #include <QStringList>

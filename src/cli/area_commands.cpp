@@ -1,9 +1,10 @@
 // The commands that read and write areas: info, area, resave, check.
 #include "cli/cli_support.h"
 
-#include "core/area_codec.h"
-#include "core/area_tables.h"
-#include "core/rom_layout.h"
+#include "core/area/area_codec.h"
+#include "core/area/area_tables.h"
+#include "core/editing/area_io.h"
+#include "core/rom/rom_layout.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,8 +38,8 @@ QJsonObject AreaJson(const EditorState &state)
         const AreaEnemy &e = d.Enemies[n];
         enemies.append(QJsonObject{{QStringLiteral("type"), e.Type}, {QStringLiteral("x"), e.X}, {QStringLiteral("y"), e.Y}});
     }
-    return QJsonObject{{QStringLiteral("area"), state.AreaIndex},
-                       {QStringLiteral("variant"), VariantName(state.Variant)},
+    return QJsonObject{{QStringLiteral("area"), state.View.AreaIndex},
+                       {QStringLiteral("variant"), VariantName(state.Rom.Variant)},
                        {QStringLiteral("header"), header},
                        {QStringLiteral("is_vertical"), d.IsVertical},
                        {QStringLiteral("level_data_offset"), d.LevelDataOffset},
@@ -51,18 +52,18 @@ QJsonObject AreaJson(const EditorState &state)
                        {QStringLiteral("enemies"), enemies}};
 }
 
-QString Byte(int value) { return QString::number(value & 255, 16).toUpper().rightJustified(2, QLatin1Char('0')); }
+QString Byte(int value) { return HexByte(value & 255); }
 
 void PrintArea(const EditorState &state, QTextStream &out)
 {
     const AreaDocument &d = state.Document;
-    out << "Area " << state.AreaIndex << ": " << AreaName(state.AreaIndex) << "\n";
+    out << "Area " << state.View.AreaIndex << ": " << AreaName(state.View.AreaIndex) << "\n";
     out << "Header:";
     for (std::uint8_t b : PackHeader(d.HeaderBits))
         out << ' ' << Byte(b);
     out << (d.IsVertical ? "  (vertical)\n" : "  (horizontal)\n");
-    out << "Level data at " << HexText(d.LevelDataOffset) << ", " << d.FreeLevelBytes << " free bytes\n";
-    out << "Enemy data at " << HexText(d.EnemyDataOffset) << ", " << d.FreeEnemyBytes
+    out << "Level data at " << HexOffset(d.LevelDataOffset) << ", " << d.FreeLevelBytes << " free bytes\n";
+    out << "Enemy data at " << HexOffset(d.EnemyDataOffset) << ", " << d.FreeEnemyBytes
         << " free bytes, last page " << d.LastEnemyPage << "\n";
     out << "Objects (" << d.ObjectCount() << "):\n";
     for (int n = 1; n <= d.ObjectCount(); ++n) {
@@ -87,7 +88,7 @@ int OpenWithTables(const Arguments &a, EditorState &state, RomFile &rom, QTextSt
         return Fail(err, QStringLiteral("expected ROM"));
     if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
         return Fail(err, ok.Message);
-    if (Outcome ok = FillAreaTables(state, rom); !ok)
+    if (Outcome ok = FillAreaTables(state.Rom, rom); !ok)
         return Fail(err, ok.Message);
     return 0;
 }
@@ -97,7 +98,7 @@ int LoadFromArguments(const Arguments &a, EditorState &state, RomFile &rom, QTex
 {
     if (a.Positional.size() != 2)
         return Fail(err, QStringLiteral("expected ROM AREA"));
-    if (Outcome ok = ParseArea(a.Positional[1], state.AreaIndex); !ok)
+    if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
         return Fail(err, ok.Message);
     if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
         return Fail(err, ok.Message);
@@ -117,14 +118,14 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
         return status;
     QJsonArray areas;
     if (!a.Has("--json")) {
-        out << "Variant: " << VariantName(state.Variant) << "\n";
+        out << "Variant: " << VariantName(state.Rom.Variant) << "\n";
         out << "World starts:";
         for (int i = 1; i <= 8; ++i)
-            out << ' ' << state.WorldStarts[i];
+            out << ' ' << state.Rom.WorldStarts[i];
         out << "\n\nArea  Name                          Level  Enemy  Objects  Enemies\n";
     }
     for (int area = 0; area < kAreaCount; ++area) {
-        const AreaDocument d = DecodeArea(rom, state.Addresses, area, state.Variant);
+        const AreaDocument d = DecodeArea(rom, state.Rom.Addresses, area, state.Rom.Variant);
         if (a.Has("--json")) {
             areas.append(QJsonObject{{QStringLiteral("area"), area},
                                      {QStringLiteral("name"), AreaName(area)},
@@ -137,16 +138,16 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
         out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                    .arg(area, 4)
                    .arg(AreaName(area), -28)
-                   .arg(HexText(d.LevelDataOffset), 5)
-                   .arg(HexText(d.EnemyDataOffset), 5)
+                   .arg(HexOffset(d.LevelDataOffset), 5)
+                   .arg(HexOffset(d.EnemyDataOffset), 5)
                    .arg(d.ObjectCount(), 7)
                    .arg(d.EnemyCount(), 7);
     }
     if (a.Has("--json")) {
         QJsonArray starts;
         for (int i = 1; i <= 8; ++i)
-            starts.append(state.WorldStarts[i]);
-        const QJsonObject json{{QStringLiteral("variant"), VariantName(state.Variant)},
+            starts.append(state.Rom.WorldStarts[i]);
+        const QJsonObject json{{QStringLiteral("variant"), VariantName(state.Rom.Variant)},
                                {QStringLiteral("world_starts"), starts},
                                {QStringLiteral("areas"), areas}};
         out << QJsonDocument(json).toJson(QJsonDocument::Indented);
@@ -177,7 +178,7 @@ int Resave(const QStringList &args, QTextStream &out, QTextStream &err)
         return status;
     if (Outcome ok = SaveArea(state); !ok)
         return Fail(err, QStringLiteral("Can't save area! ") + ok.Message);
-    out << "Saved area " << state.AreaIndex << " (" << AreaName(state.AreaIndex) << ").\n";
+    out << "Saved area " << state.View.AreaIndex << " (" << AreaName(state.View.AreaIndex) << ").\n";
     return 0;
 }
 
@@ -192,8 +193,8 @@ int Check(const QStringList &args, QTextStream &out, QTextStream &err)
     int refused = 0;
     for (int area = 0; area < kAreaCount; ++area) {
         RomFile copy = rom;  // each area is saved into its own copy of the image
-        AreaDocument doc = DecodeArea(rom, state.Addresses, area, state.Variant);
-        if (Outcome ok = EncodeArea(doc, state.Variant, copy, false); !ok) {
+        const AreaDocument doc = DecodeArea(rom, state.Rom.Addresses, area, state.Rom.Variant);
+        if (Outcome ok = EncodeArea(doc, state.Rom.Variant, copy); !ok) {
             ++refused;
             out << "Area " << area << " (" << AreaName(area) << "): can't be saved: "
                 << QString(ok.Message).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
@@ -206,8 +207,8 @@ int Check(const QStringList &args, QTextStream &out, QTextStream &err)
         for (auto at = std::mismatch(before, end, after); at.first != end;
              at = std::mismatch(at.first + 1, end, at.second + 1)) {
             const qint64 i = at.first - before;
-            if (!(i == kMarkerPatchOffset && LayoutOf(state.Variant).WritesMarkerByte))
-                offsets << QStringLiteral("%1 (%2 -> %3)").arg(HexText(i), Byte(quint8(*at.first)), Byte(quint8(*at.second)));
+            if (!(i == kMarkerPatchOffset && LayoutOf(state.Rom.Variant).WritesMarkerByte))
+                offsets << QStringLiteral("%1 (%2 -> %3)").arg(HexOffset(i), Byte(quint8(*at.first)), Byte(quint8(*at.second)));
         }
         if (offsets.isEmpty())
             continue;

@@ -1,6 +1,6 @@
 #include "cli/cli_support.h"
 
-#include "core/rom_layout.h"
+#include "core/rom/rom_layout.h"
 
 namespace reshaper::cli {
 
@@ -40,8 +40,8 @@ Outcome Arguments::Number(const char *name, int low, int high, int &value) const
 
 Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom)
 {
-    state.RomPath = path;
-    state.Variant = VariantFromPath(path);
+    state.Rom.RomPath = path;
+    state.Rom.Variant = VariantFromPath(path);
     return rom.Open(path);
 }
 
@@ -60,12 +60,6 @@ int Fail(QTextStream &err, const QString &message)
 {
     err << "reshaper-cli: " << message << "\n";
     return 1;
-}
-
-QString HexText(qint64 value)
-{
-    return value < 0 ? QLatin1Char('-') + QString::number(-value, 16).toUpper()
-                     : QString::number(value, 16).toUpper();
 }
 
 }  // namespace reshaper::cli

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/editor_state.h"
-#include "core/outcome.h"
-#include "core/rom_file.h"
+#include "core/editing/editor_state.h"
+#include "core/common/outcome.h"
+#include "core/common/hex.h"
+#include "core/rom/rom_file.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -26,8 +27,6 @@ Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom);
 
 /** Reads an area number 0..209 from \a text. */
 Outcome ParseArea(const QString &text, int &area);
-
-QString HexText(qint64 value);
 
 /** Prints \a message on the error stream; returns the failing exit status. */
 int Fail(QTextStream &err, const QString &message);

@@ -1,12 +1,14 @@
 // The commands that make pictures: render (the level view, or a whole-area map) and sheets.
 #include "cli/cli_support.h"
 
-#include "core/area_codec.h"
-#include "core/builtin_tables.h"
-#include "core/startup.h"
-#include "view/artwork.h"
-#include "view/colouring.h"
-#include "view/level_view.h"
+#include "core/area/area_codec.h"
+#include "core/rom/builtin_tables.h"
+#include "core/editing/area_io.h"
+#include "core/editing/edit_commands.h"
+#include "core/rom/palettes.h"
+#include "view/artwork/artwork.h"
+#include "view/render/colouring.h"
+#include "view/render/level_view.h"
 
 #include <QDir>
 #include <QImage>
@@ -25,12 +27,13 @@ struct Renderer {
     explicit Renderer(EditorState &state)
     {
         PrepareSheetsForStartUp(Sheets);
-        state.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
+        state.Rom.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
     }
 
     const QImage &Draw(EditorState &state)
     {
         RecolourSheets(Sheets, state);
+        ClampViewForRedraw(state);
         RedrawLevelView(state, View, Sheets, Tables);
         return View.Image;
     }
@@ -50,14 +53,13 @@ int MapPages(const AreaDocument &doc)
 QImage FullMap(EditorState &state, Renderer &renderer)
 {
     renderer.View.ShowSelection = false;
-    renderer.Draw(state);  // brings the objects into EditingForm
-    const bool vertical = state.Document.IsVertical != 0;
+        const bool vertical = state.Document.IsVertical != 0;
     const int pages = MapPages(state.Document);
     QImage map(vertical ? 256 : 256 * pages, vertical ? 240 * pages : 240, QImage::Format_RGB32);
     QPainter painter(&map);
     for (int page = 0; page < pages; ++page) {
-        state.ScrollX = vertical ? 0 : 16 * page;
-        state.ScrollY = vertical ? 15 * page : 0;
+        state.View.ScrollX = vertical ? 0 : 16 * page;
+        state.View.ScrollY = vertical ? 15 * page : 0;
         const QImage &screen = renderer.Draw(state);
         painter.drawImage(vertical ? 0 : 256 * page, vertical ? 240 * page : 0, screen, 0, 0, 256, 240);
     }
@@ -73,7 +75,7 @@ int Render(const QStringList &args, QTextStream &out, QTextStream &err)
         return Fail(err, QStringLiteral("expected ROM AREA OUT.png"));
     EditorState state;
     RomFile rom;
-    if (Outcome ok = ParseArea(a.Positional[1], state.AreaIndex); !ok)
+    if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
         return Fail(err, ok.Message);
     if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
         return Fail(err, ok.Message);
@@ -83,12 +85,12 @@ int Render(const QStringList &args, QTextStream &out, QTextStream &err)
         return Fail(err, ok.Message);
     if (Outcome ok = a.Number("--scale", 1, 8, scale); !ok)
         return Fail(err, ok.Message);
-    if (Outcome ok = ReadPalettes(state, rom); !ok)
+    if (Outcome ok = ReadPalettes(state.Rom, rom); !ok)
         return Fail(err, ok.Message);
     if (Outcome ok = LoadArea(state, rom); !ok)
         return Fail(err, ok.Message);
 
-    ViewOptions &o = state.Options;
+    ViewOptions &o = state.View.Options;
     o.GroundView = groundView;
     o.PageView = a.Has("--pages") ? 1 : 0;
     o.ObjectMarks = a.Has("--marks") ? 1 : 0;
@@ -100,12 +102,12 @@ int Render(const QStringList &args, QTextStream &out, QTextStream &err)
         return Fail(err, ok.Message);
     if (Outcome ok = a.Number("--scroll-y", -1000, 1000, scrollY); !ok)
         return Fail(err, ok.Message);
-    if (Outcome ok = a.Number("--object", 0, state.Document.ObjectCount(), state.SelectedObject); !ok)
+    if (Outcome ok = a.Number("--object", 0, state.Document.ObjectCount(), state.View.SelectedObject); !ok)
         return Fail(err, ok.Message);
-    if (Outcome ok = a.Number("--enemy", 0, state.Document.EnemyCount(), state.SelectedEnemy); !ok)
+    if (Outcome ok = a.Number("--enemy", 0, state.Document.EnemyCount(), state.View.SelectedEnemy); !ok)
         return Fail(err, ok.Message);
-    state.ScrollX = scrollX;
-    state.ScrollY = scrollY;
+    state.View.ScrollX = scrollX;
+    state.View.ScrollY = scrollY;
 
     Renderer renderer(state);
     renderer.View.ShowSelection = !a.Has("--no-selection");
@@ -127,13 +129,13 @@ int Sheets(const QStringList &args, QTextStream &out, QTextStream &err)
     if (!QDir().mkpath(dir.path()))
         return Fail(err, QStringLiteral("cannot create %1").arg(dir.path()));
     EditorState state;
-    state.LevelPalettes = BuiltInLevelPalettes();
+    state.Rom.LevelPalettes = BuiltInLevelPalettes();
     const QString romPath = a.Value("--rom");
     if (!romPath.isEmpty()) {
         RomFile rom;
         if (Outcome ok = OpenImage(romPath, state, rom); !ok)
             return Fail(err, ok.Message);
-        if (Outcome ok = ReadPalettes(state, rom); !ok)
+        if (Outcome ok = ReadPalettes(state.Rom, rom); !ok)
             return Fail(err, ok.Message);
     }
     QList<QPair<QString, QImage>> pictures = {
@@ -151,8 +153,8 @@ int Sheets(const QStringList &args, QTextStream &out, QTextStream &err)
     Renderer renderer(state);
     for (int world = 0; world < kWorldSlots; ++world) {
         for (int i = 1; i <= 8; ++i)
-            state.WorldStarts[i] = i - 1 <= world ? 0 : 1000;
-        state.AreaIndex = 0;
+            state.Rom.WorldStarts[i] = i - 1 <= world ? 0 : 1000;
+        state.View.AreaIndex = 0;
         RecolourSheets(renderer.Sheets, state);
         pictures.append({QStringLiteral("objects-world%1.png").arg(world), renderer.Sheets.ObjectSheet});
     }

@@ -1,9 +1,9 @@
 #include "testimage/test_image.h"
 
-#include "core/area_codec.h"
-#include "core/area_tables.h"
-#include "core/builtin_tables.h"
-#include "core/rom_layout.h"
+#include "core/area/area_codec.h"
+#include "core/area/area_tables.h"
+#include "core/rom/builtin_tables.h"
+#include "core/rom/rom_layout.h"
 
 #include <QFile>
 #include <QJsonArray>

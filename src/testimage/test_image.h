@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/editor_state.h"
-#include "core/outcome.h"
+#include "core/area/document.h"
+#include "core/common/outcome.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,0 +1,410 @@
+#include "core/editing/edit_commands.h"
+
+#include "core/area/property_tables.h"
+
+#include <algorithm>
+
+namespace reshaper {
+
+namespace {
+
+/** Widest scroll positions the arrow keys reach (one screen before the end of the area). */
+constexpr int kMaxKeyScrollX = 240;
+constexpr int kMaxKeyScrollY = 241;
+/** Largest ScrollX that still shows a whole screen of the 256 ground columns. */
+constexpr int kMaxGroundScrollX = 240;
+constexpr int kRecentreMargin = 8;
+
+constexpr Qt::KeyboardModifiers kHeldModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+/** The keypad keys of the keyboard table. */
+enum class Pad { None, Digit0, Digit2, Digit4, Digit6, Digit8, Multiply, Plus, Minus, Divide };
+
+Pad KeypadKeyOf(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!(modifiers & Qt::KeypadModifier))
+        return Pad::None;
+    switch (key) {
+    case Qt::Key_0: return Pad::Digit0;
+    case Qt::Key_2: return Pad::Digit2;
+    case Qt::Key_4: return Pad::Digit4;
+    case Qt::Key_6: return Pad::Digit6;
+    case Qt::Key_8: return Pad::Digit8;
+    case Qt::Key_Asterisk: return Pad::Multiply;
+    case Qt::Key_Plus: return Pad::Plus;
+    case Qt::Key_Minus: return Pad::Minus;
+    case Qt::Key_Slash: return Pad::Divide;
+#ifndef Q_OS_MACOS  // the arrow keys of a Mac carry the keypad flag too
+    // NumLock off (or Shift held with NumLock on): the keypad sends cursor codes.
+    case Qt::Key_Insert: return Pad::Digit0;
+    case Qt::Key_Down: return Pad::Digit2;
+    case Qt::Key_Left: return Pad::Digit4;
+    case Qt::Key_Right: return Pad::Digit6;
+    case Qt::Key_Up: return Pad::Digit8;
+#endif
+    default: return Pad::None;
+    }
+}
+
+bool HasSelectedObject(const EditorState &s)
+{
+    return s.View.SelectedObject >= 1 && s.View.SelectedObject <= s.Document.ObjectCount();
+}
+
+bool HasSelectedEnemy(const EditorState &s)
+{
+    return s.View.SelectedEnemy >= 1 && s.View.SelectedEnemy <= s.Document.EnemyCount();
+}
+
+/** Recentres the view on (x, y) when that tile lies outside it; never scrolls below 0. */
+void Recentre(EditorState &s, int x, int y)
+{
+    if (x < s.View.ScrollX || x > s.View.ScrollX + kScreenColumns - 1)
+        s.View.ScrollX = x - kRecentreMargin;
+    if (y < s.View.ScrollY || y > s.View.ScrollY + kScreenRows - 1)
+        s.View.ScrollY = y - kRecentreMargin;
+    s.View.ScrollX = std::max(0, s.View.ScrollX);
+    s.View.ScrollY = std::max(0, s.View.ScrollY);
+}
+
+/** The movement table of keypad 2, 4, 6 and 8 for the selected object. */
+void MoveObject(AreaObject &o, bool vertical, Pad pad)
+{
+    const bool down = pad == Pad::Digit2, left = pad == Pad::Digit4;
+    const bool right = pad == Pad::Digit6, up = pad == Pad::Digit8;
+    if (vertical) {
+        if (down && o.Y < 255)
+            ++o.Y;
+        else if (up && o.Y > 0)
+            --o.Y;
+        else if (!o.IsSpecial && left && o.X > 0)
+            --o.X;
+        else if (!o.IsSpecial && right && o.X < 15)
+            ++o.X;
+        return;
+    }
+    if (!o.IsSpecial) {
+        if (down && o.Y < 14)
+            ++o.Y;
+        else if (left && o.X > 0)
+            --o.X;
+        else if (right && o.X < 255)
+            ++o.X;
+        else if (up && o.Y > 0)
+            --o.Y;
+        return;
+    }
+    // Special objects move by whole pages; kinds 0 and 1 (no row of their own) swap kind instead.
+    if (left && o.X >= 16)
+        o.X -= 16;
+    else if (right && o.X < 240)
+        o.X += 16;
+    else if ((down || up) && o.SpecialKind() <= 1)
+        o.X ^= 1;
+    else if (down && o.Y < 14)
+        ++o.Y;
+    else if (up && o.Y > 0)
+        --o.Y;
+}
+
+/** The byte the keypad operators change: the type, or a special object's parameter byte. */
+int &OperatorByte(AreaObject &o, Qt::KeyboardModifiers held)
+{
+    if (!o.IsSpecial)
+        return o.Type;
+    return held == Qt::NoModifier ? o.Param1 : o.Param2;
+}
+
+int OperatorDelta(Pad pad)
+{
+    switch (pad) {
+    case Pad::Multiply: return 16;
+    case Pad::Plus: return 1;
+    case Pad::Minus: return -1;
+    case Pad::Divide: return -16;
+    default: return 0;
+    }
+}
+
+bool IsOperator(Pad pad) { return OperatorDelta(pad) != 0; }
+
+/** * and / change the value by a row of the code lists and bring the item back into view. */
+bool OperatorKeepsInView(Pad pad) { return pad == Pad::Multiply || pad == Pad::Divide; }
+
+bool IsMovePad(Pad pad)
+{
+    return pad == Pad::Digit2 || pad == Pad::Digit4 || pad == Pad::Digit6 || pad == Pad::Digit8;
+}
+
+void Toggle(int &value) { value = value ? 0 : 1; }
+
+bool IsTableKey(int key, Pad pad, bool noModifiers)
+{
+    if (pad != Pad::None)
+        return pad != Pad::Digit0 || noModifiers;
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: return true;
+    case Qt::Key_F1:
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+    case Qt::Key_P:
+    case Qt::Key_S:
+    case Qt::Key_O:
+    case Qt::Key_M:
+    case Qt::Key_F: return noModifiers;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+QString EditName(EditKind kind, int index)
+{
+    switch (kind) {
+    case EditKind::MoveObject: return QStringLiteral("Move object %1").arg(index);
+    case EditKind::ChangeObjectType: return QStringLiteral("Change type of object %1").arg(index);
+    case EditKind::ChangeObjectParameter:
+        return QStringLiteral("Change parameter of object %1").arg(index);
+    case EditKind::MoveEnemy: return QStringLiteral("Move enemy %1").arg(index);
+    case EditKind::ChangeEnemyType: return QStringLiteral("Change type of enemy %1").arg(index);
+    case EditKind::None: break;
+    }
+    return QStringLiteral("Edit area");
+}
+
+void ClampViewForRedraw(EditorState &state)
+{
+    ViewState &v = state.View;
+    if (state.Document.IsVertical) {
+        if (v.ScrollX > 0)
+            v.ScrollX = 0;
+    } else if (v.ScrollY > 0) {
+        v.ScrollY = 0;
+    }
+    if (v.Options.GroundView == 1 || v.Options.GroundView == 2) {
+        v.ScrollY = std::max(0, v.ScrollY);
+        v.ScrollX = std::clamp(v.ScrollX, 0, kMaxGroundScrollX);
+    }
+    if (v.SelectedObject < 0)
+        v.SelectedObject = 0;
+}
+
+int ScrollStep(const EditorState &state, Qt::KeyboardModifiers modifiers)
+{
+    if ((modifiers & kHeldModifiers) != Qt::ShiftModifier)
+        return 1;
+    return state.Document.IsVertical ? kScreenRows : kScreenColumns;
+}
+
+CommandResult ApplyKey(EditorState &s, const PropertyTables &tables, int key,
+                       Qt::KeyboardModifiers modifiers)
+{
+    CommandResult r;
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_NumLock)
+        return r;
+    const Pad pad = KeypadKeyOf(key, modifiers);
+    const int k = pad == Pad::None ? key : 0;  // a keypad key never counts as a main key
+    const Qt::KeyboardModifiers held = modifiers & kHeldModifiers;
+    const bool none = held == Qt::NoModifier;
+    r.Handled = IsTableKey(key, pad, none);
+    AreaDocument &doc = s.Document;
+    const bool vertical = doc.IsVertical != 0;
+    const int step = ScrollStep(s, modifiers);
+    const bool previousKey = (k == Qt::Key_Up && !vertical) || (k == Qt::Key_Left && vertical);
+    const bool nextKey = (k == Qt::Key_Down && !vertical) || (k == Qt::Key_Right && vertical);
+
+    // The rows of the keyboard table, in its order.
+    if (k == Qt::Key_Space)
+        s.View.EditTarget = s.View.EditTarget == 0 ? 1 : 0;
+    if (k == Qt::Key_Left && !vertical && s.View.ScrollX > 0) {
+        s.View.ScrollX = std::max(0, s.View.ScrollX - step);
+        r.Redraw = true;
+    }
+    if (k == Qt::Key_Right && !vertical && s.View.ScrollX < kMaxKeyScrollX) {
+        s.View.ScrollX = std::min(kMaxKeyScrollX, s.View.ScrollX + step);
+        r.Redraw = true;
+    }
+    if (k == Qt::Key_Up && vertical && s.View.ScrollY > 0) {
+        s.View.ScrollY = std::max(0, s.View.ScrollY - step);
+        r.Redraw = true;
+    }
+    if (k == Qt::Key_Down && vertical && s.View.ScrollY < kMaxKeyScrollY) {
+        s.View.ScrollY = std::min(kMaxKeyScrollY, s.View.ScrollY + step);
+        r.Redraw = true;
+    }
+
+    if (s.View.EditTarget == 0 && HasSelectedObject(s)) {
+        if (previousKey && s.View.SelectedObject >= 2) {
+            --s.View.SelectedObject;
+            KeepObjectInView(s, tables);
+            r.Redraw = true;
+        }
+        if (nextKey) {
+            ++s.View.SelectedObject;
+            KeepObjectInView(s, tables);
+            r.Redraw = true;
+        }
+        if (IsMovePad(pad)) {
+            r.Edit = EditKind::MoveObject;
+            r.EditIndex = s.View.SelectedObject;
+            MoveObject(doc.Objects[std::size_t(s.View.SelectedObject)], vertical, pad);
+            KeepObjectInView(s, tables);
+            r.Redraw = true;
+        }
+        if (IsOperator(pad)) {
+            const AreaObject &o = doc.Objects[std::size_t(s.View.SelectedObject)];
+            r.Edit = o.IsSpecial ? EditKind::ChangeObjectParameter : EditKind::ChangeObjectType;
+            r.EditIndex = s.View.SelectedObject;
+            int &value = OperatorByte(doc.Objects[std::size_t(s.View.SelectedObject)], held);
+            value = (value + OperatorDelta(pad) + 256) & 255;
+            if (OperatorKeepsInView(pad))
+                KeepObjectInView(s, tables);
+            r.Redraw = true;
+        }
+    }
+
+    if (s.View.EditTarget == 1 && doc.EnemyCount() > 0) {
+        if (previousKey && s.View.SelectedEnemy > 0) {
+            --s.View.SelectedEnemy;
+            KeepEnemyInView(s);
+            r.Redraw = true;
+        }
+        if (nextKey) {
+            ++s.View.SelectedEnemy;
+            KeepEnemyInView(s);
+            r.Redraw = true;
+        }
+    }
+    if (s.View.EditTarget == 1 && HasSelectedEnemy(s) && pad != Pad::None) {
+        AreaEnemy &e = doc.Enemies[std::size_t(s.View.SelectedEnemy)];
+        r.Edit = IsOperator(pad) ? EditKind::ChangeEnemyType : EditKind::MoveEnemy;
+        r.EditIndex = s.View.SelectedEnemy;
+        bool moved = false;
+        if (pad == Pad::Digit4 && e.X > 0) {
+            --e.X;
+            moved = true;
+        }
+        if (pad == Pad::Digit8 && e.Y > 0) {
+            --e.Y;
+            moved = true;
+        }
+        if (pad == Pad::Digit2 && e.Y < (vertical ? 255 : 14)) {
+            ++e.Y;
+            moved = true;
+        }
+        if (pad == Pad::Digit6) {
+            ++e.X;
+            moved = true;
+        }
+        if (IsOperator(pad)) {
+            e.Type = (e.Type + OperatorDelta(pad) + 256) & 255;
+            moved = OperatorKeepsInView(pad);
+            r.Redraw = true;
+        }
+        if (moved) {
+            KeepEnemyInView(s);
+            r.Redraw = true;
+        }
+    }
+
+    if (k == Qt::Key_F1 && none)
+        r.OpenAboutBox = true;
+    if (k == Qt::Key_PageDown && none && s.View.AreaIndex < kLastAreaIndex)
+        r.RequestedArea = s.View.AreaIndex + 1;
+    if (k == Qt::Key_PageUp && none && s.View.AreaIndex > 0)
+        r.RequestedArea = s.View.AreaIndex - 1;
+
+    ViewOptions &o = s.View.Options;
+    const bool optionKey = none && (pad == Pad::Digit0 || k == Qt::Key_P || k == Qt::Key_S ||
+                                    k == Qt::Key_O || k == Qt::Key_M || k == Qt::Key_F);
+    if (none && pad == Pad::Digit0)
+        o.GroundView = (o.GroundView + 1) % 3;
+    if (none && k == Qt::Key_P)
+        Toggle(o.PageView);
+    if (none && k == Qt::Key_S)
+        Toggle(o.GuideLines);
+    if (none && k == Qt::Key_O)
+        o.ShowPointersAsObjects = !o.ShowPointersAsObjects;
+    if (none && k == Qt::Key_M)
+        Toggle(o.ObjectMarks);
+    if (none && k == Qt::Key_F)
+        o.PointersFollowDoors = !o.PointersFollowDoors;
+    if (optionKey) {
+        r.OptionsChanged = true;
+        r.Redraw = true;
+    }
+    return r;
+}
+
+void KeepObjectInView(EditorState &s, const PropertyTables &tables)
+{
+    const int count = s.Document.ObjectCount();
+    if (count == 0)
+        return;
+    s.View.SelectedObject = std::clamp(s.View.SelectedObject, 1, count);
+    const AreaObject &o = s.Document.Objects[std::size_t(s.View.SelectedObject)];
+    Recentre(s, o.X, o.Y);
+    FollowPointer(s, tables);
+}
+
+void FollowObjectEdge(EditorState &s, const PropertyTables &tables)
+{
+    const int count = s.Document.ObjectCount();
+    if (count == 0)
+        return;
+    s.View.SelectedObject = std::clamp(s.View.SelectedObject, 1, count);
+    const AreaObject &o = s.Document.Objects[std::size_t(s.View.SelectedObject)];
+    if (o.X < s.View.ScrollX)
+        s.View.ScrollX = o.X;
+    else if (o.X > s.View.ScrollX + kScreenColumns - 1)
+        s.View.ScrollX = o.X - (kScreenColumns - 1);
+    if (o.Y < s.View.ScrollY)
+        s.View.ScrollY = o.Y;
+    else if (o.Y > s.View.ScrollY + kScreenRows - 1)
+        s.View.ScrollY = o.Y - (kScreenRows - 1);
+    s.View.ScrollX = std::max(0, s.View.ScrollX);
+    s.View.ScrollY = std::max(0, s.View.ScrollY);
+    FollowPointer(s, tables);
+}
+
+void FollowPointer(EditorState &s, const PropertyTables &tables)
+{
+    const int j = s.View.SelectedObject;
+    if (!s.View.Options.PointersFollowDoors || j < 1 || j >= s.Document.ObjectCount())
+        return;
+    const AreaObject &door = s.Document.Objects[std::size_t(j)];
+    AreaObject &pointer = s.Document.Objects[std::size_t(j) + 1];
+    if (!tables.TakesPointer[std::size_t(TypeCode(door) % 256)] || pointer.IsSpecial)
+        return;
+    pointer.Y = door.Y;
+    pointer.X = (door.X / 16) * 16 + pointer.X % 16;
+}
+
+void KeepEnemyInView(EditorState &s)
+{
+    AreaDocument &doc = s.Document;
+    if (doc.EnemyCount() == 0) {
+        s.View.SelectedEnemy = 0;
+        return;
+    }
+    s.View.SelectedEnemy = std::clamp(s.View.SelectedEnemy, 1, doc.EnemyCount());
+    AreaEnemy &e = doc.Enemies[std::size_t(s.View.SelectedEnemy)];
+    Recentre(s, e.X, e.Y);
+    int &coordinate = doc.IsVertical ? e.Y : e.X;
+    while (coordinate > doc.LastEnemyPage * 16 + 15) {
+        if (doc.FreeEnemyBytes > 0) {
+            ++doc.LastEnemyPage;
+            --doc.FreeEnemyBytes;
+        } else {
+            coordinate = std::max(0, doc.LastEnemyPage * 16 + 15);
+            break;
+        }
+    }
+}
+
+}  // namespace reshaper

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/editing/editor_state.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace reshaper {
+
+struct NameTables;
+struct PropertyTables;
+
+/** The seven lines of the status panel and which of its two sections shows. */
+struct StatusTexts {
+    bool ShowEnemySection = false;
+    QString ObjectPosition;
+    QString ObjectType;
+    QString ObjectDescription;
+    QString EnemyNumber;
+    QString EnemyPosition;
+    QString EnemyType;
+    QString EnemyDescription;
+    bool operator==(const StatusTexts &) const = default;
+};
+
+/** What the status panel reads before its first refresh. */
+StatusTexts InitialStatusTexts();
+
+/** The status panel's lines for the current selection, object set and view options. */
+StatusTexts MakeStatusTexts(const EditorState &state, const PropertyTables &properties,
+                            const NameTables &names);
+
+/** The 32 header bits as " b" pairs, one more space after each byte: 68 characters. */
+QString HeaderBitText(const HeaderBitArray &bits);
+
+/** Colours (0xAARRGGBB) of the panels. */
+namespace PanelColours {
+inline constexpr std::uint32_t ObjectFill = 0xFFFFC0C0;
+inline constexpr std::uint32_t ObjectBorder = 0xFFC00000;
+inline constexpr std::uint32_t EnemyFill = 0xFFC0C0FF;
+inline constexpr std::uint32_t EnemyBorder = 0xFF0000C0;
+inline constexpr std::uint32_t ClearBit = 0xFFFFE0C0;
+inline constexpr std::uint32_t SetBit = 0xFF804000;
+inline constexpr std::uint32_t PressedCell = 0xFFC09060;
+}  // namespace PanelColours
+
+/** Colour of header cell \a bit as the panel shows it when no cell is pressed. */
+inline std::uint32_t HeaderCellColour(const HeaderBitArray &bits, int bit)
+{
+    return bits[std::size_t(bit)] ? PanelColours::SetBit : PanelColours::ClearBit;
+}
+
+/** One row of the header-bit panel: a field's cells and its caption. */
+struct HeaderFieldRow {
+    int FirstBit;
+    int BitCount;
+    const char *Caption;
+    /** The caption stands left of the cells, right-aligned (else right of them). */
+    bool CaptionLeft;
+};
+
+/** The rows of the header-bit panel, top to bottom. */
+inline constexpr std::array<HeaderFieldRow, 13> kHeaderFieldRows = {{
+    {0, 1, "Horizontal scrolling", false},
+    {1, 1, "Undefined", false},
+    {2, 3, "Level colors", false},
+    {5, 1, "Undefined", false},
+    {6, 2, "Enemy colors", false},
+    {8, 3, "Undefined", false},
+    {11, 5, "Ground ", true},
+    {16, 4, "Level length", false},
+    {20, 4, "Object type", false},
+    {24, 2, "Undefined", false},
+    {26, 3, "Type of ground", false},
+    {29, 1, "Undefined", false},
+    {30, 2, "Music", false},
+}};
+
+/** True for the bits of the level colour field, whose change recolours the sheets. */
+constexpr bool IsLevelColourBit(int bit) { return bit >= 2 && bit <= 4; }
+
+}  // namespace reshaper

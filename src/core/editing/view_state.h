@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+namespace reshaper {
+
+/** A tile is 16 x 16 pixels. */
+inline constexpr int kTileSize = 16;
+/** One screen of the level view: 16 columns by 15 rows of tiles. */
+inline constexpr int kScreenColumns = 16;
+inline constexpr int kScreenRows = 15;
+
+/** Display settings. */
+struct ViewOptions {
+    int GroundView = 1;  ///< 0 none, 1 above objects, 2 behind objects
+    int PageView = 0;
+    int ObjectMarks = 0;
+    bool PointersFollowDoors = true;
+    bool ShowPointersAsObjects = false;
+    bool ShowLevelNumbersInLevelAreaFormat = false;
+    int GuideLines = 0;
+    bool operator==(const ViewOptions &) const = default;
+};
+
+/** Which area is shown, where, and what is selected: changes without changing the area. */
+struct ViewState {
+    int AreaIndex = 0;
+    int ScrollX = 0;
+    int ScrollY = 0;
+    int SelectedObject = 1;
+    int SelectedEnemy = 1;
+    int EditTarget = 0;  ///< 0 objects, 1 enemies
+    ViewOptions Options;
+    /** Check marks of the eight "&INI file" items: which settings are written at exit. */
+    std::array<bool, 8> SaveSettingMarks{true, true, true, true, true, true, true, true};
+    bool operator==(const ViewState &) const = default;
+};
+
+}  // namespace reshaper

@@ -1,0 +1,80 @@
+#include "core/rom/rom_file.h"
+
+#include "core/common/hex.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace reshaper {
+
+Outcome RomFile::Open(const QString &path)
+{
+    m_path = path;
+    m_open = false;
+    m_changed = false;
+    m_outside = -1;
+    m_data.clear();
+    QFile file(path);
+    if (!file.exists())
+        return Outcome::Failure(QStringLiteral("The file \"%1\" does not exist.").arg(path));
+    if (QFileInfo(path).isDir())
+        return Outcome::Failure(QStringLiteral("\"%1\" is a folder, not a ROM image.").arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::Failure(
+            QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()));
+    m_data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Outcome::Failure(
+            QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()));
+    if (m_data.isEmpty())
+        return Outcome::Failure(QStringLiteral("The file \"%1\" is empty.").arg(path));
+    m_open = true;
+    return Outcome::Success();
+}
+
+void RomFile::Write(qint64 offset, std::uint8_t value)
+{
+    if (!Contains(offset)) {
+        if (m_outside < 0)
+            m_outside = offset;
+        return;
+    }
+    if (std::uint8_t(m_data[offset]) != value) {
+        m_data[offset] = char(value);
+        m_changed = true;
+    }
+}
+
+Outcome RomFile::Commit()
+{
+    if (!m_open)
+        return Outcome::Failure(QStringLiteral("No ROM image is open."));
+    if (m_outside >= 0)
+        return Outcome::Failure(
+            QStringLiteral("A write at offset %1 lies beyond the end of the file; nothing was written.")
+                .arg(HexOffset(m_outside)));
+    if (!m_changed)
+        return Outcome::Success();
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        return Outcome::Failure(QStringLiteral("The file \"%1\" has vanished; nothing was written.").arg(m_path));
+    // A file without any write permission is read-only for us too, even where the system would
+    // let this user write it.
+    constexpr QFileDevice::Permissions kAnyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!info.isWritable() || !(info.permissions() & kAnyWrite))
+        return Outcome::Failure(
+            QStringLiteral("The file \"%1\" is read-only; nothing was written.").arg(m_path));
+    QSaveFile file(info.canonicalFilePath());
+    if (!file.open(QIODevice::WriteOnly))
+        return Outcome::Failure(
+            QStringLiteral("The file \"%1\" cannot be written: %2").arg(m_path, file.errorString()));
+    if (file.write(m_data) != m_data.size() || !file.commit())
+        return Outcome::Failure(
+            QStringLiteral("The file \"%1\" cannot be written: %2").arg(m_path, file.errorString()));
+    m_changed = false;
+    return Outcome::Success();
+}
+
+}  // namespace reshaper

@@ -1,0 +1,42 @@
+#include "ui/common/user_prompts.h"
+
+#include "ui/main/about_box.h"
+#include "ui/main/rom_path_dialog.h"
+
+#include <QMessageBox>
+
+namespace reshaper {
+
+QString DialogPrompts::AskRomPath(QWidget *parent, const QString &defaultText)
+{
+    RomPathDialog dialog(defaultText, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.Path() : QString();
+}
+
+void DialogPrompts::ShowMessage(QWidget *parent, const QString &caption, const QString &text,
+                                MessageKind kind)
+{
+    QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+SaveChangesAnswer DialogPrompts::AskSaveChanges(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Unsaved changes"), SaveChangesQuestion(),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveChangesAnswer::Save;
+    case QMessageBox::Discard: return SaveChangesAnswer::Discard;
+    default: return SaveChangesAnswer::Cancel;
+    }
+}
+
+void DialogPrompts::ShowAboutBox(QWidget *parent)
+{
+    AboutBox box(parent);
+    box.exec();
+}
+
+}  // namespace reshaper

@@ -1,0 +1,338 @@
+#include "ui/main/main_window.h"
+
+#include "ui/editing/header_bit_panel.h"
+#include "ui/editing/level_view_widget.h"
+#include "ui/main/splash.h"
+#include "ui/editing/status_panel.h"
+#include "core/editing/status_text.h"
+#include "ui/common/user_prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace reshaper {
+
+MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString settingsPath,
+                       QWidget *parent)
+    : QMainWindow(parent),
+      m_prompts(prompts),
+      m_initialRomPath(std::move(initialRomPath)),
+      m_editor(std::move(settingsPath))
+{
+    CreateWidgets();
+    ConnectWidgets();
+    ConnectOptions();
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+void MainWindow::CreateWidgets()
+{
+    setWindowTitle(QStringLiteral("VEXA Reshaper[*]"));
+    m_menus = BuildMainMenus(menuBar(), this, m_editor.UndoGroup());
+
+    m_status = new StatusPanel(this);
+    m_refreshButton = new QPushButton(QStringLiteral("Refresh"), this);
+    m_saveButton = new QPushButton(QStringLiteral("Save"), this);
+    m_reloadButton = new QPushButton(QStringLiteral("Reload"), this);
+    for (QPushButton *button : {m_refreshButton, m_saveButton, m_reloadButton})
+        button->setFocusPolicy(Qt::NoFocus);  // keys belong to the level view's commands
+    m_changedMark = new QLabel(QStringLiteral("Area changed, not saved"), this);
+    m_changedMark->setObjectName(QStringLiteral("ChangedMark"));
+    m_changedMark->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
+    m_changedMark->setVisible(false);
+    m_view = new LevelViewWidget(this);
+    m_view->SetPicture(&m_editor.View().Image);
+    m_header = new HeaderBitPanel(this);
+    m_splash = new Splash(this);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_refreshButton);
+    buttons->addWidget(m_saveButton);
+    buttons->addWidget(m_reloadButton);
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_status);
+    left->addLayout(buttons);
+    left->addWidget(m_changedMark);
+    left->addStretch(1);
+    auto *central = new QWidget(this);
+    auto *layout = new QHBoxLayout(central);
+    layout->addLayout(left);
+    layout->addWidget(m_view, 0, Qt::AlignTop);
+    layout->addWidget(m_header, 0, Qt::AlignTop);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // the window follows the zoom
+    setCentralWidget(central);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void MainWindow::ConnectWidgets()
+{
+    connect(m_refreshButton, &QPushButton::clicked, this, &MainWindow::RefreshCurrentArea);
+    connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::SaveCurrentArea);
+    connect(m_reloadButton, &QPushButton::clicked, this, &MainWindow::Reload);
+    connect(m_menus.Refresh, &QAction::triggered, this, &MainWindow::RefreshCurrentArea);
+    connect(m_menus.Save, &QAction::triggered, this, &MainWindow::SaveCurrentArea);
+    connect(m_menus.Reload, &QAction::triggered, this, &MainWindow::Reload);
+    connect(m_menus.Quit, &QAction::triggered, this, &QWidget::close);
+    connect(m_menus.About, &QAction::triggered, this, &MainWindow::ShowAboutBox);
+    connect(m_menus.SplashScreen, &QAction::triggered, m_splash, &Splash::ShowNow);
+    connect(m_view, &LevelViewWidget::Pressed, this, &MainWindow::ViewPressed);
+    connect(m_view, &LevelViewWidget::Moved, this, &MainWindow::ViewMoved);
+    connect(m_view, &LevelViewWidget::Released, this, [this] { m_editor.MouseRelease(); });
+    // Every change of the area, the view or the history reaches the window through this signal.
+    connect(&m_editor, &Editor::Changed, this, &MainWindow::RefreshAll);
+    connect(m_view, &LevelViewWidget::ZoomRequested, this, &MainWindow::SetZoom);
+    connect(m_header, &HeaderBitPanel::CellClicked, this, &MainWindow::HeaderCellClicked);
+    for (std::size_t i = 0; i < m_menus.Zoom.size(); ++i)
+        connect(m_menus.Zoom[i], &QAction::triggered, this, [this, i] { SetZoom(int(i) + 1); });
+}
+
+void MainWindow::ConnectOptions()
+{
+    const auto command = [this](QAction *action, std::function<void(ViewOptions &)> change) {
+        connect(action, &QAction::triggered, this, [this, change] { ChangeOptions(change); });
+    };
+    command(m_menus.NoGround, [](ViewOptions &o) { o.GroundView = 0; });
+    command(m_menus.GroundBehindObjects, [](ViewOptions &o) { o.GroundView = 2; });
+    command(m_menus.GroundAboveObjects, [](ViewOptions &o) { o.GroundView = 1; });
+    command(m_menus.PageSeparatorsOn, [](ViewOptions &o) { o.PageView = 1; });
+    command(m_menus.PageSeparatorsOff, [](ViewOptions &o) { o.PageView = 0; });
+    command(m_menus.ObjectMarksOn, [](ViewOptions &o) { o.ObjectMarks = 1; });
+    command(m_menus.ObjectMarksOff, [](ViewOptions &o) { o.ObjectMarks = 0; });
+    // Qt flips a check item's mark before it reports the click: the option takes the new mark.
+    command(m_menus.PointersFollowDoors, [this](ViewOptions &o) {
+        o.PointersFollowDoors = m_menus.PointersFollowDoors->isChecked();
+    });
+    command(m_menus.ShowPointersAsObjects, [this](ViewOptions &o) {
+        o.ShowPointersAsObjects = m_menus.ShowPointersAsObjects->isChecked();
+    });
+    command(m_menus.ShowLevelNumbers, [this](ViewOptions &o) {
+        o.ShowLevelNumbersInLevelAreaFormat = m_menus.ShowLevelNumbers->isChecked();
+    });
+    for (std::size_t i = 0; i < m_menus.SaveSettings.size(); ++i)
+        connect(m_menus.SaveSettings[i], &QAction::triggered, this,
+                [this, i](bool checked) { m_editor.State().View.SaveSettingMarks[i] = checked; });
+}
+
+bool MainWindow::StartUp()
+{
+    const bool firstStart = !m_editor.IsStarted();
+    const QString previousPath = m_editor.State().Rom.RomPath;
+    QString offered = firstStart && !m_initialRomPath.isEmpty() ? m_initialRomPath
+                                                                : m_editor.DefaultRomPathText();
+    for (;;) {
+        QString path = m_prompts.AskRomPath(this, offered);
+        const bool backToPrevious = path.trimmed().isEmpty();
+        if (backToPrevious) {
+            if (previousPath.isEmpty()) {
+                std::fputs("reshaper: no ROM image given; ending.\n", stderr);
+                return false;
+            }
+            path = previousPath;
+        }
+        const RomCheck check = Editor::CheckRomImage(path);
+        if (check.Result == RomCheck::Verdict::MissingOrEmpty && firstStart) {
+            std::fprintf(stderr, "reshaper: %s Ending.\n", qPrintable(check.Message));
+            return false;
+        }
+        Outcome started = Outcome::Failure(check.Message);
+        if (check.Result == RomCheck::Verdict::Usable) {
+            m_splash->ShowNow();
+            started = m_editor.StartUp(path);
+            m_splash->close();
+        }
+        if (started)
+            break;
+        m_prompts.ShowMessage(this, QStringLiteral("Can't open ROM image!"), started.Message,
+                              MessageKind::Warning);
+        if (backToPrevious)
+            break;  // the image open before stays open, as it was
+        offered = path;
+    }
+    UpdateEntryStates();
+    RefreshAll();
+    return true;
+}
+
+void MainWindow::Reload()
+{
+    if (!ConfirmDropChanges())
+        return;
+    StartUp();
+}
+
+void MainWindow::ShutDown()
+{
+    if (m_shutDown || !m_editor.IsStarted())
+        return;
+    m_shutDown = true;
+    if (Outcome written = m_editor.ShutDown(); !written)
+        m_prompts.ShowMessage(this, QStringLiteral("Can't write settings!"), written.Message,
+                              MessageKind::Warning);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_shutDown && !ConfirmDropChanges()) {
+        event->ignore();
+        return;
+    }
+    ShutDown();
+    m_splash->close();
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every key pressed in this window reaches the editing commands before its controls.
+    if (event->type() != QEvent::KeyPress || !m_editor.IsStarted() || !watched->isWidgetType())
+        return QMainWindow::eventFilter(watched, event);
+    // The menu bar keeps its own arrow keys while the user walks through the menus.
+    if (static_cast<QWidget *>(watched)->window() != this || qobject_cast<QMenuBar *>(watched))
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    return HandleKey(key->key(), key->modifiers(), key->isAutoRepeat());
+}
+
+bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+{
+    const CommandResult r = m_editor.Key(key, modifiers, autoRepeat);
+    if (!r.Handled)
+        return false;
+    if (r.OpenAboutBox)
+        ShowAboutBox();
+    if (r.RequestedArea >= 0)
+        ChangeArea(r.RequestedArea);
+    return true;
+}
+
+void MainWindow::ViewPressed(QPointF pixel)
+{
+    if (!m_editor.IsStarted())
+        return;
+    m_editor.MousePress(pixel);
+}
+
+void MainWindow::ViewMoved(QPointF pixel, Qt::MouseButtons buttons)
+{
+    if (!m_editor.IsStarted())
+        return;
+    m_editor.MouseMove(pixel, buttons);
+}
+
+void MainWindow::HeaderCellClicked(int bit)
+{
+    if (!m_editor.IsStarted())
+        return;
+    m_editor.FlipHeaderBit(bit);
+}
+
+void MainWindow::ChangeArea(int area)
+{
+    if (!ConfirmDropChanges())
+        return;
+    if (Outcome loaded = m_editor.GoToArea(area); !loaded)
+        m_prompts.ShowMessage(this, QStringLiteral("Can't load area!"), loaded.Message,
+                              MessageKind::Warning);
+}
+
+bool MainWindow::SaveCurrentArea()
+{
+    if (!m_editor.IsStarted())
+        return false;
+    const Outcome saved = m_editor.Save();
+    if (!saved)
+        m_prompts.ShowMessage(this, QStringLiteral("Can't save area!"), saved.Message,
+                              MessageKind::Information);
+    return saved.Ok;
+}
+
+void MainWindow::RefreshCurrentArea()
+{
+    if (!m_editor.IsStarted())
+        return;
+    m_editor.Refresh();
+}
+
+bool MainWindow::ConfirmDropChanges()
+{
+    if (!m_editor.HasUnsavedChanges())
+        return true;
+    switch (m_prompts.AskSaveChanges(this)) {
+    case SaveChangesAnswer::Save: return SaveCurrentArea();
+    case SaveChangesAnswer::Discard: return true;
+    case SaveChangesAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+void MainWindow::ChangeOptions(const std::function<void(ViewOptions &)> &change)
+{
+    if (!m_editor.IsStarted())
+        return;
+    ViewOptions options = m_editor.State().View.Options;
+    change(options);
+    // Every option command redraws at once, so the view never shows a stale setting.
+    m_editor.SetOptions(options);
+}
+
+void MainWindow::SetZoom(int zoom)
+{
+    m_view->SetZoom(zoom);
+    m_menus.Zoom[std::size_t(m_view->Zoom() - 1)]->setChecked(true);
+}
+
+void MainWindow::ShowAboutBox() { m_prompts.ShowAboutBox(this); }
+
+void MainWindow::ShowView()
+{
+    setWindowTitle(m_editor.View().Caption + QStringLiteral("[*]"));
+    const bool changed = m_editor.HasUnsavedChanges();
+    setWindowModified(changed);
+    m_changedMark->setVisible(changed);
+    m_view->update();
+}
+
+void MainWindow::RefreshStatusPanel()
+{
+    m_status->Show(MakeStatusTexts(m_editor.State(), m_editor.Tables().Properties, m_editor.Names()));
+}
+
+void MainWindow::RefreshHeaderBitPanel() { m_header->Show(m_editor.State().Document.HeaderBits); }
+
+void MainWindow::RefreshAll()
+{
+    ShowView();
+    RefreshHeaderBitPanel();
+    RefreshStatusPanel();
+    SyncOptionMarks();
+}
+
+void MainWindow::SyncOptionMarks()
+{
+    const EditorState &s = m_editor.State();
+    m_menus.PointersFollowDoors->setChecked(s.View.Options.PointersFollowDoors);
+    m_menus.ShowPointersAsObjects->setChecked(s.View.Options.ShowPointersAsObjects);
+    m_menus.ShowLevelNumbers->setChecked(s.View.Options.ShowLevelNumbersInLevelAreaFormat);
+    for (std::size_t i = 0; i < m_menus.SaveSettings.size(); ++i)
+        m_menus.SaveSettings[i]->setChecked(s.View.SaveSettingMarks[i]);
+}
+
+void MainWindow::UpdateEntryStates()
+{
+    const bool writable = m_editor.RomTablesWritable();
+    for (QAction *action : m_menus.RomTableEntries())
+        action->setEnabled(writable && !m_menus.Pending.contains(action));
+}
+
+}  // namespace reshaper

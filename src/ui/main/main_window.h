@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/settings/settings_file.h"
+#include "view/editor/editor.h"
+#include "ui/main/main_menus.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace reshaper {
+
+class HeaderBitPanel;
+class LevelViewWidget;
+class Splash;
+class StatusPanel;
+class UserPrompts;
+
+/**
+ * The main window: status panel and buttons, the level view and the header-bit panel, the five
+ * menus. It translates events into calls of the Editor and shows what they did; it sees every key
+ * before its controls do.
+ */
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    /**
+     * \a prompts answers the input box and the message boxes; \a initialRomPath (from the command
+     * line) is offered by the first input box; \a settingsPath names the settings file.
+     */
+    MainWindow(UserPrompts &prompts, QString initialRomPath = {},
+               QString settingsPath = SettingsFile::DefaultPath(), QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    /**
+     * Asks for the ROM image and opens it. Returns false when the program is to end: no path, or
+     * no file there, at the first start. On a Reload a wrong path never ends the program; the
+     * previous image stays open.
+     */
+    bool StartUp();
+    /** Runs StartUp again with the current ROM path offered (unsaved changes asked about first). */
+    void Reload();
+    /** Writes the settings chosen in the "&INI file" menu; run once when the window closes. */
+    void ShutDown();
+
+    Editor &GetEditor() { return m_editor; }
+    const MainMenus &Menus() const { return m_menus; }
+    LevelViewWidget *ViewWidget() const { return m_view; }
+    StatusPanel *Status() const { return m_status; }
+    HeaderBitPanel *HeaderPanel() const { return m_header; }
+    QPushButton *RefreshButton() const { return m_refreshButton; }
+    QPushButton *SaveButton() const { return m_saveButton; }
+    QPushButton *ReloadButton() const { return m_reloadButton; }
+    /** Visible while the area has changes that were not saved. */
+    QLabel *ChangedMark() const { return m_changedMark; }
+
+    /** Rewrites the status panel from the editor's state. */
+    void RefreshStatusPanel();
+    /** Repaints the header cells and the bit text. */
+    void RefreshHeaderBitPanel();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateWidgets();
+    void ConnectWidgets();
+    void ConnectOptions();
+
+    bool HandleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+    void ViewPressed(QPointF pixel);
+    void ViewMoved(QPointF pixel, Qt::MouseButtons buttons);
+    void HeaderCellClicked(int bit);
+    void ChangeArea(int area);
+    bool SaveCurrentArea();
+    void RefreshCurrentArea();
+    /** Asks before unsaved changes are dropped; false when the user cancels. */
+    bool ConfirmDropChanges();
+    void ChangeOptions(const std::function<void(ViewOptions &)> &change);
+    void SetZoom(int zoom);
+    void ShowAboutBox();
+
+    void ShowView();
+    void RefreshAll();
+    void SyncOptionMarks();
+    void UpdateEntryStates();
+
+    UserPrompts &m_prompts;
+    QString m_initialRomPath;
+    Editor m_editor;
+    MainMenus m_menus;
+    StatusPanel *m_status = nullptr;
+    LevelViewWidget *m_view = nullptr;
+    HeaderBitPanel *m_header = nullptr;
+    QPushButton *m_refreshButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_reloadButton = nullptr;
+    QLabel *m_changedMark = nullptr;
+    Splash *m_splash = nullptr;
+    bool m_shutDown = false;
+};
+
+}  // namespace reshaper

@@ -1,0 +1,368 @@
+#include "view/editor/editor.h"
+
+#include "core/area/area_codec.h"
+#include "core/editing/area_io.h"
+#include "core/editing/mouse_commands.h"
+#include "core/rom/palettes.h"
+#include "core/rom/rom_file.h"
+#include "core/rom/rom_layout.h"
+#include "core/settings/start_settings.h"
+#include "view/artwork/artwork.h"
+#include "view/editor/area_edit_command.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUndoStack>
+
+namespace reshaper {
+
+namespace {
+
+/** The document as the encoder would order it, so that the order of the lists makes no difference. */
+AreaDocument Normalised(AreaDocument doc)
+{
+    RefreshDocument(doc);
+    return doc;
+}
+
+}  // namespace
+
+Editor::Editor(QString settingsPath, QObject *parent)
+    : QObject(parent),
+      m_settings(std::move(settingsPath)),
+      m_sheets(MakeBuiltInSheetSet()),
+      m_tables(BuildViewTables()),
+      m_names(BuildNameTables())
+{
+    // Undo and redo reach the document through the commands; the window follows this signal.
+    connect(&m_undoGroup, &QUndoGroup::indexChanged, this, &Editor::HistoryMoved);
+    connect(&m_undoGroup, &QUndoGroup::cleanChanged, this, &Editor::Changed);
+}
+
+Editor::~Editor()
+{
+    // The stacks' commands refer to this editor: they go first.
+    for (auto &[area, stack] : m_stacks)
+        delete stack;
+}
+
+QString Editor::DefaultRomPathText() const
+{
+    return reshaper::DefaultRomPathText(m_state.Rom.RomPath, m_settings);
+}
+
+RomCheck Editor::CheckRomImage(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString name = QDir::toNativeSeparators(path);
+    if (!info.exists())
+        return {RomCheck::Verdict::MissingOrEmpty, QStringLiteral("There is no file \"%1\".").arg(name)};
+    if (info.isDir())
+        return {RomCheck::Verdict::Unusable,
+                QStringLiteral("\"%1\" is a folder, not a ROM image.").arg(name)};
+    if (info.size() == 0)
+        return {RomCheck::Verdict::MissingOrEmpty, QStringLiteral("The file \"%1\" is empty.").arg(name)};
+    RomFile rom;
+    if (Outcome opened = rom.Open(path); !opened)
+        return {RomCheck::Verdict::Unusable, opened.Message};
+    const RomVariant variant = VariantFromPath(path);
+    const qint64 required = RequiredImageSize(variant);
+    if (rom.Size() < required)
+        return {RomCheck::Verdict::Unusable,
+                QStringLiteral("\"%1\" is not a ROM image of the game: it holds %2 bytes, and a %3 "
+                               "image holds at least %4.")
+                    .arg(name)
+                    .arg(rom.Size())
+                    .arg(VariantName(variant))
+                    .arg(required)};
+    return {};
+}
+
+Outcome Editor::StartUp(const QString &romPath)
+{
+    // Everything is read into a copy first, so that a failure leaves the editor as it was.
+    EditorState next = m_state;
+    next.Document = AreaDocument();
+    next.View.Options.PointersFollowDoors = true;
+    next.Rom.RomPath = romPath;
+    next.Rom.Variant = VariantFromPath(romPath);
+
+    PrepareSheetsForStartUp(m_sheets);
+    next.View.EditTarget = 0;
+    next.Document.IsVertical = 1;
+    ReadStartSettings(next.View, m_settings);
+    next.Rom.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
+
+    RomFile rom;
+    if (Outcome opened = rom.Open(romPath); !opened)
+        return opened;
+    if (Outcome read = ReadPalettes(next.Rom, rom); !read)
+        return read;
+    if (Outcome loaded = reshaper::LoadArea(next, rom); !loaded)
+        return loaded;
+
+    m_state = std::move(next);
+    m_dragOffset = QPoint();
+    m_started = true;
+    DropAllHistory();
+    ActivateHistory();
+    RememberSavedDocument();
+    RecolourSheets(m_sheets, m_state);
+    Redraw();
+    Q_EMIT Changed();
+    return Outcome::Success();
+}
+
+Outcome Editor::ShutDown() const
+{
+    return WriteExitSettings(m_state.Rom.RomPath, m_state.View, m_settings);
+}
+
+Outcome Editor::LoadArea()
+{
+    EditorState next = m_state;
+    if (Outcome loaded = reshaper::LoadArea(next); !loaded)
+        return loaded;
+    m_state = std::move(next);
+    ActivateHistory();
+    RememberSavedDocument();
+    RecolourSheets(m_sheets, m_state);
+    Redraw();
+    Q_EMIT Changed();
+    return Outcome::Success();
+}
+
+Outcome Editor::GoToArea(int area)
+{
+    if (area < 0 || area > kLastAreaIndex)
+        return Outcome::Failure(QStringLiteral("There is no area %1.").arg(area));
+    const int previous = m_state.View.AreaIndex;
+    m_state.View.AreaIndex = area;
+    Outcome loaded = LoadArea();
+    if (!loaded)
+        m_state.View.AreaIndex = previous;
+    return loaded;
+}
+
+Outcome Editor::Save()
+{
+    if (Outcome saved = SaveArea(m_state); !saved)
+        return saved;
+    UndoStack().setClean();
+    RememberSavedDocument();
+    RecolourSheets(m_sheets, m_state);
+    Redraw();
+    Q_EMIT Changed();
+    return Outcome::Success();
+}
+
+void Editor::Redraw()
+{
+    ClampViewForRedraw(m_state);
+    RedrawLevelView(m_state, m_view, m_sheets, m_tables);
+}
+
+AreaSnapshot Editor::Snapshot() const
+{
+    return {m_state.Document, m_state.View.SelectedObject, m_state.View.SelectedEnemy,
+            m_state.View.EditTarget};
+}
+
+bool Editor::Edit(const QString &name, const std::function<void(EditorState &)> &edit,
+                  const MergeKey &merge)
+{
+    return Apply(
+        [&](EditorState &s) {
+            edit(s);
+            return name;
+        },
+        merge);
+}
+
+bool Editor::Apply(const std::function<QString(EditorState &)> &edit, const MergeKey &merge)
+{
+    AreaSnapshot before = Snapshot();
+    const int colourSet = LevelColourSet(m_state.Document);
+    const QString name = edit(m_state);
+    const bool changed = m_state.Document != before.Document;
+    if (LevelColourSet(m_state.Document) != colourSet)
+        RecolourSheets(m_sheets, m_state);
+    if (!changed) {
+        Redraw();
+        Q_EMIT Changed();
+        return false;
+    }
+    // The push runs HistoryMoved, which redraws and tells the window.
+    UndoStack().push(new AreaEditCommand(*this, name, std::move(before), Snapshot(), merge));
+    return true;
+}
+
+void Editor::Refresh()
+{
+    Edit(QStringLiteral("Refresh"), [](EditorState &s) { RefreshArea(s.Document, s.View); });
+}
+
+CommandResult Editor::Key(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+{
+    CommandResult r;
+    const int target = m_state.View.EditTarget;
+    MergeKey merge;
+    merge.Of = MergeKey::Kind::KeyRepeat;
+    merge.Serial = quint64(unsigned(key)) | (quint64(modifiers) << 32);
+    merge.AutoRepeat = autoRepeat;
+    merge.Target = target;
+    merge.Index = target == 0 ? m_state.View.SelectedObject : m_state.View.SelectedEnemy;
+    // The step's name depends on what the key did.
+    Apply(
+        [&](EditorState &s) {
+            r = ApplyKey(s, m_tables.Properties, key, modifiers);
+            return EditName(r.Edit, r.EditIndex);
+        },
+        merge);
+    return r;
+}
+
+CommandResult Editor::MousePress(QPointF pixel)
+{
+    ++m_dragSerial;
+    CommandResult r;
+    Edit(QString(), [&](EditorState &s) {
+        r = PressOnView(s, m_tables.Properties, pixel, m_dragOffset);
+    });
+    return r;
+}
+
+CommandResult Editor::MouseMove(QPointF pixel, Qt::MouseButtons buttons)
+{
+    CommandResult r;
+    if (buttons != Qt::LeftButton) {
+        // Hovering changes nothing but the view.
+        r = MoveOverView(m_state, m_tables.Properties, pixel, buttons, m_dragOffset);
+        Redraw();
+        Q_EMIT Changed();
+        return r;
+    }
+    const int target = m_state.View.EditTarget;
+    const int index = target == 0 ? m_state.View.SelectedObject : m_state.View.SelectedEnemy;
+    MergeKey merge;
+    merge.Of = MergeKey::Kind::Drag;
+    merge.Serial = m_dragSerial;
+    merge.Target = target;
+    merge.Index = index;
+    const QString name = EditName(target == 0 ? EditKind::MoveObject : EditKind::MoveEnemy, index);
+    Edit(
+        name,
+        [&](EditorState &s) {
+            r = MoveOverView(s, m_tables.Properties, pixel, buttons, m_dragOffset);
+        },
+        merge);
+    return r;
+}
+
+void Editor::MouseRelease() { ++m_dragSerial; }
+
+void Editor::FlipHeaderBit(int bit)
+{
+    if (bit < 0 || bit >= 32)
+        return;
+    Edit(QStringLiteral("Change header bit %1").arg(bit), [bit](EditorState &s) {
+        std::uint8_t &value = s.Document.HeaderBits[std::size_t(bit)];
+        value = value ? 0 : 1;
+    });
+}
+
+void Editor::SetOptions(const ViewOptions &options)
+{
+    m_state.View.Options = options;
+    Redraw();
+    Q_EMIT Changed();
+}
+
+QUndoStack &Editor::UndoStack()
+{
+    QUndoStack *&stack = m_stacks[m_state.View.AreaIndex];
+    if (!stack) {
+        stack = new QUndoStack(this);
+        m_undoGroup.addStack(stack);
+    }
+    return *stack;
+}
+
+void Editor::Undo() { UndoStack().undo(); }
+
+void Editor::Redo() { UndoStack().redo(); }
+
+void Editor::DropHistory(int area)
+{
+    const auto found = m_stacks.find(area);
+    if (found == m_stacks.end())
+        return;
+    QUndoStack *stack = found->second;
+    m_stacks.erase(found);
+    m_undoGroup.removeStack(stack);
+    delete stack;
+    if (area == m_state.View.AreaIndex && m_started)
+        ActivateHistory();
+}
+
+void Editor::DropAllHistory()
+{
+    for (auto &[area, stack] : m_stacks) {
+        m_undoGroup.removeStack(stack);
+        delete stack;
+    }
+    m_stacks.clear();
+}
+
+void Editor::ActivateHistory()
+{
+    QUndoStack &stack = UndoStack();
+    // The area was just read from the file, which holds it as it was last saved: the history
+    // goes back to that point without touching the document. Changes that were discarded stay
+    // there to be redone.
+    if (!stack.isClean()) {
+        m_silent = true;
+        if (stack.cleanIndex() >= 0)
+            stack.setIndex(stack.cleanIndex());
+        else
+            stack.clear();
+        m_silent = false;
+    }
+    m_undoGroup.setActiveStack(&stack);
+}
+
+void Editor::HistoryMoved()
+{
+    if (m_silent || !m_started)
+        return;
+    UpdateUnsaved();
+    Redraw();
+    Q_EMIT Changed();
+}
+
+void Editor::RestoreSnapshot(const AreaSnapshot &snapshot)
+{
+    AreaDocument doc = snapshot.Document;
+    CopyPlacement(doc, m_state.Document);
+    const int colourSet = LevelColourSet(m_state.Document);
+    m_state.Document = std::move(doc);
+    m_state.View.SelectedObject = snapshot.SelectedObject;
+    m_state.View.SelectedEnemy = snapshot.SelectedEnemy;
+    m_state.View.EditTarget = snapshot.EditTarget;
+    if (LevelColourSet(m_state.Document) != colourSet)
+        RecolourSheets(m_sheets, m_state);
+    // The stack tells the window (indexChanged) once its index has moved.
+}
+
+void Editor::RememberSavedDocument()
+{
+    m_savedDocument = Normalised(m_state.Document);
+    m_unsaved = false;
+}
+
+void Editor::UpdateUnsaved()
+{
+    m_unsaved = m_started && Normalised(m_state.Document) != m_savedDocument;
+}
+
+}  // namespace reshaper

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "core/common/outcome.h"
+#include "core/editing/edit_commands.h"
+#include "core/editing/editor_state.h"
+#include "core/editing/name_tables.h"
+#include "core/settings/settings_file.h"
+#include "view/render/level_view.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <QUndoGroup>
+
+#include <functional>
+#include <map>
+
+class QUndoStack;
+
+namespace reshaper {
+
+/** Whether a path names an image the editor can open, and why not. */
+struct RomCheck {
+    enum class Verdict {
+        Usable,
+        /** No file there, or an empty one: at the first start the program ends quietly. */
+        MissingOrEmpty,
+        /** A file that cannot be read or is not an image of the game: the user is told why. */
+        Unusable,
+    };
+    Verdict Result = Verdict::Usable;
+    QString Message;
+};
+
+/** What an undo step restores besides the document: the selection it was made with. */
+struct AreaSnapshot {
+    AreaDocument Document;
+    int SelectedObject = 0;
+    int SelectedEnemy = 0;
+    int EditTarget = 0;
+};
+
+/** Which undo steps may merge into one: the moves of one drag, or one held key's repeats. */
+struct MergeKey {
+    enum class Kind { None, Drag, KeyRepeat };
+    Kind Of = Kind::None;
+    /** The drag's serial number, or the key. */
+    quint64 Serial = 0;
+    /** The key's target (0 objects, 1 enemies) and the item's index. */
+    int Target = 0;
+    int Index = 0;
+    /** The key event repeats a held key. */
+    bool AutoRepeat = false;
+};
+
+/**
+ * The editor without its window: owns the editor state, the tile sheets, the built-in tables,
+ * the level view's picture, the mouse's grab offset and an undo history per area. Every change
+ * to the area goes through Edit(): a snapshot, a core edit, one command on the area's undo stack
+ * and one Changed() signal that the window and its panels follow. Selecting, scrolling and
+ * redrawing never change the document.
+ */
+class Editor : public QObject {
+    Q_OBJECT
+public:
+    explicit Editor(QString settingsPath = SettingsFile::DefaultPath(), QObject *parent = nullptr);
+    ~Editor() override;
+
+    EditorState &State() { return m_state; }
+    const EditorState &State() const { return m_state; }
+    const AreaDocument &Document() const { return m_state.Document; }
+    const LevelView &View() const { return m_view; }
+    const SheetSet &Sheets() const { return m_sheets; }
+    const ViewTables &Tables() const { return m_tables; }
+    const NameTables &Names() const { return m_names; }
+    const SettingsFile &Settings() const { return m_settings; }
+    /** Tile distance between the last grab point and the grabbed item's position. */
+    QPoint DragOffset() const { return m_dragOffset; }
+
+    /** True once an image has been opened. */
+    bool IsStarted() const { return m_started; }
+    /**
+     * False for copier and disk images: the entries that write the game's tables and data region
+     * directly (moves, title-card time, palettes, total free space, dump and insert) are off.
+     */
+    bool RomTablesWritable() const { return m_state.Rom.Variant == RomVariant::NesCartridge; }
+
+    /** The text the ROM input box offers. */
+    QString DefaultRomPathText() const;
+    /** Checks that \a path names a readable image large enough for its kind. */
+    static RomCheck CheckRomImage(const QString &path);
+
+    /**
+     * Opens \a romPath and shows its start area: decides the kind of image, masks the enemy
+     * sheets, prepares the pixel cache (once), reads the settings, the NES colours and the
+     * palettes and loads the start area. Every area's undo history is dropped. On failure
+     * nothing changes.
+     */
+    Outcome StartUp(const QString &romPath);
+    /** Writes the settings whose save mark is set, and the marks. */
+    Outcome ShutDown() const;
+
+    /** Loads the current area from the image, recolours the sheets and redraws. */
+    Outcome LoadArea();
+    /** Loads area \a area (0..209); on failure the current area stays. */
+    Outcome GoToArea(int area);
+    /** Saves the current area into the image and reloads it. Refused saves change nothing. */
+    Outcome Save();
+    /** Redraws the level view from the state. */
+    void Redraw();
+
+    /**
+     * The one entry for changes of the area: runs \a edit on the document and the view state,
+     * and when the document changed pushes one undo step named \a name (merged with the previous
+     * step when \a merge says so). Returns true when the document changed.
+     */
+    bool Edit(const QString &name, const std::function<void(EditorState &)> &edit,
+              const MergeKey &merge = {});
+
+    /** Sorts and re-normalises the area without writing (an undo step when anything moved). */
+    void Refresh();
+    CommandResult Key(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false);
+    CommandResult MousePress(QPointF pixel);
+    CommandResult MouseMove(QPointF pixel, Qt::MouseButtons buttons);
+    /** The end of a drag: the next drag is a step of its own. */
+    void MouseRelease();
+    /** Flips header bit \a bit; a level-colour bit recolours the sheets. */
+    void FlipHeaderBit(int bit);
+    /** Replaces the view options and redraws. */
+    void SetOptions(const ViewOptions &options);
+
+    /** The undo stacks of the areas; the active one is the current area's. */
+    QUndoGroup &UndoGroup() { return m_undoGroup; }
+    /** The current area's undo stack. */
+    QUndoStack &UndoStack();
+    void Undo();
+    void Redo();
+    /** Forgets the undo history of \a area (its data moved under it), or of every area. */
+    void DropHistory(int area);
+    void DropAllHistory();
+
+    /**
+     * True when the area differs from what was last loaded or saved: a save would change the
+     * image. Moving an object away and back again leaves nothing to save.
+     */
+    bool HasUnsavedChanges() const { return m_unsaved; }
+
+    /** Puts a snapshot back (undo and redo); the area's placement in the file stays. */
+    void RestoreSnapshot(const AreaSnapshot &snapshot);
+    /** True while the history is moved without touching the document. */
+    bool IsRestoringSilently() const { return m_silent; }
+
+Q_SIGNALS:
+    /** Anything the window shows may have changed: the area, the view, the undo history. */
+    void Changed();
+
+private:
+    AreaSnapshot Snapshot() const;
+    /** Edit() with the step's name given by the edit itself. */
+    bool Apply(const std::function<QString(EditorState &)> &edit, const MergeKey &merge);
+    void ActivateHistory();
+    void HistoryMoved();
+    /** The area now holds what the file holds. */
+    void RememberSavedDocument();
+    void UpdateUnsaved();
+
+    SettingsFile m_settings;
+    EditorState m_state;
+    SheetSet m_sheets;
+    ViewTables m_tables;
+    NameTables m_names;
+    LevelView m_view;
+    QPoint m_dragOffset;
+    bool m_started = false;
+    QUndoGroup m_undoGroup;
+    std::map<int, QUndoStack *> m_stacks;
+    quint64 m_dragSerial = 1;
+    bool m_silent = false;
+    /** The area as last loaded or saved, in stream order (see HasUnsavedChanges). */
+    AreaDocument m_savedDocument;
+    bool m_unsaved = false;
+};
+
+}  // namespace reshaper

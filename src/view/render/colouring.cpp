@@ -1,0 +1,165 @@
+#include "view/render/colouring.h"
+
+#include "core/area/area_tables.h"
+#include "view/artwork/artwork.h"
+
+namespace reshaper {
+
+namespace {
+
+/** Source sheet numbers o(n) in the order SheetSet keeps them. */
+constexpr std::array<int, 4> kSourceSheetNumbers = {0, 1, 3, 6};
+
+/** Source sheet o(n) that colours each world slot 0..7. */
+constexpr std::array<int, kWorldSlots> kSourceSheetByWorld = {0, 1, 0, 3, 0, 1, 6, 0};
+
+constexpr QRgb kRgbMask = 0x00FFFFFF;
+constexpr QRgb kOpaque = 0xFF000000;
+
+QRgb *Row(QImage &image, int y) { return reinterpret_cast<QRgb *>(image.scanLine(y)); }
+
+void InvertInPlace(QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *row = Row(image, y);
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = (row[x] ^ kRgbMask) | kOpaque;
+    }
+}
+
+void AndInto(QImage &target, const QImage &source)
+{
+    for (int y = 0; y < target.height(); ++y) {
+        QRgb *row = Row(target, y);
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        for (int x = 0; x < target.width(); ++x)
+            row[x] = (row[x] & from[x]) | kOpaque;
+    }
+}
+
+QImage AsRgb32(QImage image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace
+
+SheetSet MakeBuiltInSheetSet()
+{
+    SheetSet sheets;
+    for (std::size_t i = 0; i < kSourceSheetNumbers.size(); ++i)
+        sheets.SourceSheets[i] = AsRgb32(BuiltInSourceSheet(kSourceSheetNumbers[i]));
+    sheets.ObjectSheet = AsRgb32(BuiltInObjectSheet());
+    for (int set = 0; set < 4; ++set)
+        sheets.EnemySheets[set] = AsRgb32(BuiltInEnemySheet(set));
+    sheets.EnemyMask = AsRgb32(BuiltInEnemyMask());
+    return sheets;
+}
+
+int SourceSheetOfWorld(int worldSlot)
+{
+    const int number = kSourceSheetByWorld[std::size_t(worldSlot & 7)];
+    for (std::size_t i = 0; i < kSourceSheetNumbers.size(); ++i)
+        if (kSourceSheetNumbers[i] == number)
+            return int(i);
+    return 0;
+}
+
+int PaletteSlotOf(QRgb pixel)
+{
+    const int value = 65536 * qBlue(pixel) + 256 * qGreen(pixel) + qRed(pixel);
+    return value / 0x101010;
+}
+
+void MaskEnemySheets(SheetSet &sheets)
+{
+    InvertInPlace(sheets.EnemyMask);
+    for (QImage &sheet : sheets.EnemySheets)
+        AndInto(sheet, sheets.EnemyMask);
+    InvertInPlace(sheets.EnemyMask);
+}
+
+void PrepareSheetsForStartUp(SheetSet &sheets)
+{
+    MaskEnemySheets(sheets);
+    InvalidateColouring(sheets);
+    if (!sheets.PixelCacheReady)
+        PreparePixelCache(sheets);
+}
+
+void PreparePixelCache(SheetSet &sheets)
+{
+    sheets.PixelCache.assign(sheets.SourceSheets.size() * kColouredRows * kSheetSize, 0);
+    for (std::size_t s = 0; s < sheets.SourceSheets.size(); ++s) {
+        const QImage &sheet = sheets.SourceSheets[s];
+        for (int y = 0; y < kColouredRows; ++y) {
+            const auto *row = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
+            std::copy(row, row + kSheetSize,
+                      sheets.PixelCache.begin() +
+                          std::ptrdiff_t((s * kColouredRows + std::size_t(y)) * kSheetSize));
+        }
+    }
+    sheets.PixelCacheReady = true;
+}
+
+void InvalidateColouring(SheetSet &sheets)
+{
+    sheets.AppliedWorld = -1;
+    sheets.AppliedColourSet = -1;
+}
+
+int RecolourSheets(SheetSet &sheets, const EditorState &state)
+{
+    if (!sheets.PixelCacheReady)
+        PreparePixelCache(sheets);
+    const int colourSet = LevelColourSet(state.Document);
+    const int world = WorldOfArea(state);
+    const int source = SourceSheetOfWorld(world);
+    const auto &palette = state.Rom.LevelPalettes[std::size_t(world)][std::size_t(colourSet)];
+
+    // Per palette slot: the colour to paint, and whether pixels of that slot must be written.
+    std::array<QRgb, 16> colour{};
+    std::array<bool, 16> write{};
+    const bool everyPixel = world != sheets.AppliedWorld;
+    for (std::size_t s = 0; s < 16; ++s) {
+        const int n = palette[s];
+        colour[s] = state.Rom.NesColourTable[std::size_t(n & 63)] | kOpaque;
+        if (everyPixel)
+            write[s] = true;
+        else
+            write[s] = n != sheets.AppliedPalettes[std::size_t(sheets.AppliedWorld)]
+                                                  [std::size_t(sheets.AppliedColourSet)][s];
+    }
+
+    int written = 0;
+    for (int y = 0; y < kColouredRows; ++y) {
+        QRgb *row = Row(sheets.ObjectSheet, y);
+        for (int x = 0; x < kSheetSize; ++x) {
+            const int s = PaletteSlotOf(sheets.CachedPixel(source, x, y)) & 15;
+            if (write[std::size_t(s)]) {
+                row[x] = colour[std::size_t(s)];
+                ++written;
+            }
+        }
+    }
+
+    sheets.AppliedPalettes = state.Rom.LevelPalettes;
+    sheets.AppliedWorld = world;
+    sheets.AppliedColourSet = colourSet;
+    return written;
+}
+
+QRgb BackgroundColour(const EditorState &state)
+{
+    const int n = state.Rom.LevelPalettes[std::size_t(WorldOfArea(state))]
+                                     [std::size_t(LevelColourSet(state.Document))][0];
+    return state.Rom.NesColourTable[std::size_t(n & 63)] | kOpaque;
+}
+
+NesColourArray ReadNesColourTable(const QImage &nesPalette)
+{
+    NesColourArray table{};
+    for (int n = 0; n < 64; ++n)
+        table[std::size_t(n)] = nesPalette.pixel(n % 16, n / 16) | kOpaque;
+    return table;
+}
+
+}  // namespace reshaper
+

@@ -1,0 +1,62 @@
+#include "view/render/raster.h"
+#include "view/render/render_steps.h"
+
+namespace reshaper {
+
+namespace {
+
+bool EnemyNearView(const EditorState &state, const AreaEnemy &e)
+{
+    return state.View.ScrollX - 16 <= e.X && e.X <= state.View.ScrollX + 16 && state.View.ScrollY - 16 <= e.Y &&
+           e.Y <= state.View.ScrollY + 16;
+}
+
+}  // namespace
+
+void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &sheets,
+                 const ViewTables &tables)
+{
+    const AreaDocument &doc = state.Document;
+    const QImage &sheet = sheets.EnemySheets[std::size_t(EnemyColourSet(doc))];
+    const PropertyTables &sizes = tables.Properties;
+
+    // Transparent drawing: the mask clears the enemy's own pixels, the masked sheet fills them.
+    for (int i = 1; i <= doc.EnemyCount(); ++i) {
+        const AreaEnemy &e = doc.Enemies[std::size_t(i)];
+        if (!EnemyNearView(state, e))
+            continue;
+        const int type = e.Type & 255;
+        for (int r = 1; r <= sizes.EnemyHeight[std::size_t(type)]; ++r) {
+            for (int c = 1; c <= sizes.EnemyWidth[std::size_t(type)]; ++c) {
+                const int tile = tables.Tiles.EnemyTile(type, c, r);
+                const int px = CellPixelX(state, e.X + c - 1);
+                const int py = CellPixelY(state, e.Y + r - 1);
+                AndTile(view.Image, px, py, sheets.EnemyMask, tile);
+                OrTile(view.Image, px, py, sheet, tile);
+            }
+        }
+    }
+
+    if (state.View.Options.ObjectMarks) {
+        for (int i = 1; i <= doc.EnemyCount(); ++i) {
+            const AreaEnemy &e = doc.Enemies[std::size_t(i)];
+            if (EnemyNearView(state, e))
+                DrawCornerMark(view.Image, CellPixelX(state, e.X), CellPixelY(state, e.Y),
+                               kLineColours.EnemyMark);
+        }
+    }
+
+    if (doc.EnemyCount() > 0 && view.ShowSelection) {
+        const int j = state.View.SelectedEnemy;
+        // A selection beyond the list frames an empty enemy, as entry 0 would.
+        const AreaEnemy e =
+            j >= 0 && j <= doc.EnemyCount() ? doc.Enemies[std::size_t(j)] : AreaEnemy{};
+        const int type = e.Type & 255;
+        DrawFrame(view.Image, CellPixelX(state, e.X), CellPixelY(state, e.Y),
+                  CellPixelX(state, e.X + sizes.EnemyWidth[std::size_t(type)]) - 1,
+                  CellPixelY(state, e.Y + sizes.EnemyHeight[std::size_t(type)]) - 1,
+                  kLineColours.SelectedEnemyFrame);
+    }
+}
+
+}  // namespace reshaper

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/editing/editor_state.h"
+#include "view/render/colouring.h"
+#include "core/area/ground.h"
+#include "core/area/ground_tables.h"
+#include "core/area/property_tables.h"
+#include "view/render/tile_tables.h"
+
+#include <QImage>
+#include <QString>
+
+namespace reshaper {
+
+/** The level view is 272 x 272 pixels: one screen of 16 x 15 tiles plus a band right and below. */
+inline constexpr int kLevelViewSize = 272;
+
+/** The built-in tables the renderer reads; built once at start-up, read-only afterwards. */
+struct ViewTables {
+    PropertyTables Properties;
+    TileTables Tiles;
+    GroundTables Ground;
+};
+
+/** Builds the property, tile and ground tables, in this order. */
+ViewTables BuildViewTables();
+
+/** The level view's picture and what the renderer keeps between redraws. */
+struct LevelView {
+    /** Persists between redraws; Format_RGB32. */
+    QImage Image = QImage(kLevelViewSize, kLevelViewSize, QImage::Format_RGB32);
+    /** Ground setting and type by position, from the last redraw. */
+    GroundMap Ground;
+    /** The main window's caption as the last redraw set it. */
+    QString Caption;
+    /** Whether the selection frames are drawn; off only for pictures such as level maps. */
+    bool ShowSelection = true;
+};
+
+/** The caption every redraw gives the main window. */
+QString LevelViewCaption();
+
+/**
+ * Redraws the whole level view from \a state: background, ground (behind or above objects, as
+ * GroundView says), objects, guide lines, page separators, object marks, the object selection
+ * frame, then the enemies with their marks and selection frame. Besides the picture it
+ * recomputes the ground map and sets the caption; the state is only read. The view state must
+ * have been brought into range first (ClampViewForRedraw), and \a sheets must be coloured
+ * (RecolourSheets).
+ */
+void RedrawLevelView(const EditorState &state, LevelView &view, const SheetSet &sheets,
+                     const ViewTables &tables);
+
+/** Draws the enemies, their marks and the enemy selection frame over the view as it stands. */
+void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &sheets,
+                 const ViewTables &tables);
+
+}  // namespace reshaper

@@ -1,0 +1,159 @@
+#include "core/common/code_lists.h"
+#include "view/render/raster.h"
+#include "view/render/render_steps.h"
+
+namespace reshaper {
+
+namespace {
+
+/** Object types whose cells below their top row give way to the ground in horizontal areas. */
+constexpr CodeList kGroundCutTypes =
+    "6, 7, 8, 12, 13, 15, 18, 21, 22, 24, 25, 31, 0xC0..0xCF";
+
+constexpr auto kIsGroundCut = [] {
+    std::array<bool, 257> cut{};
+    ForEachCode(kGroundCutTypes, [&](int code) { cut[std::size_t(code)] = true; });
+    return cut;
+}();
+
+/** The upward-reaching type, whose every cell gives way to the ground. */
+constexpr int kUpwardType = 18;
+
+/** An all-zero object: what a selection beyond the last object points at. */
+const AreaObject &ObjectOrEmpty(const AreaDocument &doc, int index)
+{
+    static const AreaObject kEmpty;
+    return index >= 0 && index <= doc.ObjectCount() ? doc.Objects[std::size_t(index)] : kEmpty;
+}
+
+class ObjectPainter {
+public:
+    ObjectPainter(const EditorState &state, const LevelView &view, const ViewTables &tables,
+                  TileGrid &grid)
+        : m_state(state), m_view(view), m_grid(grid), m_tables(tables),
+          m_objectSet(ObjectSet(state.Document)), m_horizontal(state.Document.IsVertical == 0)
+    {
+    }
+
+    void Draw(int index)
+    {
+        const AreaObject &o = m_state.Document.Objects[std::size_t(index)];
+        if (!ObjectNearView(m_state, o.X, o.Y))
+            return;
+        const int typeCode = TypeCode(o);
+        int t = o.IsSpecial ? 0 : typeCode;
+        const bool doorPointer = IsDoorPointer(m_tables.Properties, m_state.Document, index,
+                                               m_state.View.Options.ShowPointersAsObjects);
+        if (doorPointer)
+            t = 0;
+        const int width = m_tables.Properties.Width(t, m_objectSet);
+        const int height = m_tables.Properties.Height(t, m_objectSet);
+
+        if (width < 1) {  // reaches to the left: columns 1, 0, -1
+            for (int dy = 1; dy <= height; ++dy)
+                for (int dx = 1; dx >= width; --dx)
+                    Cell(o, t, dx, dy);
+            return;
+        }
+        if (height < 1) {  // reaches upwards: rows 1, 0, .., -14
+            for (int dy = 1; dy >= height; --dy)
+                for (int dx = 1; dx <= width; ++dx)
+                    if (!(m_horizontal && t == kUpwardType && GroundAt(o.X + dx - 1, o.Y + dy - 1)))
+                        Cell(o, t, dx, dy);
+            return;
+        }
+        if (o.IsSpecial) {
+            for (int dy = 1; dy <= height; ++dy)
+                for (int dx = 1; dx <= width; ++dx)
+                    Tile(o.X + dx - 1, o.Y + dy - 1, kFirstMarkerTile + o.SpecialKind());
+            return;
+        }
+        if (doorPointer) {
+            Tile(o.X, o.Y, kPointerTile);
+            return;
+        }
+        // Only the cells on the view's grid are visited; the others could not be seen.
+        const int dxFirst = std::max(1, m_state.View.ScrollX - o.X + 1);
+        const int dxLast = std::min(width, m_state.View.ScrollX + TileGrid::kCells - o.X);
+        const int dyFirst = std::max(1, m_state.View.ScrollY - o.Y + 1);
+        const int dyLast = std::min(height, m_state.View.ScrollY + TileGrid::kCells - o.Y);
+        const bool groundCut = m_horizontal && kIsGroundCut[std::size_t(typeCode)];
+        for (int dy = dyFirst; dy <= dyLast; ++dy)
+            for (int dx = dxFirst; dx <= dxLast; ++dx)
+                if (!(dy >= 2 && groundCut && GroundAt(o.X + dx - 1, std::min(o.Y + dy - 1, 14))))
+                    Cell(o, t, dx, dy);
+    }
+
+private:
+    bool GroundAt(int column, int row) const
+    {
+        return HasHorizontalGroundAt(m_tables.Ground, m_view.Ground, column, row);
+    }
+
+    void Cell(const AreaObject &o, int t, int dx, int dy)
+    {
+        Tile(o.X + dx - 1, o.Y + dy - 1, m_tables.Tiles.ObjectTile(m_objectSet, t, dx, dy));
+    }
+
+    void Tile(int column, int row, int tile)
+    {
+        m_grid.Set(column - m_state.View.ScrollX, row - m_state.View.ScrollY, tile);
+    }
+
+    const EditorState &m_state;
+    const LevelView &m_view;
+    TileGrid &m_grid;
+    const ViewTables &m_tables;
+    int m_objectSet;
+    bool m_horizontal;
+};
+
+}  // namespace
+
+void DrawCornerMark(QImage &image, int px, int py, QRgb colour)
+{
+    FillBox(image, px, py, px + 6, py + 1, colour);
+    FillBox(image, px, py, px + 1, py + 6, colour);
+}
+
+void DrawObjects(const EditorState &state, const LevelView &view, const ViewTables &tables,
+                 TileGrid &grid)
+{
+    ObjectPainter painter(state, view, tables, grid);
+    for (int i = 1; i <= state.Document.ObjectCount(); ++i)
+        painter.Draw(i);
+}
+
+void TileGrid::Flush(QImage &image, const QImage &sheet) const
+{
+    for (int gy = 0; gy < kCells; ++gy)
+        for (int gx = 0; gx < kCells; ++gx)
+            if (const int tile = m_tiles[std::size_t(gy * kCells + gx)]; tile >= 0)
+                CopyTile(image, kTileSize * gx, kTileSize * gy, sheet, tile);
+}
+
+void DrawObjectMarks(const EditorState &state, LevelView &view)
+{
+    for (int i = 1; i <= state.Document.ObjectCount(); ++i) {
+        const AreaObject &o = state.Document.Objects[std::size_t(i)];
+        if (!ObjectNearView(state, o.X, o.Y))
+            continue;
+        const QRgb colour =
+            o.IsSpecial ? kLineColours.SpecialObjectMark : kLineColours.NormalObjectMark;
+        DrawCornerMark(view.Image, CellPixelX(state, o.X), CellPixelY(state, o.Y), colour);
+    }
+}
+
+void DrawObjectSelection(const EditorState &state, LevelView &view, const ViewTables &tables)
+{
+    const int j = state.View.SelectedObject;
+    const AreaObject &o = ObjectOrEmpty(state.Document, j);
+    const ObjectBoxSize box =
+        ObjectBox(tables.Properties, state.Document, j, state.View.Options.ShowPointersAsObjects);
+    const int px = CellPixelX(state, o.X);
+    const int py = CellPixelY(state, o.Y);
+    DrawFrame(view.Image, px, py, px + 16 * box.Width - 1, py + 16 * box.Height - 1,
+              kLineColours.SelectedObjectFrame);
+}
+
+}  // namespace reshaper

@@ -1,0 +1,53 @@
+#pragma once
+
+// A main window on a test image and its own settings file, with boxes answered by the test.
+
+#include "core/settings/settings_file.h"
+#include "ui/main/main_window.h"
+#include "editing_fixture.h"
+#include "scripted_prompts.h"
+#include "testimage/test_image.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace reshaper::testing {
+
+struct WindowFixture : ImageOnDisk {
+    ScriptedPrompts prompts;
+    std::unique_ptr<MainWindow> window;
+
+    explicit WindowFixture(const TestImage &image = WindowTestImage()) : ImageOnDisk(image) {}
+
+    /** Makes the window (with \a commandLinePath) and runs StartUp with \a answers. */
+    bool Start(const QStringList &answers, const QString &commandLinePath = {})
+    {
+        prompts.RomPathAnswers = answers;
+        window = std::make_unique<MainWindow>(prompts, commandLinePath, settingsPath);
+        return window->StartUp();
+    }
+    bool Start() { return Start({romPath}); }
+
+    EditorState &State() { return window->GetEditor().State(); }
+};
+
+/** A mouse event with the given buttons held, delivered to \a widget. */
+inline void SendMouse(QWidget *widget, QEvent::Type type, QPoint position, Qt::MouseButton button,
+                      Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(position), widget->mapToGlobal(QPointF(position)), button, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+/** Pixel at the middle of tile (column, row) of the level view at zoom \a zoom. */
+inline QPoint TilePixel(int column, int row, int zoom = 1)
+{
+    return {zoom * (16 * column + 8), zoom * (16 * row + 8)};
+}
+
+}  // namespace reshaper::testing
