@@ -3,8 +3,8 @@
 #include "cli/commands.h"
 #include "core/area/area_codec.h"
 #include "core/rom/rom_file.h"
-#include "testimage/test_image.h"
 #include "core/settings/start_settings.h"
+#include "testimage/test_image.h"
 #include "view/artwork/artwork.h"
 #include "view/render/colouring.h"
 #include "view/render/level_view.h"
@@ -29,7 +29,8 @@ AreaDocument BusyArea(QRandomGenerator &rng, bool vertical)
     for (int page = 0; page < 6; ++page) {
         for (int i = 0; i < 4; ++i) {
             row = std::min(page * 15 + 3 * i + int(rng.bounded(3)), row + 14);
-            doc.Objects.push_back({int(rng.bounded(0x30, 0x100)), int(rng.bounded(16)), row, 0, 0, false, 0});
+            doc.Objects.push_back(
+                {int(rng.bounded(0x30, 0x100)), int(rng.bounded(16)), row, 0, 0, false, 0});
         }
         doc.Objects.push_back({kSpecialTypeCode, 0, row, int(rng.bounded(256)), 0, true, 0});
         doc.Objects.push_back({kSpecialTypeCode, 2, row, 0, 0, true, 0});

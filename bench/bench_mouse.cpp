@@ -2,10 +2,10 @@
 // object is dragged and while the mouse only hovers; floors: clearing a 272 x 272 picture once, and
 // delivering the same event to a widget that does nothing with it and repainting that widget.
 
+#include "testimage/test_image.h"
+#include "ui/common/user_prompts.h"
 #include "ui/editing/level_view_widget.h"
 #include "ui/main/main_window.h"
-#include "ui/common/user_prompts.h"
-#include "testimage/test_image.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -28,8 +28,8 @@ EditorState BusyArea()
     SetHeaderField(doc.HeaderBits, 0, 1, 1);
     SetHeaderField(doc.HeaderBits, 11, 5, 3);   // ground setting
     SetHeaderField(doc.HeaderBits, 16, 4, 10);  // level length: pages 11.. are hatched
-    const int types[] = {0, 6, 10, 0x12, 12, 18, 19, 20, 0x35, 0x47, 0x83, 0x95, 0xA4, 0xB3,
-                         0xC5, 0xD7, 0xE2, 0xF4, 31, 24, 30, 16, 41};
+    const int types[] = {0,    6,    10,   0x12, 12,   18,   19, 20, 0x35, 0x47, 0x83, 0x95,
+                         0xA4, 0xB3, 0xC5, 0xD7, 0xE2, 0xF4, 31, 24, 30,   16,   41};
     int k = 0;
     for (int page = 0; page < 16; ++page) {
         AreaObject ground;

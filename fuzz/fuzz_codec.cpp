@@ -17,7 +17,8 @@ constexpr qint64 kImageSize = 0x40010;
 constexpr qint64 kWindow = 0x10010;  // fuzz bytes cover the pointer tables and the data region
 
 /** Every byte outside the rooms and the marker byte is unchanged. */
-void CheckOnlyRoomsWritten(const QByteArray &before, const QByteArray &after, const AreaDocument &doc)
+void CheckOnlyRoomsWritten(const QByteArray &before, const QByteArray &after,
+                           const AreaDocument &doc)
 {
     const char *a = before.constData();
     const char *b = after.constData();
@@ -84,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (EncodeArea(doc, RomVariant::NesCartridge, copy, false))
             CheckOnlyRoomsWritten(image, copy.Bytes(), doc);
 
-        AreaDocument made = DocumentFrom(data, size, DecodeArea(rom, state.Rom.Addresses, a, RomVariant::NesCartridge));
+        AreaDocument made = DocumentFrom(
+            data, size, DecodeArea(rom, state.Rom.Addresses, a, RomVariant::NesCartridge));
         RomFile other = rom;
         if (EncodeArea(made, RomVariant::NesCartridge, other, false))
             CheckOnlyRoomsWritten(image, other.Bytes(), made);

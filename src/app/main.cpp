@@ -1,5 +1,5 @@
-#include "ui/main/main_window.h"
 #include "ui/common/user_prompts.h"
+#include "ui/main/main_window.h"
 
 #include <QApplication>
 #include <QStringList>

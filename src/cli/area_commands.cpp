@@ -36,7 +36,9 @@ QJsonObject AreaJson(const EditorState &state)
     QJsonArray enemies;
     for (int n = 1; n <= d.EnemyCount(); ++n) {
         const AreaEnemy &e = d.Enemies[n];
-        enemies.append(QJsonObject{{QStringLiteral("type"), e.Type}, {QStringLiteral("x"), e.X}, {QStringLiteral("y"), e.Y}});
+        enemies.append(QJsonObject{{QStringLiteral("type"), e.Type},
+                                   {QStringLiteral("x"), e.X},
+                                   {QStringLiteral("y"), e.Y}});
     }
     return QJsonObject{{QStringLiteral("area"), state.View.AreaIndex},
                        {QStringLiteral("variant"), VariantName(state.Rom.Variant)},
@@ -52,7 +54,10 @@ QJsonObject AreaJson(const EditorState &state)
                        {QStringLiteral("enemies"), enemies}};
 }
 
-QString Byte(int value) { return HexByte(value & 255); }
+QString Byte(int value)
+{
+    return HexByte(value & 255);
+}
 
 void PrintArea(const EditorState &state, QTextStream &out)
 {
@@ -62,22 +67,32 @@ void PrintArea(const EditorState &state, QTextStream &out)
     for (std::uint8_t b : PackHeader(d.HeaderBits))
         out << ' ' << Byte(b);
     out << (d.IsVertical ? "  (vertical)\n" : "  (horizontal)\n");
-    out << "Level data at " << HexOffset(d.LevelDataOffset) << ", " << d.FreeLevelBytes << " free bytes\n";
+    out << "Level data at " << HexOffset(d.LevelDataOffset) << ", " << d.FreeLevelBytes
+        << " free bytes\n";
     out << "Enemy data at " << HexOffset(d.EnemyDataOffset) << ", " << d.FreeEnemyBytes
         << " free bytes, last page " << d.LastEnemyPage << "\n";
     out << "Objects (" << d.ObjectCount() << "):\n";
     for (int n = 1; n <= d.ObjectCount(); ++n) {
         const AreaObject &o = d.Objects[n];
-        out << QStringLiteral("  %1  x %2  y %3  layer %4  ").arg(n, 3).arg(o.X, 2).arg(o.Y, 3).arg(o.Layer);
+        out << QStringLiteral("  %1  x %2  y %3  layer %4  ")
+                   .arg(n, 3)
+                   .arg(o.X, 2)
+                   .arg(o.Y, 3)
+                   .arg(o.Layer);
         if (o.IsSpecial)
-            out << "special kind " << o.SpecialKind() << "  parameters " << Byte(o.Param1) << ' ' << Byte(o.Param2) << "\n";
+            out << "special kind " << o.SpecialKind() << "  parameters " << Byte(o.Param1) << ' '
+                << Byte(o.Param2) << "\n";
         else
             out << "type " << Byte(o.Type) << "\n";
     }
     out << "Enemies (" << d.EnemyCount() << "):\n";
     for (int n = 1; n <= d.EnemyCount(); ++n) {
         const AreaEnemy &e = d.Enemies[n];
-        out << QStringLiteral("  %1  x %2  y %3  type %4\n").arg(n, 3).arg(e.X, 3).arg(e.Y, 3).arg(Byte(e.Type));
+        out << QStringLiteral("  %1  x %2  y %3  type %4\n")
+                   .arg(n, 3)
+                   .arg(e.X, 3)
+                   .arg(e.Y, 3)
+                   .arg(Byte(e.Type));
     }
 }
 
@@ -178,7 +193,8 @@ int Resave(const QStringList &args, QTextStream &out, QTextStream &err)
         return status;
     if (Outcome ok = SaveArea(state); !ok)
         return Fail(err, QStringLiteral("Can't save area! ") + ok.Message);
-    out << "Saved area " << state.View.AreaIndex << " (" << AreaName(state.View.AreaIndex) << ").\n";
+    out << "Saved area " << state.View.AreaIndex << " (" << AreaName(state.View.AreaIndex)
+        << ").\n";
     return 0;
 }
 
@@ -208,17 +224,22 @@ int Check(const QStringList &args, QTextStream &out, QTextStream &err)
              at = std::mismatch(at.first + 1, end, at.second + 1)) {
             const qint64 i = at.first - before;
             if (!(i == kMarkerPatchOffset && LayoutOf(state.Rom.Variant).WritesMarkerByte))
-                offsets << QStringLiteral("%1 (%2 -> %3)").arg(HexOffset(i), Byte(quint8(*at.first)), Byte(quint8(*at.second)));
+                offsets << QStringLiteral("%1 (%2 -> %3)")
+                               .arg(HexOffset(i), Byte(quint8(*at.first)),
+                                    Byte(quint8(*at.second)));
         }
         if (offsets.isEmpty())
             continue;
         ++changed;
         out << "Area " << area << " (" << AreaName(area) << "): a save changes " << offsets.size()
-            << (offsets.size() == 1 ? " byte: " : " bytes: ") << offsets.mid(0, 12).join(QStringLiteral(", "))
+            << (offsets.size() == 1 ? " byte: " : " bytes: ")
+            << offsets.mid(0, 12).join(QStringLiteral(", "))
             << (offsets.size() > 12 ? QStringLiteral(", ...") : QString()) << "\n";
     }
     out << (changed + refused == 0 ? QStringLiteral("All 210 areas save back unchanged.\n")
-                                   : QStringLiteral("%1 areas would change, %2 can't be saved.\n").arg(changed).arg(refused));
+                                   : QStringLiteral("%1 areas would change, %2 can't be saved.\n")
+                                         .arg(changed)
+                                         .arg(refused));
     return 0;
 }
 

@@ -50,9 +50,10 @@ Outcome ParseArea(const QString &text, int &area)
     bool ok = false;
     area = text.toInt(&ok);
     if (!ok || area < 0 || area > kLastAreaIndex)
-        return Outcome::Failure(QStringLiteral("\"%1\" is not an area number; areas are numbered 0 to %2.")
-                                    .arg(text)
-                                    .arg(kLastAreaIndex));
+        return Outcome::Failure(
+            QStringLiteral("\"%1\" is not an area number; areas are numbered 0 to %2.")
+                .arg(text)
+                .arg(kLastAreaIndex));
     return Outcome::Success();
 }
 

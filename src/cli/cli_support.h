@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/editing/editor_state.h"
-#include "core/common/outcome.h"
 #include "core/common/hex.h"
+#include "core/common/outcome.h"
+#include "core/editing/editor_state.h"
 #include "core/rom/rom_file.h"
 
 #include <QStringList>

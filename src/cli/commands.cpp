@@ -22,9 +22,10 @@ const std::map<QString, Command> &Commands()
         {QStringLiteral("resave"), {QStringLiteral("resave ROM AREA"), Resave}},
         {QStringLiteral("check"), {QStringLiteral("check ROM"), Check}},
         {QStringLiteral("render"),
-         {QStringLiteral("render ROM AREA OUT.png [--scroll-x=N] [--scroll-y=N] [--ground=0|1|2] [--pages]\n"
-                         "        [--marks] [--guides] [--pointers-as-objects] [--object=N] [--enemy=N]\n"
-                         "        [--no-selection] [--full] [--scale=N]"),
+         {QStringLiteral(
+              "render ROM AREA OUT.png [--scroll-x=N] [--scroll-y=N] [--ground=0|1|2] [--pages]\n"
+              "        [--marks] [--guides] [--pointers-as-objects] [--object=N] [--enemy=N]\n"
+              "        [--no-selection] [--full] [--scale=N]"),
           Render}},
         {QStringLiteral("sheets"), {QStringLiteral("sheets OUTDIR [--rom=ROM]"), Sheets}},
     };

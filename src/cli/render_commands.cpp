@@ -2,9 +2,9 @@
 #include "cli/cli_support.h"
 
 #include "core/area/area_codec.h"
-#include "core/rom/builtin_tables.h"
 #include "core/editing/area_io.h"
 #include "core/editing/edit_commands.h"
+#include "core/rom/builtin_tables.h"
 #include "core/rom/palettes.h"
 #include "view/artwork/artwork.h"
 #include "view/render/colouring.h"
@@ -44,16 +44,18 @@ int MapPages(const AreaDocument &doc)
 {
     int pages = LevelLength(doc) + 1;
     for (int n = 1; n <= doc.ObjectCount(); ++n)
-        pages = std::max(pages, 1 + (doc.IsVertical ? doc.Objects[n].Y / 15 : doc.Objects[n].X / 16));
+        pages =
+            std::max(pages, 1 + (doc.IsVertical ? doc.Objects[n].Y / 15 : doc.Objects[n].X / 16));
     for (int n = 1; n <= doc.EnemyCount(); ++n)
-        pages = std::max(pages, 1 + (doc.IsVertical ? doc.Enemies[n].Y / 15 : doc.Enemies[n].X / 16));
+        pages =
+            std::max(pages, 1 + (doc.IsVertical ? doc.Enemies[n].Y / 15 : doc.Enemies[n].X / 16));
     return std::clamp(pages, 1, doc.IsVertical ? 18 : 16);
 }
 
 QImage FullMap(EditorState &state, Renderer &renderer)
 {
     renderer.View.ShowSelection = false;
-        const bool vertical = state.Document.IsVertical != 0;
+    const bool vertical = state.Document.IsVertical != 0;
     const int pages = MapPages(state.Document);
     QImage map(vertical ? 256 : 256 * pages, vertical ? 240 * pages : 240, QImage::Format_RGB32);
     QPainter painter(&map);
@@ -61,7 +63,8 @@ QImage FullMap(EditorState &state, Renderer &renderer)
         state.View.ScrollX = vertical ? 0 : 16 * page;
         state.View.ScrollY = vertical ? 15 * page : 0;
         const QImage &screen = renderer.Draw(state);
-        painter.drawImage(vertical ? 0 : 256 * page, vertical ? 240 * page : 0, screen, 0, 0, 256, 240);
+        painter.drawImage(vertical ? 0 : 256 * page, vertical ? 240 * page : 0, screen, 0, 0, 256,
+                          240);
     }
     return map;
 }
@@ -102,9 +105,12 @@ int Render(const QStringList &args, QTextStream &out, QTextStream &err)
         return Fail(err, ok.Message);
     if (Outcome ok = a.Number("--scroll-y", -1000, 1000, scrollY); !ok)
         return Fail(err, ok.Message);
-    if (Outcome ok = a.Number("--object", 0, state.Document.ObjectCount(), state.View.SelectedObject); !ok)
+    if (Outcome ok =
+            a.Number("--object", 0, state.Document.ObjectCount(), state.View.SelectedObject);
+        !ok)
         return Fail(err, ok.Message);
-    if (Outcome ok = a.Number("--enemy", 0, state.Document.EnemyCount(), state.View.SelectedEnemy); !ok)
+    if (Outcome ok = a.Number("--enemy", 0, state.Document.EnemyCount(), state.View.SelectedEnemy);
+        !ok)
         return Fail(err, ok.Message);
     state.View.ScrollX = scrollX;
     state.View.ScrollY = scrollY;
@@ -113,10 +119,12 @@ int Render(const QStringList &args, QTextStream &out, QTextStream &err)
     renderer.View.ShowSelection = !a.Has("--no-selection");
     QImage picture = a.Has("--full") ? FullMap(state, renderer) : renderer.Draw(state);
     if (scale > 1)
-        picture = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        picture =
+            picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!picture.save(a.Positional[2], "PNG"))
         return Fail(err, QStringLiteral("cannot write %1").arg(a.Positional[2]));
-    out << "Wrote " << a.Positional[2] << " (" << picture.width() << " x " << picture.height() << ")\n";
+    out << "Wrote " << a.Positional[2] << " (" << picture.width() << " x " << picture.height()
+        << ")\n";
     return 0;
 }
 
@@ -156,7 +164,8 @@ int Sheets(const QStringList &args, QTextStream &out, QTextStream &err)
             state.Rom.WorldStarts[i] = i - 1 <= world ? 0 : 1000;
         state.View.AreaIndex = 0;
         RecolourSheets(renderer.Sheets, state);
-        pictures.append({QStringLiteral("objects-world%1.png").arg(world), renderer.Sheets.ObjectSheet});
+        pictures.append(
+            {QStringLiteral("objects-world%1.png").arg(world), renderer.Sheets.ObjectSheet});
     }
     for (const auto &[name, image] : pictures) {
         const QString path = dir.filePath(name);

@@ -64,7 +64,8 @@ TestImage::TestImage(RomVariant variant) : Variant(variant)
     for (int w = 0; w < kWorldSlots; ++w) {
         LevelPalettes[w] = builtIn[w < 7 ? w : 0];
         for (int s = 0; s < 4; ++s)
-            EnemyPalettes[w][s] = {0x0F, 0x30, 0x16, 0x0F, 0x0F, 0x30, 0x27, 0x0F, 0x0F, 0x30, 0x2A, 0x0F};
+            EnemyPalettes[w][s] = {0x0F, 0x30, 0x16, 0x0F, 0x0F, 0x30,
+                                   0x27, 0x0F, 0x0F, 0x30, 0x2A, 0x0F};
     }
 }
 
@@ -89,7 +90,7 @@ Outcome TestImage::SetArea(int a, const AreaDocument &source, int freeLevel, int
 
 QByteArray TestImage::Build(AreaAddressTable *addresses) const
 {
-    const qint64 size = Size > 0 ? Size
+    const qint64 size = Size > 0                            ? Size
                         : Variant == RomVariant::SnesCopier ? kCopierImageSize
                         : Variant == RomVariant::DiskImage  ? kDiskImageSize
                                                             : kNesImageSize;
@@ -170,17 +171,20 @@ Outcome TestImage::Write(const QString &path, AreaAddressTable *addresses) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Outcome::Failure(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        return Outcome::Failure(
+            QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     file.write(Build(addresses));
     if (!file.commit())
-        return Outcome::Failure(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        return Outcome::Failure(
+            QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     return Outcome::Success();
 }
 
 Outcome TestImage::FromJson(const QJsonObject &json, TestImage &image)
 {
-    const QString variant = json.value(QStringLiteral("variant")).toString(QStringLiteral("NesCartridge"));
-    image = TestImage(variant == QLatin1String("SnesCopier") ? RomVariant::SnesCopier
+    const QString variant =
+        json.value(QStringLiteral("variant")).toString(QStringLiteral("NesCartridge"));
+    image = TestImage(variant == QLatin1String("SnesCopier")  ? RomVariant::SnesCopier
                       : variant == QLatin1String("DiskImage") ? RomVariant::DiskImage
                                                               : RomVariant::NesCartridge);
     const QJsonArray starts = json.value(QStringLiteral("world_starts")).toArray();
@@ -192,9 +196,11 @@ Outcome TestImage::FromJson(const QJsonObject &json, TestImage &image)
         if (index < 0 || index >= kAreaCount)
             return Outcome::Failure(QStringLiteral("An area entry has no valid \"area\" number."));
         AreaDocument doc;
-        const std::vector<std::uint8_t> header = HexBytes(a.value(QStringLiteral("header")).toString());
+        const std::vector<std::uint8_t> header =
+            HexBytes(a.value(QStringLiteral("header")).toString());
         if (header.size() != 4)
-            return Outcome::Failure(QStringLiteral("Area %1: \"header\" needs 4 hex bytes.").arg(index));
+            return Outcome::Failure(
+                QStringLiteral("Area %1: \"header\" needs 4 hex bytes.").arg(index));
         doc.HeaderBits = UnpackHeader({header[0], header[1], header[2], header[3]});
         doc.IsVertical = 1 - doc.HeaderBits[0];
         for (const QJsonValue &o : a.value(QStringLiteral("objects")).toArray()) {
@@ -217,11 +223,13 @@ Outcome TestImage::FromJson(const QJsonObject &json, TestImage &image)
         }
         for (const QJsonValue &e : a.value(QStringLiteral("enemies")).toArray()) {
             const QJsonObject en = e.toObject();
-            doc.Enemies.push_back({en.value(QStringLiteral("type")).toInt(), en.value(QStringLiteral("x")).toInt(),
+            doc.Enemies.push_back({en.value(QStringLiteral("type")).toInt(),
+                                   en.value(QStringLiteral("x")).toInt(),
                                    en.value(QStringLiteral("y")).toInt()});
         }
-        const Outcome set = image.SetArea(index, doc, a.value(QStringLiteral("free_level")).toInt(16),
-                                          a.value(QStringLiteral("free_enemy")).toInt(8));
+        const Outcome set =
+            image.SetArea(index, doc, a.value(QStringLiteral("free_level")).toInt(16),
+                          a.value(QStringLiteral("free_enemy")).toInt(8));
         if (!set)
             return Outcome::Failure(QStringLiteral("Area %1: %2").arg(index).arg(set.Message));
     }

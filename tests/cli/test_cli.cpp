@@ -50,11 +50,13 @@ private Q_SLOTS:
     {
         ImageFixture f;
         f.Write(SampleLikeImage());
-        const RunResult r = RunCli({QStringLiteral("area"), f.path, QStringLiteral("4"), QStringLiteral("--json")});
+        const RunResult r =
+            RunCli({QStringLiteral("area"), f.path, QStringLiteral("4"), QStringLiteral("--json")});
         QCOMPARE(r.status, 0);
         const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
         QCOMPARE(json.value(QStringLiteral("variant")).toString(), QStringLiteral("NesCartridge"));
-        QCOMPARE(json.value(QStringLiteral("header")).toArray(), (QJsonArray{0x80, 0x01, 0x20, 0x00}));
+        QCOMPARE(json.value(QStringLiteral("header")).toArray(),
+                 (QJsonArray{0x80, 0x01, 0x20, 0x00}));
         QCOMPARE(json.value(QStringLiteral("is_vertical")).toInt(), 0);
         QCOMPARE(json.value(QStringLiteral("level_data_offset")).toInteger(), f.table.Level[4]);
         QCOMPARE(json.value(QStringLiteral("enemy_data_end")).toInteger(), f.table.Enemy[5]);
@@ -63,14 +65,18 @@ private Q_SLOTS:
         QCOMPARE(json.value(QStringLiteral("last_enemy_page")).toInt(), 1);
         const QJsonArray objects = json.value(QStringLiteral("objects")).toArray();
         QCOMPARE(objects.size(), 3);
-        QCOMPARE(objects[0].toObject(), (QJsonObject{{QStringLiteral("type"), 256}, {QStringLiteral("x"), 5},
-                                                     {QStringLiteral("y"), 0}, {QStringLiteral("param1"), 0x12},
-                                                     {QStringLiteral("param2"), 0x34}, {QStringLiteral("special"), true},
+        QCOMPARE(objects[0].toObject(), (QJsonObject{{QStringLiteral("type"), 256},
+                                                     {QStringLiteral("x"), 5},
+                                                     {QStringLiteral("y"), 0},
+                                                     {QStringLiteral("param1"), 0x12},
+                                                     {QStringLiteral("param2"), 0x34},
+                                                     {QStringLiteral("special"), true},
                                                      {QStringLiteral("layer"), 0}}));
         QCOMPARE(objects[1].toObject().value(QStringLiteral("param1")).toInt(), 0);
         QCOMPARE(objects[2].toObject().value(QStringLiteral("y")).toInt(), 3);
         const QJsonArray enemies = json.value(QStringLiteral("enemies")).toArray();
-        QCOMPARE(enemies[0].toObject(), (QJsonObject{{QStringLiteral("type"), 7}, {QStringLiteral("x"), 3},
+        QCOMPARE(enemies[0].toObject(), (QJsonObject{{QStringLiteral("type"), 7},
+                                                     {QStringLiteral("x"), 3},
                                                      {QStringLiteral("y"), 10}}));
     }
 
@@ -78,18 +84,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << QStringList{QStringLiteral("info"), QStringLiteral("/nonexistent/x.nes")}
-                                      << QStringLiteral("does not exist");
-        QTest::newRow("bad area") << QStringList{QStringLiteral("resave"), QStringLiteral("@"), QStringLiteral("210")}
+        QTest::newRow("missing file")
+            << QStringList{QStringLiteral("info"), QStringLiteral("/nonexistent/x.nes")}
+            << QStringLiteral("does not exist");
+        QTest::newRow("bad area") << QStringList{QStringLiteral("resave"), QStringLiteral("@"),
+                                                 QStringLiteral("210")}
                                   << QStringLiteral("not an area number");
-        QTest::newRow("too small") << QStringList{QStringLiteral("area"), QStringLiteral("@small"), QStringLiteral("0")}
-                                   << QStringLiteral("too small");
-        QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << QStringLiteral("unknown command");
-        QTest::newRow("refused save") << QStringList{QStringLiteral("resave"), QStringLiteral("@"), QStringLiteral("7")}
-                                      << QStringLiteral("Can't save area!");
-        QTest::newRow("bad option") << QStringList{QStringLiteral("render"), QStringLiteral("@"), QStringLiteral("4"),
-                                                   QStringLiteral("@out.png"), QStringLiteral("--ground=5")}
-                                    << QStringLiteral("--ground takes");
+        QTest::newRow("too small")
+            << QStringList{QStringLiteral("area"), QStringLiteral("@small"), QStringLiteral("0")}
+            << QStringLiteral("too small");
+        QTest::newRow("unknown command")
+            << QStringList{QStringLiteral("frobnicate")} << QStringLiteral("unknown command");
+        QTest::newRow("refused save")
+            << QStringList{QStringLiteral("resave"), QStringLiteral("@"), QStringLiteral("7")}
+            << QStringLiteral("Can't save area!");
+        QTest::newRow("bad option")
+            << QStringList{QStringLiteral("render"), QStringLiteral("@"), QStringLiteral("4"),
+                           QStringLiteral("@out.png"), QStringLiteral("--ground=5")}
+            << QStringLiteral("--ground takes");
     }
 
     void errorsWriteNothing()
@@ -97,7 +109,8 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(QString, message);
         TestImage image = SampleLikeImage();
-        image.Areas[7].Level.assign(2100, 0x00);  // more records than an area holds: no room to save
+        image.Areas[7].Level.assign(2100,
+                                    0x00);  // more records than an area holds: no room to save
         image.Areas[7].FreeLevel = 0;
         ImageFixture f;
         f.Write(image);
@@ -106,8 +119,8 @@ private Q_SLOTS:
         const QString smallPath = f.dir.filePath(QStringLiteral("small.nes"));
         QVERIFY(small.Write(smallPath).Ok);
         for (QString &arg : args)
-            arg = arg == QLatin1String("@") ? f.path
-                  : arg == QLatin1String("@small") ? smallPath
+            arg = arg == QLatin1String("@")          ? f.path
+                  : arg == QLatin1String("@small")   ? smallPath
                   : arg.startsWith(QLatin1Char('@')) ? f.dir.filePath(arg.mid(1))
                                                      : arg;
         const QByteArray before = f.Bytes();
@@ -127,7 +140,8 @@ private Q_SLOTS:
         f.Write(image);
         const RunResult check = RunCli({QStringLiteral("check"), f.path});
         QCOMPARE(check.status, 0);
-        QVERIFY2(check.out.contains(QStringLiteral("Area 9 (1-1, unused (4)): a save changes")), qPrintable(check.out));
+        QVERIFY2(check.out.contains(QStringLiteral("Area 9 (1-1, unused (4)): a save changes")),
+                 qPrintable(check.out));
         QVERIFY(!check.out.contains(QStringLiteral("Area 4 ")));
         const QByteArray before = f.Bytes();
         QCOMPARE(RunCli({QStringLiteral("check"), f.path}).out, check.out);
@@ -145,7 +159,8 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::newRow("view") << QStringList{} << QSize(272, 272);
         QTest::newRow("scaled") << QStringList{QStringLiteral("--scale=2")} << QSize(544, 544);
-        QTest::newRow("map of three pages") << QStringList{QStringLiteral("--full")} << QSize(768, 240);
+        QTest::newRow("map of three pages")
+            << QStringList{QStringLiteral("--full")} << QSize(768, 240);
     }
 
     void render()
@@ -155,7 +170,8 @@ private Q_SLOTS:
         ImageFixture f;
         f.Write(SampleLikeImage());
         const QString out = f.dir.filePath(QStringLiteral("out.png"));
-        const RunResult r = RunCli(QStringList{QStringLiteral("render"), f.path, QStringLiteral("4"), out} + options);
+        const RunResult r = RunCli(
+            QStringList{QStringLiteral("render"), f.path, QStringLiteral("4"), out} + options);
         QCOMPARE(r.status, 0);
         QCOMPARE(QImage(out).size(), size);
     }

@@ -10,7 +10,10 @@ Q_DECLARE_METATYPE(std::vector<reshaper::AreaEnemy>)
 
 namespace {
 
-AreaObject Normal(int type, int x, int y, int layer = 0) { return {type, x, y, 0, 0, false, layer}; }
+AreaObject Normal(int type, int x, int y, int layer = 0)
+{
+    return {type, x, y, 0, 0, false, layer};
+}
 AreaObject Special(int kind, int y, int p1 = 0, int p2 = 0, int layer = 0)
 {
     return {kSpecialTypeCode, kind, y, p1, p2, true, layer};
@@ -27,10 +30,12 @@ private Q_SLOTS:
         QTest::addColumn<std::vector<std::uint8_t>>("records");
         QTest::addColumn<std::vector<AreaObject>>("expected");
 
-        QTest::newRow("two normal objects") << Hex("34 10 52 20")
-                                            << std::vector<AreaObject>{Normal(0x10, 4, 3), Normal(0x20, 2, 8)};
+        QTest::newRow("two normal objects")
+            << Hex("34 10 52 20")
+            << std::vector<AreaObject>{Normal(0x10, 4, 3), Normal(0x20, 2, 8)};
         QTest::newRow("kind 5 takes two parameters")
-            << Hex("F5 12 34 31 07") << std::vector<AreaObject>{Special(5, 0, 0x12, 0x34), Normal(7, 1, 3)};
+            << Hex("F5 12 34 31 07")
+            << std::vector<AreaObject>{Special(5, 0, 0x12, 0x34), Normal(7, 1, 3)};
         QTest::newRow("kind 2 moves to the next page")
             << Hex("70 01 F2 00 02")
             << std::vector<AreaObject>{Normal(1, 0, 7), Special(2, 7, 0x00), Normal(2, 0, 15)};
@@ -40,7 +45,8 @@ private Q_SLOTS:
                                        Normal(3, 0, 45)};
         QTest::newRow("kind 4 starts a new layer at row 0")
             << Hex("51 0A F4 21 0B")
-            << std::vector<AreaObject>{Normal(0x0A, 1, 5), Special(4, 5, 0x21), Normal(0x0B, 1, 2, 1)};
+            << std::vector<AreaObject>{Normal(0x0A, 1, 5), Special(4, 5, 0x21),
+                                       Normal(0x0B, 1, 2, 1)};
         QTest::newRow("first record 0xFF is a kind-15 special object")
             << Hex("FF 00 05") << std::vector<AreaObject>{Special(15, 0, 0x00), Normal(5, 0, 0)};
         QTest::newRow("kind 0 keeps its one parameter")
@@ -69,9 +75,15 @@ private Q_SLOTS:
             AreaObject got = d.Objects[n];
             if (!want.IsSpecial)
                 got.Param1 = got.Param2 = 0;
-            QVERIFY2(got == want, qPrintable(QStringLiteral("object %1: type %2 x %3 y %4 p1 %5 p2 %6 layer %7")
-                                                 .arg(n).arg(got.Type).arg(got.X).arg(got.Y)
-                                                 .arg(got.Param1).arg(got.Param2).arg(got.Layer)));
+            QVERIFY2(got == want,
+                     qPrintable(QStringLiteral("object %1: type %2 x %3 y %4 p1 %5 p2 %6 layer %7")
+                                    .arg(n)
+                                    .arg(got.Type)
+                                    .arg(got.X)
+                                    .arg(got.Y)
+                                    .arg(got.Param1)
+                                    .arg(got.Param2)
+                                    .arg(got.Layer)));
         }
         QCOMPARE(d.FreeLevelBytes, 7);
         QVERIFY(d.Objects[0] == AreaObject{});
@@ -94,10 +106,12 @@ private Q_SLOTS:
         QTest::newRow("page 2 vertical") << true << Hex("01 01 03 07 3A FF") << 0
                                          << std::vector<AreaEnemy>{{7, 3, 42}} << 2 << 0;
         QTest::newRow("count bytes 0 and 250 are empty pages")
-            << false << Hex("00 FA 03 09 11 FF") << 0 << std::vector<AreaEnemy>{{9, 33, 1}} << 2 << 0;
+            << false << Hex("00 FA 03 09 11 FF") << 0 << std::vector<AreaEnemy>{{9, 33, 1}} << 2
+            << 0;
         QTest::newRow("an entry byte 0x01 before the final byte is not free")
             << false << Hex("03 05 01 FF") << 2 << std::vector<AreaEnemy>{{5, 0, 1}} << 0 << 2;
-        QTest::newRow("no enemies") << false << Hex("01 FF") << 4 << std::vector<AreaEnemy>{} << 0 << 1 + 4;
+        QTest::newRow("no enemies")
+            << false << Hex("01 FF") << 4 << std::vector<AreaEnemy>{} << 0 << 1 + 4;
     }
 
     void enemies()
@@ -119,8 +133,11 @@ private Q_SLOTS:
         QCOMPARE(d.EnemyCount(), int(expected.size()));
         for (int n = 1; n <= d.EnemyCount(); ++n)
             QVERIFY2(d.Enemies[n] == expected[n - 1],
-                     qPrintable(QStringLiteral("enemy %1: %2 %3 %4").arg(n).arg(d.Enemies[n].Type)
-                                    .arg(d.Enemies[n].X).arg(d.Enemies[n].Y)));
+                     qPrintable(QStringLiteral("enemy %1: %2 %3 %4")
+                                    .arg(n)
+                                    .arg(d.Enemies[n].Type)
+                                    .arg(d.Enemies[n].X)
+                                    .arg(d.Enemies[n].Y)));
         QCOMPARE(d.LastEnemyPage, lastPage);
         QCOMPARE(d.FreeEnemyBytes, freeBytes);
     }
@@ -162,8 +179,9 @@ private Q_SLOTS:
         ImageFixture f;
         f.Write(image);
         const EditorState s = f.Load(3);
-        QCOMPARE(PackHeader(s.Document.HeaderBits), (std::array<std::uint8_t, 4>{0x1A, 0x2B, 0x3C, 0x2C}));
-        QCOMPARE(s.Document.IsVertical, 1);  // bit 0 clear
+        QCOMPARE(PackHeader(s.Document.HeaderBits),
+                 (std::array<std::uint8_t, 4>{0x1A, 0x2B, 0x3C, 0x2C}));
+        QCOMPARE(s.Document.IsVertical, 1);       // bit 0 clear
         QCOMPARE(LevelColourSet(s.Document), 3);  // bits 2..4 of 0x1A = 011
         QCOMPARE(GroundSetting(s.Document), 0x0B);
         QCOMPARE(ObjectSet(s.Document), 0x0C);

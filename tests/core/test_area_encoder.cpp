@@ -13,7 +13,10 @@ Q_DECLARE_METATYPE(reshaper::AreaEnemy)
 
 namespace {
 
-AreaObject Normal(int type, int x, int y, int layer = 0) { return {type, x, y, 0, 0, false, layer}; }
+AreaObject Normal(int type, int x, int y, int layer = 0)
+{
+    return {type, x, y, 0, 0, false, layer};
+}
 AreaObject Special(int kind, int x, int y, int p1 = 0, int p2 = 0, int layer = 0)
 {
     return {kSpecialTypeCode, (x / 16) * 16 + kind, y, p1, p2, true, layer};
@@ -53,7 +56,8 @@ AreaDocument RandomArea(QRandomGenerator &rng)
             minNext = 0;
             doc.Objects.push_back(Normal(rng.bounded(256), rng.bounded(16), y, layer));
         } else if (pick == 14) {
-            doc.Objects.push_back({kSpecialTypeCode, 5, row, int(rng.bounded(256)), int(rng.bounded(256)), true, layer});
+            doc.Objects.push_back({kSpecialTypeCode, 5, row, int(rng.bounded(256)),
+                                   int(rng.bounded(256)), true, layer});
         } else if (pick == 15) {
             doc.Objects.push_back({kSpecialTypeCode, 4, row, 0, 0, true, layer});
             ++layer;
@@ -62,7 +66,8 @@ AreaDocument RandomArea(QRandomGenerator &rng)
         } else {
             static constexpr int kKinds[] = {0, 1, 2, 3, 6};
             const int kind = kKinds[pick - 16 < 4 ? rng.bounded(5) : 0];
-            doc.Objects.push_back({kSpecialTypeCode, kind, row, int(rng.bounded(256)), 0, true, layer});
+            doc.Objects.push_back(
+                {kSpecialTypeCode, kind, row, int(rng.bounded(256)), 0, true, layer});
             if (kind == 2)
                 row = 15 * (row / 15) + 15;
             else if (kind == 3)
@@ -104,12 +109,17 @@ private Q_SLOTS:
         AreaDocument doc;
         doc.HeaderBits = UnpackHeader({0x80, 0x10, 0x21, 0x00});
         doc.IsVertical = 0;
-        doc.Objects = {{}, Normal(0x0A, 3, 10), Normal(0x30, 3, 10), Special(0, 16, 0, 0x25),
-                       Normal(0x12, 20, 4), Special(5, 20, 4, 0x1A, 0x03)};
+        doc.Objects = {{},
+                       Normal(0x0A, 3, 10),
+                       Normal(0x30, 3, 10),
+                       Special(0, 16, 0, 0x25),
+                       Normal(0x12, 20, 4),
+                       Special(5, 20, 4, 0x1A, 0x03)};
         doc.Enemies = {{}, {1, 4, 10}, {2, 40, 3}};
         QVERIFY(image.SetArea(12, doc, 10, 6).Ok);
         ImageFixture f;
-        f.Write(image, v == RomVariant::SnesCopier ? QStringLiteral("t.smc") : QStringLiteral("t.nes"));
+        f.Write(image,
+                v == RomVariant::SnesCopier ? QStringLiteral("t.smc") : QStringLiteral("t.nes"));
         const QByteArray before = f.Bytes();
         EditorState s = f.Load(12, v);
         QVERIFY(SaveArea(s).Ok);
@@ -261,10 +271,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("vertical");
         QTest::addColumn<AreaEnemy>("before");
         QTest::addColumn<AreaEnemy>("after");
-        QTest::newRow("horizontal row 14 stays") << false << AreaEnemy{1, 37, 14} << AreaEnemy{1, 37, 14};
-        QTest::newRow("horizontal row 15 goes to the next page") << false << AreaEnemy{1, 37, 15} << AreaEnemy{1, 53, 0};
-        QTest::newRow("vertical column below 16 stays") << true << AreaEnemy{2, 15, 40} << AreaEnemy{2, 15, 40};
-        QTest::newRow("vertical column 20 wraps") << true << AreaEnemy{2, 20, 40} << AreaEnemy{2, 4, 55};
+        QTest::newRow("horizontal row 14 stays")
+            << false << AreaEnemy{1, 37, 14} << AreaEnemy{1, 37, 14};
+        QTest::newRow("horizontal row 15 goes to the next page")
+            << false << AreaEnemy{1, 37, 15} << AreaEnemy{1, 53, 0};
+        QTest::newRow("vertical column below 16 stays")
+            << true << AreaEnemy{2, 15, 40} << AreaEnemy{2, 15, 40};
+        QTest::newRow("vertical column 20 wraps")
+            << true << AreaEnemy{2, 20, 40} << AreaEnemy{2, 4, 55};
     }
 
     void normaliseEnemyCoordinates()
@@ -312,12 +326,8 @@ private Q_SLOTS:
         case 1:
             d.Objects.push_back(Normal(1, 40, 0));  // page 2, row 0: 25 rows after row 5
             break;
-        case 2:
-            d.Enemies[1].X = 101 * 16;
-            break;
-        case 3:
-            d.Enemies.push_back({1, 2, 2});
-            break;
+        case 2: d.Enemies[1].X = 101 * 16; break;
+        case 3: d.Enemies.push_back({1, 2, 2}); break;
         case 4:
             QFile::setPermissions(f.path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
             break;
@@ -347,7 +357,8 @@ private Q_SLOTS:
         image.Areas[0].Level = Hex("31 01 22 02");
         ImageFixture f;
         f.Write(image);
-        QFile::setPermissions(f.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        QFile::setPermissions(f.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadGroup);
         EditorState s = f.Load(0);
         s.View.ScrollX = 3;
         s.View.SelectedObject = 2;
@@ -375,16 +386,20 @@ private Q_SLOTS:
             const AreaDocument again = f.Load(area).Document;
             if (!(again == decoded)) {
                 for (int n = 1; n <= std::max(again.ObjectCount(), decoded.ObjectCount()); ++n) {
-                    const AreaObject a = n <= decoded.ObjectCount() ? decoded.Objects[n] : AreaObject{};
+                    const AreaObject a =
+                        n <= decoded.ObjectCount() ? decoded.Objects[n] : AreaObject{};
                     const AreaObject b = n <= again.ObjectCount() ? again.Objects[n] : AreaObject{};
-                    qWarning("%d: %d %d %d %d %d %d | %d %d %d %d %d %d", n, a.Type, a.X, a.Y, a.Param1, a.Param2, a.Layer,
-                             b.Type, b.X, b.Y, b.Param1, b.Param2, b.Layer);
+                    qWarning("%d: %d %d %d %d %d %d | %d %d %d %d %d %d", n, a.Type, a.X, a.Y,
+                             a.Param1, a.Param2, a.Layer, b.Type, b.X, b.Y, b.Param1, b.Param2,
+                             b.Layer);
                 }
-                qWarning("area %d end %lld off %lld bytes %s", area, decoded.EnemyDataEnd, decoded.EnemyDataOffset,
+                qWarning("area %d end %lld off %lld bytes %s", area, decoded.EnemyDataEnd,
+                         decoded.EnemyDataOffset,
                          before.mid(decoded.EnemyDataOffset, 8).toHex(' ').constData());
-                qWarning("free %d %d enemies %d %d pages %d %d fe %d %d", decoded.FreeLevelBytes, again.FreeLevelBytes,
-                         decoded.EnemyCount(), again.EnemyCount(), decoded.LastEnemyPage, again.LastEnemyPage,
-                         decoded.FreeEnemyBytes, again.FreeEnemyBytes);
+                qWarning("free %d %d enemies %d %d pages %d %d fe %d %d", decoded.FreeLevelBytes,
+                         again.FreeLevelBytes, decoded.EnemyCount(), again.EnemyCount(),
+                         decoded.LastEnemyPage, again.LastEnemyPage, decoded.FreeEnemyBytes,
+                         again.FreeEnemyBytes);
             }
             QVERIFY2(again == decoded, qPrintable(QStringLiteral("round %1").arg(round)));
             QCOMPARE(Differences(before, f.Bytes()), QList<qint64>{});

@@ -1,9 +1,9 @@
 #include "image_fixture.h"
 
 #include "core/area/area_tables.h"
-#include "core/rom/rom_layout.h"
 #include "core/editing/editor_state.h"
 #include "core/rom/palettes.h"
+#include "core/rom/rom_layout.h"
 
 using namespace reshaper;
 using namespace reshaper::testing;
@@ -17,11 +17,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("variant");
         QTest::newRow("nes") << QStringLiteral("/a/game.nes") << int(RomVariant::NesCartridge);
-        QTest::newRow("upper-case SFC") << QStringLiteral("GAME.SFC") << int(RomVariant::SnesCopier);
+        QTest::newRow("upper-case SFC")
+            << QStringLiteral("GAME.SFC") << int(RomVariant::SnesCopier);
         QTest::newRow("smc") << QStringLiteral("x.smc") << int(RomVariant::SnesCopier);
         QTest::newRow("fig") << QStringLiteral("x.Fig") << int(RomVariant::SnesCopier);
         QTest::newRow("fds") << QStringLiteral("disk.fds") << int(RomVariant::DiskImage);
-        QTest::newRow("fds then nes") << QStringLiteral("disk.fds.nes") << int(RomVariant::NesCartridge);
+        QTest::newRow("fds then nes")
+            << QStringLiteral("disk.fds.nes") << int(RomVariant::NesCartridge);
         QTest::newRow("no extension") << QStringLiteral("rom") << int(RomVariant::NesCartridge);
     }
 
@@ -38,8 +40,10 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("low");
         QTest::addColumn<qint64>("high");
         QTest::addColumn<qint64>("expected");
-        QTest::newRow("cartridge") << int(RomVariant::NesCartridge) << qint64(0x10025) << qint64(0x100F7) << qint64(0x101C9);
-        QTest::newRow("copier") << int(RomVariant::SnesCopier) << qint64(0x8D2AD) << qint64(0x8D37F) << qint64(0x883B9);
+        QTest::newRow("cartridge") << int(RomVariant::NesCartridge) << qint64(0x10025)
+                                   << qint64(0x100F7) << qint64(0x101C9);
+        QTest::newRow("copier") << int(RomVariant::SnesCopier) << qint64(0x8D2AD) << qint64(0x8D37F)
+                                << qint64(0x883B9);
     }
 
     void pointers()
@@ -55,7 +59,8 @@ private Q_SLOTS:
         image.Patches.push_back({layout.EnemyPointerHigh + 43, 0xA2});
         image.Patches.push_back({layout.EnemyPointerLow + 43, 0x11});
         ImageFixture f;
-        f.Write(image, variant == int(RomVariant::SnesCopier) ? QStringLiteral("t.smc") : QStringLiteral("t.nes"));
+        f.Write(image, variant == int(RomVariant::SnesCopier) ? QStringLiteral("t.smc")
+                                                              : QStringLiteral("t.nes"));
         RomFile rom;
         QVERIFY(rom.Open(f.path).Ok);
         EditorState state;
@@ -108,8 +113,10 @@ private Q_SLOTS:
         QTest::newRow("30") << usual << 30 << 1;
         QTest::newRow("209") << usual << 209 << 6;
         QTest::newRow("slot 7 reachable") << QList<int>{0, 3, 6, 9, 12, 15, 18, 20} << 205 << 7;
-        QTest::newRow("not ascending: last wins") << QList<int>{0, 10, 3, 9, 12, 15, 18, 21} << 50 << 2;
-        QTest::newRow("entry 1 is not consulted") << QList<int>{5, 3, 6, 9, 12, 15, 18, 21} << 10 << 0;
+        QTest::newRow("not ascending: last wins")
+            << QList<int>{0, 10, 3, 9, 12, 15, 18, 21} << 50 << 2;
+        QTest::newRow("entry 1 is not consulted")
+            << QList<int>{5, 3, 6, 9, 12, 15, 18, 21} << 10 << 0;
     }
 
     void worldOfArea()
@@ -146,10 +153,12 @@ private Q_SLOTS:
         for (auto &world : image.LevelPalettes)
             for (auto &set : world)
                 set.fill(0x11);
-        image.Patches = {{LevelPaletteOffset(3, 5, 2), 0x70}, {LevelPaletteOffset(7, 1, 0), 0x2A},
+        image.Patches = {{LevelPaletteOffset(3, 5, 2), 0x70},
+                         {LevelPaletteOffset(7, 1, 0), 0x2A},
                          {EnemyPaletteOffset(2, 3, 11), 0x33}};
         ImageFixture f;
-        f.Write(image, v == RomVariant::SnesCopier ? QStringLiteral("t.smc") : QStringLiteral("t.nes"));
+        f.Write(image,
+                v == RomVariant::SnesCopier ? QStringLiteral("t.smc") : QStringLiteral("t.nes"));
         RomFile rom;
         QVERIFY(rom.Open(f.path).Ok);
         EditorState state;
@@ -159,12 +168,15 @@ private Q_SLOTS:
             QCOMPARE(state.Rom.LevelPalettes[3][5][2], std::uint8_t(63));  // 0x70 reads as 63
             QCOMPARE(state.Rom.LevelPalettes[0][0][0], std::uint8_t(0x11));
         } else {
-            const std::array<std::uint8_t, 16> builtIn{0x0C, 0x30, 0x00, 0x0F, 0x0C, 0x30, 0x16, 0x0F,
-                                                       0x0C, 0x30, 0x10, 0x0F, 0x0C, 0x30, 0x30, 0x0F};
+            const std::array<std::uint8_t, 16> builtIn{0x0C, 0x30, 0x00, 0x0F, 0x0C, 0x30,
+                                                       0x16, 0x0F, 0x0C, 0x30, 0x10, 0x0F,
+                                                       0x0C, 0x30, 0x30, 0x0F};
             QCOMPARE(state.Rom.LevelPalettes[3][5], builtIn);
         }
-        QCOMPARE(state.Rom.LevelPalettes[7][1][0], std::uint8_t(0x2A));  // world slot 7 is always read
-        QCOMPARE(state.Rom.EnemyPalettes[2][3][11], std::uint8_t(0x33));  // reads into the next world
+        QCOMPARE(state.Rom.LevelPalettes[7][1][0],
+                 std::uint8_t(0x2A));  // world slot 7 is always read
+        QCOMPARE(state.Rom.EnemyPalettes[2][3][11],
+                 std::uint8_t(0x33));  // reads into the next world
         // Level set 7 reads the 16 bytes after set 6: the first enemy set.
         QCOMPARE(state.Rom.LevelPalettes[7][7][0], state.Rom.EnemyPalettes[7][0][0]);
     }

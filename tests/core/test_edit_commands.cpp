@@ -1,8 +1,8 @@
 // The keyboard table of the main window, the view-following rules and the enemy page rule.
 
+#include "core/area/property_tables.h"
 #include "core/editing/edit_commands.h"
 #include "editing_fixture.h"
-#include "core/area/property_tables.h"
 
 #include <QTest>
 
@@ -64,19 +64,30 @@ void TestEditCommands::scrollKeys_data()
     QTest::addColumn<int>("expected");
     QTest::addColumn<bool>("redraw");
 
-    QTest::newRow("Shift+Left from 5 stops at 0") << false << 5 << int(Qt::Key_Left) << kShift << 0 << true;
+    QTest::newRow("Shift+Left from 5 stops at 0")
+        << false << 5 << int(Qt::Key_Left) << kShift << 0 << true;
     QTest::newRow("Left at 0 does nothing") << false << 0 << int(Qt::Key_Left) << 0 << 0 << false;
-    QTest::newRow("Right from 239 reaches 240") << false << 239 << int(Qt::Key_Right) << 0 << 240 << true;
-    QTest::newRow("Right at 240 does nothing") << false << 240 << int(Qt::Key_Right) << 0 << 240 << false;
-    QTest::newRow("Shift+Right steps a screen") << false << 16 << int(Qt::Key_Right) << kShift << 32 << true;
-    QTest::newRow("Shift+Right stops at 240") << false << 230 << int(Qt::Key_Right) << kShift << 240 << true;
-    QTest::newRow("Ctrl+Shift+Right steps 1") << false << 16 << int(Qt::Key_Right)
-                                              << int(Qt::ShiftModifier | Qt::ControlModifier) << 17 << true;
-    QTest::newRow("Down in a horizontal area does not scroll") << false << 0 << int(Qt::Key_Down) << 0 << 0 << false;
-    QTest::newRow("vertical Down from 240 reaches 241") << true << 240 << int(Qt::Key_Down) << 0 << 241 << true;
-    QTest::newRow("vertical Down at 241 does nothing") << true << 241 << int(Qt::Key_Down) << 0 << 241 << false;
-    QTest::newRow("vertical Shift+Down steps 15") << true << 10 << int(Qt::Key_Down) << kShift << 25 << true;
-    QTest::newRow("vertical Shift+Up stops at 0") << true << 7 << int(Qt::Key_Up) << kShift << 0 << true;
+    QTest::newRow("Right from 239 reaches 240")
+        << false << 239 << int(Qt::Key_Right) << 0 << 240 << true;
+    QTest::newRow("Right at 240 does nothing")
+        << false << 240 << int(Qt::Key_Right) << 0 << 240 << false;
+    QTest::newRow("Shift+Right steps a screen")
+        << false << 16 << int(Qt::Key_Right) << kShift << 32 << true;
+    QTest::newRow("Shift+Right stops at 240")
+        << false << 230 << int(Qt::Key_Right) << kShift << 240 << true;
+    QTest::newRow("Ctrl+Shift+Right steps 1")
+        << false << 16 << int(Qt::Key_Right) << int(Qt::ShiftModifier | Qt::ControlModifier) << 17
+        << true;
+    QTest::newRow("Down in a horizontal area does not scroll")
+        << false << 0 << int(Qt::Key_Down) << 0 << 0 << false;
+    QTest::newRow("vertical Down from 240 reaches 241")
+        << true << 240 << int(Qt::Key_Down) << 0 << 241 << true;
+    QTest::newRow("vertical Down at 241 does nothing")
+        << true << 241 << int(Qt::Key_Down) << 0 << 241 << false;
+    QTest::newRow("vertical Shift+Down steps 15")
+        << true << 10 << int(Qt::Key_Down) << kShift << 25 << true;
+    QTest::newRow("vertical Shift+Up stops at 0")
+        << true << 7 << int(Qt::Key_Up) << kShift << 0 << true;
     QTest::newRow("keypad Right (NumLock off) is keypad 6, not a scroll")
         << false << 16 << int(Qt::Key_Right) << kPad << 16 << false;
 }
@@ -108,37 +119,56 @@ void TestEditCommands::objectKeypad_data()
     QTest::addColumn<AreaObject>("after");
 
     const int k2 = Qt::Key_2, k4 = Qt::Key_4, k6 = Qt::Key_6, k8 = Qt::Key_8;
-    QTest::newRow("keypad 2 moves down") << false << Normal(1, 5, 13) << k2 << kPad << Normal(1, 5, 14);
-    QTest::newRow("keypad 2 stops at row 14") << false << Normal(1, 5, 14) << k2 << kPad << Normal(1, 5, 14);
-    QTest::newRow("keypad 4 stops at column 0") << false << Normal(1, 0, 3) << k4 << kPad << Normal(1, 0, 3);
-    QTest::newRow("keypad 6 stops at 255") << false << Normal(1, 255, 3) << k6 << kPad << Normal(1, 255, 3);
+    QTest::newRow("keypad 2 moves down")
+        << false << Normal(1, 5, 13) << k2 << kPad << Normal(1, 5, 14);
+    QTest::newRow("keypad 2 stops at row 14")
+        << false << Normal(1, 5, 14) << k2 << kPad << Normal(1, 5, 14);
+    QTest::newRow("keypad 4 stops at column 0")
+        << false << Normal(1, 0, 3) << k4 << kPad << Normal(1, 0, 3);
+    QTest::newRow("keypad 6 stops at 255")
+        << false << Normal(1, 255, 3) << k6 << kPad << Normal(1, 255, 3);
     QTest::newRow("keypad 8 moves up") << false << Normal(1, 5, 3) << k8 << kPad << Normal(1, 5, 2);
     QTest::newRow("Shift+keypad Down (cursor code) is keypad 2")
         << false << Normal(1, 5, 3) << int(Qt::Key_Down) << (kPad | kShift) << Normal(1, 5, 4);
-    QTest::newRow("main 6 is not keypad 6") << false << Normal(1, 5, 3) << k6 << 0 << Normal(1, 5, 3);
-    QTest::newRow("keypad - on 0 gives 255") << false << Normal(0, 5, 3) << int(Qt::Key_Minus) << kPad << Normal(255, 5, 3);
-    QTest::newRow("keypad * on F5 gives 05") << false << Normal(0xF5, 5, 3) << int(Qt::Key_Asterisk) << kPad << Normal(0x05, 5, 3);
-    QTest::newRow("keypad / on 03 gives F3") << false << Normal(0x03, 5, 3) << int(Qt::Key_Slash) << kPad << Normal(0xF3, 5, 3);
-    QTest::newRow("keypad + on FF gives 00") << false << Normal(0xFF, 5, 3) << int(Qt::Key_Plus) << kPad << Normal(0x00, 5, 3);
+    QTest::newRow("main 6 is not keypad 6")
+        << false << Normal(1, 5, 3) << k6 << 0 << Normal(1, 5, 3);
+    QTest::newRow("keypad - on 0 gives 255")
+        << false << Normal(0, 5, 3) << int(Qt::Key_Minus) << kPad << Normal(255, 5, 3);
+    QTest::newRow("keypad * on F5 gives 05")
+        << false << Normal(0xF5, 5, 3) << int(Qt::Key_Asterisk) << kPad << Normal(0x05, 5, 3);
+    QTest::newRow("keypad / on 03 gives F3")
+        << false << Normal(0x03, 5, 3) << int(Qt::Key_Slash) << kPad << Normal(0xF3, 5, 3);
+    QTest::newRow("keypad + on FF gives 00")
+        << false << Normal(0xFF, 5, 3) << int(Qt::Key_Plus) << kPad << Normal(0x00, 5, 3);
     QTest::newRow("special kind 1: keypad 8 gives kind 0 in place")
         << false << Special(1, 32, 4) << k8 << kPad << Special(0, 32, 4);
     QTest::newRow("special kind 0: keypad 2 gives kind 1 in place")
         << false << Special(0, 32, 4) << k2 << kPad << Special(1, 32, 4);
-    QTest::newRow("special at E3: keypad 6 gives F3") << false << Special(3, 0xE0, 4) << k6 << kPad << Special(3, 0xF0, 4);
-    QTest::newRow("special at F3: keypad 6 does nothing") << false << Special(3, 0xF0, 4) << k6 << kPad << Special(3, 0xF0, 4);
-    QTest::newRow("special in page 0: keypad 4 does nothing") << false << Special(5, 0, 4) << k4 << kPad << Special(5, 0, 4);
-    QTest::newRow("special kind 5: keypad 2 moves a row") << false << Special(5, 16, 4) << k2 << kPad << Special(5, 16, 5);
+    QTest::newRow("special at E3: keypad 6 gives F3")
+        << false << Special(3, 0xE0, 4) << k6 << kPad << Special(3, 0xF0, 4);
+    QTest::newRow("special at F3: keypad 6 does nothing")
+        << false << Special(3, 0xF0, 4) << k6 << kPad << Special(3, 0xF0, 4);
+    QTest::newRow("special in page 0: keypad 4 does nothing")
+        << false << Special(5, 0, 4) << k4 << kPad << Special(5, 0, 4);
+    QTest::newRow("special kind 5: keypad 2 moves a row")
+        << false << Special(5, 16, 4) << k2 << kPad << Special(5, 16, 5);
     QTest::newRow("special: keypad + changes the first parameter")
-        << false << Special(5, 16, 4, 0x1A, 0x03) << int(Qt::Key_Plus) << kPad << Special(5, 16, 4, 0x1B, 0x03);
+        << false << Special(5, 16, 4, 0x1A, 0x03) << int(Qt::Key_Plus) << kPad
+        << Special(5, 16, 4, 0x1B, 0x03);
     QTest::newRow("special: Shift+keypad + changes the second parameter")
-        << false << Special(5, 16, 4, 0x1A, 0x03) << int(Qt::Key_Plus) << (kPad | kShift) << Special(5, 16, 4, 0x1A, 0x04);
+        << false << Special(5, 16, 4, 0x1A, 0x03) << int(Qt::Key_Plus) << (kPad | kShift)
+        << Special(5, 16, 4, 0x1A, 0x04);
     QTest::newRow("special: Ctrl+keypad * changes the second parameter")
-        << false << Special(5, 16, 4, 0x1A, 0xF3) << int(Qt::Key_Asterisk) << (kPad | int(Qt::ControlModifier))
-        << Special(5, 16, 4, 0x1A, 0x03);
-    QTest::newRow("vertical: keypad 6 stops at column 15") << true << Normal(1, 15, 40) << k6 << kPad << Normal(1, 15, 40);
-    QTest::newRow("vertical: keypad 2 stops at 255") << true << Normal(1, 3, 255) << k2 << kPad << Normal(1, 3, 255);
-    QTest::newRow("vertical: special ignores keypad 4") << true << Special(3, 0, 40) << k4 << kPad << Special(3, 0, 40);
-    QTest::newRow("vertical: special moves down") << true << Special(3, 0, 40) << k2 << kPad << Special(3, 0, 41);
+        << false << Special(5, 16, 4, 0x1A, 0xF3) << int(Qt::Key_Asterisk)
+        << (kPad | int(Qt::ControlModifier)) << Special(5, 16, 4, 0x1A, 0x03);
+    QTest::newRow("vertical: keypad 6 stops at column 15")
+        << true << Normal(1, 15, 40) << k6 << kPad << Normal(1, 15, 40);
+    QTest::newRow("vertical: keypad 2 stops at 255")
+        << true << Normal(1, 3, 255) << k2 << kPad << Normal(1, 3, 255);
+    QTest::newRow("vertical: special ignores keypad 4")
+        << true << Special(3, 0, 40) << k4 << kPad << Special(3, 0, 40);
+    QTest::newRow("vertical: special moves down")
+        << true << Special(3, 0, 40) << k2 << kPad << Special(3, 0, 41);
 }
 
 void TestEditCommands::objectKeypad()
@@ -161,14 +191,22 @@ void TestEditCommands::enemyKeypad_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<AreaEnemy>("after");
 
-    QTest::newRow("keypad 4 stops at 0") << false << AreaEnemy{1, 0, 5} << int(Qt::Key_4) << AreaEnemy{1, 0, 5};
-    QTest::newRow("keypad 8 stops at 0") << false << AreaEnemy{1, 4, 0} << int(Qt::Key_8) << AreaEnemy{1, 4, 0};
-    QTest::newRow("keypad 2 stops at 14") << false << AreaEnemy{1, 4, 14} << int(Qt::Key_2) << AreaEnemy{1, 4, 14};
-    QTest::newRow("vertical: keypad 2 passes 14") << true << AreaEnemy{1, 4, 14} << int(Qt::Key_2) << AreaEnemy{1, 4, 15};
-    QTest::newRow("vertical: keypad 6 passes column 15") << true << AreaEnemy{1, 15, 3} << int(Qt::Key_6) << AreaEnemy{1, 16, 3};
-    QTest::newRow("keypad - on 0 gives 255") << false << AreaEnemy{0, 4, 4} << int(Qt::Key_Minus) << AreaEnemy{255, 4, 4};
-    QTest::newRow("keypad * on F5 gives 05") << false << AreaEnemy{0xF5, 4, 4} << int(Qt::Key_Asterisk) << AreaEnemy{0x05, 4, 4};
-    QTest::newRow("keypad / on 10 gives 00") << false << AreaEnemy{0x10, 4, 4} << int(Qt::Key_Slash) << AreaEnemy{0x00, 4, 4};
+    QTest::newRow("keypad 4 stops at 0")
+        << false << AreaEnemy{1, 0, 5} << int(Qt::Key_4) << AreaEnemy{1, 0, 5};
+    QTest::newRow("keypad 8 stops at 0")
+        << false << AreaEnemy{1, 4, 0} << int(Qt::Key_8) << AreaEnemy{1, 4, 0};
+    QTest::newRow("keypad 2 stops at 14")
+        << false << AreaEnemy{1, 4, 14} << int(Qt::Key_2) << AreaEnemy{1, 4, 14};
+    QTest::newRow("vertical: keypad 2 passes 14")
+        << true << AreaEnemy{1, 4, 14} << int(Qt::Key_2) << AreaEnemy{1, 4, 15};
+    QTest::newRow("vertical: keypad 6 passes column 15")
+        << true << AreaEnemy{1, 15, 3} << int(Qt::Key_6) << AreaEnemy{1, 16, 3};
+    QTest::newRow("keypad - on 0 gives 255")
+        << false << AreaEnemy{0, 4, 4} << int(Qt::Key_Minus) << AreaEnemy{255, 4, 4};
+    QTest::newRow("keypad * on F5 gives 05")
+        << false << AreaEnemy{0xF5, 4, 4} << int(Qt::Key_Asterisk) << AreaEnemy{0x05, 4, 4};
+    QTest::newRow("keypad / on 10 gives 00")
+        << false << AreaEnemy{0x10, 4, 4} << int(Qt::Key_Slash) << AreaEnemy{0x00, 4, 4};
 }
 
 void TestEditCommands::enemyKeypad()
@@ -197,8 +235,10 @@ void TestEditCommands::selectionSteps_data()
     QTest::newRow("Down on the last object stays") << false << 0 << 3 << int(Qt::Key_Down) << 3;
     QTest::newRow("Up on the first object stays") << false << 0 << 1 << int(Qt::Key_Up) << 1;
     QTest::newRow("Up selects the previous object") << false << 0 << 3 << int(Qt::Key_Up) << 2;
-    QTest::newRow("vertical: Right selects the next object") << true << 0 << 1 << int(Qt::Key_Right) << 2;
-    QTest::newRow("vertical: Left selects the previous object") << true << 0 << 2 << int(Qt::Key_Left) << 1;
+    QTest::newRow("vertical: Right selects the next object")
+        << true << 0 << 1 << int(Qt::Key_Right) << 2;
+    QTest::newRow("vertical: Left selects the previous object")
+        << true << 0 << 2 << int(Qt::Key_Left) << 1;
     QTest::newRow("Up on the first enemy stays") << false << 1 << 1 << int(Qt::Key_Up) << 1;
     QTest::newRow("Down selects the next enemy") << false << 1 << 1 << int(Qt::Key_Down) << 2;
     QTest::newRow("Down on the last enemy stays") << false << 1 << 2 << int(Qt::Key_Down) << 2;
@@ -249,12 +289,16 @@ void TestEditCommands::enemyPageRule_data()
 
     // keypad 6 (horizontal) and keypad 2 (vertical) move along the page axis.
     QTest::newRow("within the last page") << false << 1 << 0 << 20 << 5 << 25 << 1 << 0;
-    QTest::newRow("no free byte: stops at the last column") << false << 1 << 0 << 30 << 5 << 31 << 1 << 0;
+    QTest::newRow("no free byte: stops at the last column")
+        << false << 1 << 0 << 30 << 5 << 31 << 1 << 0;
     QTest::newRow("one free byte adds one page") << false << 1 << 1 << 31 << 1 << 32 << 2 << 0;
-    QTest::newRow("one page per page crossed, then stops") << false << 1 << 1 << 31 << 40 << 47 << 2 << 0;
-    QTest::newRow("two free bytes, two pages crossed") << false << 0 << 5 << 10 << 30 << 40 << 2 << 3;
+    QTest::newRow("one page per page crossed, then stops")
+        << false << 1 << 1 << 31 << 40 << 47 << 2 << 0;
+    QTest::newRow("two free bytes, two pages crossed")
+        << false << 0 << 5 << 10 << 30 << 40 << 2 << 3;
     QTest::newRow("vertical: page axis is Y") << true << 0 << 1 << 14 << 5 << 19 << 1 << 0;
-    QTest::newRow("vertical: no free byte stops at row 15") << true << 0 << 0 << 14 << 5 << 15 << 0 << 0;
+    QTest::newRow("vertical: no free byte stops at row 15")
+        << true << 0 << 0 << 14 << 5 << 15 << 0 << 0;
 }
 
 void TestEditCommands::enemyPageRule()
@@ -267,7 +311,8 @@ void TestEditCommands::enemyPageRule()
     QFETCH(int, expected);
     QFETCH(int, expectedLastPage);
     QFETCH(int, expectedFree);
-    AreaDocument doc = MakeDocument(vertical, {}, {vertical ? AreaEnemy{1, 3, start} : AreaEnemy{1, start, 3}});
+    AreaDocument doc =
+        MakeDocument(vertical, {}, {vertical ? AreaEnemy{1, 3, start} : AreaEnemy{1, start, 3}});
     doc.LastEnemyPage = lastPage;
     doc.FreeEnemyBytes = freeBytes;
     EditorState s = MakeEditingState(doc);
@@ -292,7 +337,8 @@ void TestEditCommands::keepObjectInView_data()
 
     QTest::newRow("inside: no scroll") << false << 20 << 3 << 10 << 0 << 10 << 0;
     QTest::newRow("right of the view: recentre") << false << 40 << 3 << 10 << 0 << 32 << 0;
-    QTest::newRow("left of the view: recentre, not below 0") << false << 3 << 3 << 10 << 0 << 0 << 0;
+    QTest::newRow("left of the view: recentre, not below 0")
+        << false << 3 << 3 << 10 << 0 << 0 << 0;
     QTest::newRow("below the view: recentre rows") << false << 3 << 100 << 0 << 0 << 0 << 92;
     QTest::newRow("drag right of the view: just enough") << true << 40 << 3 << 10 << 0 << 25 << 0;
     QTest::newRow("drag left of the view: just enough") << true << 7 << 3 << 10 << 0 << 7 << 0;
@@ -324,9 +370,11 @@ void TestEditCommands::pointerFollowsDoorByAPage_data()
     QTest::addColumn<AreaObject>("next");
     QTest::addColumn<AreaObject>("expectedNext");
 
-    QTest::newRow("pointer follows onto the door's page and row") << true << Normal(0x25, 7, 9) << Normal(0x25, 23, 5);
+    QTest::newRow("pointer follows onto the door's page and row")
+        << true << Normal(0x25, 7, 9) << Normal(0x25, 23, 5);
     QTest::newRow("option off: pointer stays") << false << Normal(0x25, 7, 9) << Normal(0x25, 7, 9);
-    QTest::newRow("special object after the door stays") << true << Special(0, 0, 9, 0x25) << Special(0, 0, 9, 0x25);
+    QTest::newRow("special object after the door stays")
+        << true << Special(0, 0, 9, 0x25) << Special(0, 0, 9, 0x25);
 }
 
 void TestEditCommands::pointerFollowsDoorByAPage()
@@ -358,26 +406,38 @@ void TestEditCommands::optionAndAreaKeys_data()
         change(o);
         return o;
     };
-    QTest::newRow("keypad 0: above objects to behind objects") << int(Qt::Key_0) << kPad << 5 << true
-        << with([](ViewOptions &o) { o.GroundView = 2; }) << -1 << false;
-    QTest::newRow("P: page separators") << int(Qt::Key_P) << 0 << 5 << true
-        << with([](ViewOptions &o) { o.PageView = 1; }) << -1 << false;
-    QTest::newRow("S: guide lines") << int(Qt::Key_S) << 0 << 5 << true
-        << with([](ViewOptions &o) { o.GuideLines = 1; }) << -1 << false;
-    QTest::newRow("O: pointers as objects") << int(Qt::Key_O) << 0 << 5 << true
+    QTest::newRow("keypad 0: above objects to behind objects")
+        << int(Qt::Key_0) << kPad << 5 << true << with([](ViewOptions &o) { o.GroundView = 2; })
+        << -1 << false;
+    QTest::newRow("P: page separators")
+        << int(Qt::Key_P) << 0 << 5 << true << with([](ViewOptions &o) { o.PageView = 1; }) << -1
+        << false;
+    QTest::newRow("S: guide lines")
+        << int(Qt::Key_S) << 0 << 5 << true << with([](ViewOptions &o) { o.GuideLines = 1; }) << -1
+        << false;
+    QTest::newRow("O: pointers as objects")
+        << int(Qt::Key_O) << 0 << 5 << true
         << with([](ViewOptions &o) { o.ShowPointersAsObjects = true; }) << -1 << false;
-    QTest::newRow("M: object marks") << int(Qt::Key_M) << 0 << 5 << true
-        << with([](ViewOptions &o) { o.ObjectMarks = 1; }) << -1 << false;
-    QTest::newRow("F: pointers follow doors") << int(Qt::Key_F) << 0 << 5 << true
+    QTest::newRow("M: object marks")
+        << int(Qt::Key_M) << 0 << 5 << true << with([](ViewOptions &o) { o.ObjectMarks = 1; }) << -1
+        << false;
+    QTest::newRow("F: pointers follow doors")
+        << int(Qt::Key_F) << 0 << 5 << true
         << with([](ViewOptions &o) { o.PointersFollowDoors = false; }) << -1 << false;
-    QTest::newRow("Shift+P is no command") << int(Qt::Key_P) << kShift << 5 << false << start << -1 << false;
-    QTest::newRow("Shift+keypad 0 is no command") << int(Qt::Key_0) << (kPad | kShift) << 5 << false << start << -1 << false;
+    QTest::newRow("Shift+P is no command")
+        << int(Qt::Key_P) << kShift << 5 << false << start << -1 << false;
+    QTest::newRow("Shift+keypad 0 is no command")
+        << int(Qt::Key_0) << (kPad | kShift) << 5 << false << start << -1 << false;
     QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 5 << true << start << 6 << false;
-    QTest::newRow("Page Down on 209 does nothing") << int(Qt::Key_PageDown) << 0 << 209 << true << start << -1 << false;
-    QTest::newRow("Shift+Page Down does nothing") << int(Qt::Key_PageDown) << kShift << 5 << false << start << -1 << false;
+    QTest::newRow("Page Down on 209 does nothing")
+        << int(Qt::Key_PageDown) << 0 << 209 << true << start << -1 << false;
+    QTest::newRow("Shift+Page Down does nothing")
+        << int(Qt::Key_PageDown) << kShift << 5 << false << start << -1 << false;
     QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 5 << true << start << 4 << false;
-    QTest::newRow("Page Up on 0 does nothing") << int(Qt::Key_PageUp) << 0 << 0 << true << start << -1 << false;
-    QTest::newRow("F1 asks for the About box") << int(Qt::Key_F1) << 0 << 5 << true << start << -1 << true;
+    QTest::newRow("Page Up on 0 does nothing")
+        << int(Qt::Key_PageUp) << 0 << 0 << true << start << -1 << false;
+    QTest::newRow("F1 asks for the About box")
+        << int(Qt::Key_F1) << 0 << 5 << true << start << -1 << true;
 }
 
 void TestEditCommands::optionAndAreaKeys()

@@ -124,8 +124,7 @@ private Q_SLOTS:
         QTest::addColumn<AreaDocument>("doc");
         QTest::addColumn<Probes>("settings");  // GroundSettingAt probes
 
-        QTest::newRow("header only")
-            << Area(false, 8, 0, {}) << Probes{{0, 8}, {1, 8}, {255, 8}};
+        QTest::newRow("header only") << Area(false, 8, 0, {}) << Probes{{0, 8}, {1, 8}, {255, 8}};
         QTest::newRow("h offset 1 takes effect at column 1")
             << Area(false, 0, 0, {Special(0, 0, 0x25, false)}) << Probes{{0, 0}, {1, 5}, {200, 5}};
         QTest::newRow("h raw position 0 moves to 8")
@@ -148,13 +147,14 @@ private Q_SLOTS:
             << Probes{{16, 4}, {31, 4}, {32, 3}};
         QTest::newRow("h parameter takes setting mod 32")
             << Area(false, 0, 0, {Special(0, 0, 0xFF, false)}) << Probes{{6, 0}, {7, 31}};
-        QTest::newRow("v page 1")
-            << Area(true, 0, 0, {Special(1, 0, 0x27, true, 3)}) << Probes{{15, 0}, {16, 7}};
+        QTest::newRow("v page 1") << Area(true, 0, 0, {Special(1, 0, 0x27, true, 3)})
+                                  << Probes{{15, 0}, {16, 7}};
         QTest::newRow("v raw position 0 never takes effect")
             << Area(true, 4, 0, {Special(0, 0, 0x07, true)}) << Probes{{0, 4}, {8, 4}, {255, 4}};
         QTest::newRow("v same position: the second and every later have no effect")
             << Area(true, 0, 0,
-                    {Special(1, 0, 0x01, true), Special(1, 0, 0x02, true), Special(3, 0, 0x03, true)})
+                    {Special(1, 0, 0x01, true), Special(1, 0, 0x02, true),
+                     Special(3, 0, 0x03, true)})
             << Probes{{15, 1}, {16, 1}, {45, 1}, {255, 1}};
         QTest::newRow("v positions must ascend")
             << Area(true, 0, 0, {Special(2, 0, 0x01, true), Special(1, 0, 0x02, true)})
@@ -178,8 +178,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<AreaDocument>("doc");
         QTest::addColumn<Probes>("types");  // GroundTypeAt probes
-        QTest::newRow("header type")
-            << Area(false, 0, 5, {}) << Probes{{0, 5}, {255, 5}};
+        QTest::newRow("header type") << Area(false, 0, 5, {}) << Probes{{0, 5}, {255, 5}};
         QTest::newRow("after a setting object at raw 20")
             << Area(false, 0, 2, {Special(1, 0, 0x80, false), Special(1, 6, 9, false)})
             << Probes{{19, 2}, {20, 9}, {100, 9}};
@@ -187,15 +186,16 @@ private Q_SLOTS:
             << Area(false, 0, 2, {Special(1, 6, 3, false), Special(1, 0, 0x80, false)})
             << Probes{{0, 2}, {20, 2}, {255, 2}};
         QTest::newRow("raw position without the adjustments")
-            << Area(false, 0, 1, {Special(0, 1, 0x03, false), Special(0, 0, 0x24, false),
-                                  Special(0, 6, 4, false)})
+            << Area(false, 0, 1,
+                    {Special(0, 1, 0x03, false), Special(0, 0, 0x24, false),
+                     Special(0, 6, 4, false)})
             << Probes{{0, 1}, {1, 4}, {9, 4}};
         QTest::newRow("parameter mod 16")
             << Area(false, 0, 1, {Special(2, 0, 0x00, false), Special(2, 6, 0x1C, false)})
             << Probes{{31, 1}, {32, 12}};
-        QTest::newRow("vertical")
-            << Area(true, 0, 1, {Special(2, 1, 0x20, true), Special(2, 6, 3, true)})
-            << Probes{{38, 1}, {39, 3}};
+        QTest::newRow("vertical") << Area(true, 0, 1,
+                                          {Special(2, 1, 0x20, true), Special(2, 6, 3, true)})
+                                  << Probes{{38, 1}, {39, 3}};
     }
 
     void typeMap()

@@ -1,8 +1,8 @@
 // Picking and dragging objects and enemies with the mouse on the level view.
 
+#include "core/area/property_tables.h"
 #include "core/editing/mouse_commands.h"
 #include "editing_fixture.h"
-#include "core/area/property_tables.h"
 
 #include <QTest>
 
@@ -12,9 +12,9 @@ using namespace reshaper::testing;
 namespace {
 
 constexpr int kDoor = 0x0A;
-constexpr int kTwoBricks = 0x31;      // 2 x 1
-constexpr int kVineToTop = 0x12;      // 1 x -14: reaches upwards
-constexpr int kReachesLeft = 0x14;    // -1 x 2
+constexpr int kTwoBricks = 0x31;    // 2 x 1
+constexpr int kVineToTop = 0x12;    // 1 x -14: reaches upwards
+constexpr int kReachesLeft = 0x14;  // -1 x 2
 
 const PropertyTables &Tables()
 {
@@ -23,7 +23,10 @@ const PropertyTables &Tables()
 }
 
 /** Pixel at the middle of tile (column, row) of the view. */
-QPointF Pixel(int column, int row) { return {16.0 * column + 7, 16.0 * row + 8}; }
+QPointF Pixel(int column, int row)
+{
+    return {16.0 * column + 7, 16.0 * row + 8};
+}
 
 }  // namespace
 
@@ -52,21 +55,31 @@ void TestMouseCommands::press_data()
     QTest::addColumn<int>("selected");
     QTest::addColumn<QPoint>("drag");
 
-    const AreaDocument overlap = MakeDocument(false, {Normal(kTwoBricks, 2, 4), Normal(1, 3, 4)}, {{1, 3, 4}});
-    QTest::newRow("an enemy over objects wins") << overlap << false << 0 << Pixel(3, 4) << 1 << 1 << QPoint(0, 0);
+    const AreaDocument overlap =
+        MakeDocument(false, {Normal(kTwoBricks, 2, 4), Normal(1, 3, 4)}, {{1, 3, 4}});
+    QTest::newRow("an enemy over objects wins")
+        << overlap << false << 0 << Pixel(3, 4) << 1 << 1 << QPoint(0, 0);
     const AreaDocument objects = MakeDocument(false, {Normal(kTwoBricks, 2, 4), Normal(1, 3, 4)});
-    QTest::newRow("the later of two overlapping objects wins") << objects << false << 0 << Pixel(3, 4) << 0 << 2 << QPoint(0, 0);
-    QTest::newRow("grab offset from the object's own position") << objects << false << 0 << Pixel(2, 4) << 0 << 1 << QPoint(0, 0);
+    QTest::newRow("the later of two overlapping objects wins")
+        << objects << false << 0 << Pixel(3, 4) << 0 << 2 << QPoint(0, 0);
+    QTest::newRow("grab offset from the object's own position")
+        << objects << false << 0 << Pixel(2, 4) << 0 << 1 << QPoint(0, 0);
     const AreaDocument scrolled = MakeDocument(false, {Normal(1, 3, 4), Normal(1, 19, 4)});
-    QTest::newRow("scrolled by a page") << scrolled << false << 16 << Pixel(3, 4) << 0 << 2 << QPoint(0, 0);
+    QTest::newRow("scrolled by a page")
+        << scrolled << false << 16 << Pixel(3, 4) << 0 << 2 << QPoint(0, 0);
     const AreaDocument vine = MakeDocument(false, {Normal(1, 9, 9), Normal(kVineToTop, 5, 10)});
-    QTest::newRow("negative height reaches up") << vine << false << 0 << Pixel(5, 0) << 0 << 2 << QPoint(0, -10);
+    QTest::newRow("negative height reaches up")
+        << vine << false << 0 << Pixel(5, 0) << 0 << 2 << QPoint(0, -10);
     const AreaDocument left = MakeDocument(false, {Normal(1, 9, 9), Normal(kReachesLeft, 6, 3)});
-    QTest::newRow("negative width reaches left") << left << false << 0 << Pixel(5, 4) << 0 << 2 << QPoint(-1, 1);
+    QTest::newRow("negative width reaches left")
+        << left << false << 0 << Pixel(5, 4) << 0 << 2 << QPoint(-1, 1);
     const AreaDocument door = MakeDocument(false, {Normal(kDoor, 5, 5), Normal(kTwoBricks, 8, 3)});
-    QTest::newRow("a door pointer is one tile") << door << false << 0 << Pixel(9, 3) << 0 << 1 << QPoint(0, 0);
-    QTest::newRow("shown as an object it has its size") << door << true << 0 << Pixel(9, 3) << 0 << 2 << QPoint(1, 0);
-    QTest::newRow("empty space keeps the selection") << door << false << 0 << Pixel(12, 12) << 0 << 1 << QPoint(0, 0);
+    QTest::newRow("a door pointer is one tile")
+        << door << false << 0 << Pixel(9, 3) << 0 << 1 << QPoint(0, 0);
+    QTest::newRow("shown as an object it has its size")
+        << door << true << 0 << Pixel(9, 3) << 0 << 2 << QPoint(1, 0);
+    QTest::newRow("empty space keeps the selection")
+        << door << false << 0 << Pixel(12, 12) << 0 << 1 << QPoint(0, 0);
 }
 
 void TestMouseCommands::press()
@@ -129,18 +142,21 @@ void TestMouseCommands::onlyTheLeftButtonAloneDrags()
 {
     QFETCH(int, buttons);
     QFETCH(bool, moves);
-    EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 2), Normal(1, 6, 6)}, {{1, 10, 10}}));
+    EditorState s =
+        MakeEditingState(MakeDocument(false, {Normal(1, 2, 2), Normal(1, 6, 6)}, {{1, 10, 10}}));
     QPoint offset;
     PressOnView(s, Tables(), Pixel(6, 6), offset);  // selects like any press
     QCOMPARE(s.View.SelectedObject, 2);
-    const CommandResult r = MoveOverView(s, Tables(), Pixel(8, 3), Qt::MouseButtons(buttons), offset);
+    const CommandResult r =
+        MoveOverView(s, Tables(), Pixel(8, 3), Qt::MouseButtons(buttons), offset);
     QVERIFY(r.Redraw);  // every movement redraws
     QCOMPARE(s.Document.Objects[2], moves ? Normal(1, 8, 3) : Normal(1, 6, 6));
 }
 
 void TestMouseCommands::pressOnEmptySpaceKeepsTheGrab()
 {
-    EditorState s = MakeEditingState(MakeDocument(false, {Normal(kTwoBricks, 2, 2), Normal(1, 9, 9)}));
+    EditorState s =
+        MakeEditingState(MakeDocument(false, {Normal(kTwoBricks, 2, 2), Normal(1, 9, 9)}));
     QPoint offset;
     PressOnView(s, Tables(), Pixel(3, 2), offset);  // grabs object 1 one tile right of its position
     PressOnView(s, Tables(), Pixel(12, 12), offset);
@@ -164,7 +180,8 @@ void TestMouseCommands::draggedSpecialObjectKeepsItsKind()
     EditorState v = MakeEditingState(MakeDocument(true, {Special(3, 0, 40)}));
     v.View.ScrollY = 30;
     MoveOverView(v, Tables(), Pixel(9, 2), Qt::LeftButton, offset);
-    QCOMPARE(v.Document.Objects[1], Special(3, 0, 32));  // a vertical area's special moves in rows only
+    QCOMPARE(v.Document.Objects[1],
+             Special(3, 0, 32));  // a vertical area's special moves in rows only
 }
 
 void TestMouseCommands::draggedEnemyFollowsThePageRule()

@@ -11,7 +11,10 @@ private:
     const PropertyTables m_tables = BuildPropertyTables();
 
     static AreaObject Normal(int type) { return AreaObject{type, 0, 0, 0, 0, false, 0}; }
-    static AreaObject Special(int kind) { return AreaObject{kSpecialTypeCode, kind, 0, 0, 0, true, 0}; }
+    static AreaObject Special(int kind)
+    {
+        return AreaObject{kSpecialTypeCode, kind, 0, 0, 0, true, 0};
+    }
 
 private Q_SLOTS:
     void objectSizes_data()

@@ -34,7 +34,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << QStringLiteral("missing.nes") << QStringLiteral("does not exist");
+        QTest::newRow("missing") << QStringLiteral("missing.nes")
+                                 << QStringLiteral("does not exist");
         QTest::newRow("empty") << QStringLiteral("empty.nes") << QStringLiteral("is empty");
         QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("folder");
     }
@@ -57,7 +58,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         RomFile rom;
-        QVERIFY(rom.Open(WriteFile(dir, QStringLiteral("a.nes"), QByteArray::fromHex("00FF7F"))).Ok);
+        QVERIFY(
+            rom.Open(WriteFile(dir, QStringLiteral("a.nes"), QByteArray::fromHex("00FF7F"))).Ok);
         QCOMPARE(rom.Read(1), 0xFF);
         QCOMPARE(rom.Read(2), 0x7F);
         QCOMPARE(rom.Read(3), -1);

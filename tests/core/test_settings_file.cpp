@@ -32,7 +32,8 @@ private Q_SLOTS:
     void defaultPathFollowsXdgConfigHome()
     {
         qputenv("XDG_CONFIG_HOME", "/tmp/reshaper-xdg-probe");
-        QCOMPARE(SettingsFile::DefaultPath(), QStringLiteral("/tmp/reshaper-xdg-probe/reshaper/VEXAed.ini"));
+        QCOMPARE(SettingsFile::DefaultPath(),
+                 QStringLiteral("/tmp/reshaper-xdg-probe/reshaper/VEXAed.ini"));
     }
 
     void reading()
@@ -40,14 +41,20 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("VEXAed.ini"));
         SettingsFile settings(path);
-        QCOMPARE(settings.ReadSetting(QStringLiteral("Load"), QStringLiteral("Filename")), QString());
-        WriteText(path, "[Load]\r\nFilename=  /roms/game.nes  \r\n[Options]\nStartArea= 12\nLong=" + QByteArray(300, 'x')
-                            + "\n[Other]\nStartArea=99\n");
-        QCOMPARE(settings.ReadSetting(QStringLiteral("Load"), QStringLiteral("Filename")), QStringLiteral("/roms/game.nes"));
-        QCOMPARE(settings.ReadSetting(QStringLiteral("options"), QStringLiteral("startarea")), QStringLiteral("12"));
-        QCOMPARE(settings.ReadSetting(QStringLiteral("Options"), QStringLiteral("Long")).size(), 254);
-        QCOMPARE(settings.ReadSetting(QStringLiteral("Options"), QStringLiteral("Missing")), QString());
-        QCOMPARE(settings.ReadSetting(QStringLiteral("Nothing"), QStringLiteral("StartArea")), QString());
+        QCOMPARE(settings.ReadSetting(QStringLiteral("Load"), QStringLiteral("Filename")),
+                 QString());
+        WriteText(path, "[Load]\r\nFilename=  /roms/game.nes  \r\n[Options]\nStartArea= 12\nLong=" +
+                            QByteArray(300, 'x') + "\n[Other]\nStartArea=99\n");
+        QCOMPARE(settings.ReadSetting(QStringLiteral("Load"), QStringLiteral("Filename")),
+                 QStringLiteral("/roms/game.nes"));
+        QCOMPARE(settings.ReadSetting(QStringLiteral("options"), QStringLiteral("startarea")),
+                 QStringLiteral("12"));
+        QCOMPARE(settings.ReadSetting(QStringLiteral("Options"), QStringLiteral("Long")).size(),
+                 254);
+        QCOMPARE(settings.ReadSetting(QStringLiteral("Options"), QStringLiteral("Missing")),
+                 QString());
+        QCOMPARE(settings.ReadSetting(QStringLiteral("Nothing"), QStringLiteral("StartArea")),
+                 QString());
     }
 
     void writingOneValueKeepsTheRest()
@@ -57,13 +64,23 @@ private Q_SLOTS:
         SettingsFile settings(path);
         QVERIFY(settings.WriteNumber(QStringLiteral("Options"), QStringLiteral("StartArea"), 7).Ok);
         QCOMPARE(ReadText(path), QByteArray("[Options]\nStartArea= 7\n"));
-        WriteText(path, "; my notes\n[Options]\nStartArea= 7\nCustom=keep me\n\n[INI]\nIniSaveSettings0=-1\n");
-        QVERIFY(settings.WriteNumber(QStringLiteral("Options"), QStringLiteral("GroundView"), 2).Ok);
-        QVERIFY(settings.WriteNumber(QStringLiteral("Options"), QStringLiteral("StartArea"), 12).Ok);
-        QVERIFY(settings.WriteNumber(QStringLiteral("INI"), QStringLiteral("IniSaveSettings0"), 0).Ok);
-        QVERIFY(settings.WriteSetting(QStringLiteral("Load"), QStringLiteral("Filename"), QStringLiteral("a b.nes")).Ok);
-        QCOMPARE(ReadText(path), QByteArray("; my notes\n[Options]\nStartArea= 12\nCustom=keep me\nGroundView= 2\n\n"
-                                            "[INI]\nIniSaveSettings0= 0\n[Load]\nFilename=a b.nes\n"));
+        WriteText(
+            path,
+            "; my notes\n[Options]\nStartArea= 7\nCustom=keep me\n\n[INI]\nIniSaveSettings0=-1\n");
+        QVERIFY(
+            settings.WriteNumber(QStringLiteral("Options"), QStringLiteral("GroundView"), 2).Ok);
+        QVERIFY(
+            settings.WriteNumber(QStringLiteral("Options"), QStringLiteral("StartArea"), 12).Ok);
+        QVERIFY(
+            settings.WriteNumber(QStringLiteral("INI"), QStringLiteral("IniSaveSettings0"), 0).Ok);
+        QVERIFY(settings
+                    .WriteSetting(QStringLiteral("Load"), QStringLiteral("Filename"),
+                                  QStringLiteral("a b.nes"))
+                    .Ok);
+        QCOMPARE(
+            ReadText(path),
+            QByteArray("; my notes\n[Options]\nStartArea= 12\nCustom=keep me\nGroundView= 2\n\n"
+                       "[INI]\nIniSaveSettings0= 0\n[Load]\nFilename=a b.nes\n"));
     }
 
     void leadingNumber_data()
@@ -94,19 +111,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("pointersAsObjects");
         QTest::addColumn<bool>("firstMark");
 
-        QTest::newRow("empty file gives the defaults") << QByteArray() << 0 << 1 << true << false << true;
+        QTest::newRow("empty file gives the defaults")
+            << QByteArray() << 0 << 1 << true << false << true;
         QTest::newRow("stored values")
-            << QByteArray("[Options]\nStartArea= 42\nGroundView= 2\nPointersFollowDoors= 0\nShowPointersAsObjects=-1\n"
+            << QByteArray("[Options]\nStartArea= 42\nGroundView= 2\nPointersFollowDoors= "
+                          "0\nShowPointersAsObjects=-1\n"
                           "[INI]\nIniSaveSettings0= 0\n")
             << 42 << 2 << false << true << false;
-        QTest::newRow("empty follow value keeps it on") << QByteArray("[Options]\nPointersFollowDoors=\n") << 0 << 1
-                                                        << true << false << true;
-        QTest::newRow("letters turn following off") << QByteArray("[Options]\nPointersFollowDoors=yes\n") << 0 << 1
-                                                    << false << false << true;
+        QTest::newRow("empty follow value keeps it on")
+            << QByteArray("[Options]\nPointersFollowDoors=\n") << 0 << 1 << true << false << true;
+        QTest::newRow("letters turn following off")
+            << QByteArray("[Options]\nPointersFollowDoors=yes\n") << 0 << 1 << false << false
+            << true;
         QTest::newRow("garbage is brought into range")
-            << QByteArray("[Options]\nStartArea=500\nGroundView=77\n") << 209 << 2 << true << false << true;
-        QTest::newRow("negative area") << QByteArray("[Options]\nStartArea=-3\n") << 0 << 1 << true << false << true;
-        QTest::newRow("fraction rounds") << QByteArray("[Options]\nStartArea=12.7\n") << 13 << 1 << true << false << true;
+            << QByteArray("[Options]\nStartArea=500\nGroundView=77\n") << 209 << 2 << true << false
+            << true;
+        QTest::newRow("negative area")
+            << QByteArray("[Options]\nStartArea=-3\n") << 0 << 1 << true << false << true;
+        QTest::newRow("fraction rounds")
+            << QByteArray("[Options]\nStartArea=12.7\n") << 13 << 1 << true << false << true;
     }
 
     void startSettings()
@@ -128,7 +151,8 @@ private Q_SLOTS:
         QCOMPARE(state.View.Options.ShowPointersAsObjects, pointersAsObjects);
         QCOMPARE(state.View.SaveSettingMarks[0], firstMark);
         QCOMPARE(state.View.SaveSettingMarks[7], true);
-        QCOMPARE(DefaultRomPathText(state.Rom.RomPath, SettingsFile(path)), QStringLiteral("vexarom.nes"));
+        QCOMPARE(DefaultRomPathText(state.Rom.RomPath, SettingsFile(path)),
+                 QStringLiteral("vexarom.nes"));
     }
 
     void exitSettingsFollowTheirMarks_data()
@@ -138,7 +162,8 @@ private Q_SLOTS:
         QTest::newRow("save area number") << 1 << QStringLiteral("StartArea");
         QTest::newRow("save ground view") << 2 << QStringLiteral("GroundView");
         QTest::newRow("save page separators") << 3 << QStringLiteral("PageView");
-        QTest::newRow("save level number display") << 7 << QStringLiteral("ShowLevelNumbersInLevelAreaFormat");
+        QTest::newRow("save level number display")
+            << 7 << QStringLiteral("ShowLevelNumbersInLevelAreaFormat");
     }
 
     void exitSettingsFollowTheirMarks()
@@ -157,13 +182,18 @@ private Q_SLOTS:
         const QString options = QStringLiteral("Options");
         QCOMPARE(settings.ReadSetting(options, missingKey), QString());
         if (missingKey != QLatin1String("StartArea"))
-            QCOMPARE(settings.ReadSetting(options, QStringLiteral("StartArea")), QStringLiteral("33"));
+            QCOMPARE(settings.ReadSetting(options, QStringLiteral("StartArea")),
+                     QStringLiteral("33"));
         if (missingKey != QLatin1String("GroundView"))
-            QCOMPARE(settings.ReadSetting(options, QStringLiteral("GroundView")), QStringLiteral("2"));
-        QCOMPARE(settings.ReadSetting(options, QStringLiteral("PointersFollowDoors")), QStringLiteral("0"));
-        QCOMPARE(settings.ReadSetting(QStringLiteral("Load"), QStringLiteral("Filename")), QStringLiteral("/roms/game.nes"));
+            QCOMPARE(settings.ReadSetting(options, QStringLiteral("GroundView")),
+                     QStringLiteral("2"));
+        QCOMPARE(settings.ReadSetting(options, QStringLiteral("PointersFollowDoors")),
+                 QStringLiteral("0"));
+        QCOMPARE(settings.ReadSetting(QStringLiteral("Load"), QStringLiteral("Filename")),
+                 QStringLiteral("/roms/game.nes"));
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(settings.ReadSetting(QStringLiteral("INI"), QStringLiteral("IniSaveSettings%1").arg(i)),
+            QCOMPARE(settings.ReadSetting(QStringLiteral("INI"),
+                                          QStringLiteral("IniSaveSettings%1").arg(i)),
                      i == unchecked ? QStringLiteral("0") : QStringLiteral("-1"));
 
         // What was written reads back the same at the next start.

@@ -1,10 +1,10 @@
 // The texts of the status panel and of the header-bit panel.
 
-#include "core/editing/name_tables.h"
+#include "core/area/property_tables.h"
 #include "core/common/hex.h"
+#include "core/editing/name_tables.h"
 #include "core/editing/status_text.h"
 #include "editing_fixture.h"
-#include "core/area/property_tables.h"
 
 #include <QTest>
 
@@ -70,35 +70,50 @@ void TestStatusText::objectSection_data()
 
     AreaObject layered = Normal(0x30, 0x1A, 5);
     layered.Layer = 1;
-    QTest::newRow("normal object") << MakeDocument(false, {layered}) << 1 << false
-        << QStringLiteral("X:1A   Y:05   Z:01") << QStringLiteral("Object type: 30") << QStringLiteral("Row of 1 brick");
-    QTest::newRow("object set 2 names it otherwise") << MakeDocument(false, {layered}, {}, 2) << 1 << false
-        << QStringLiteral("X:1A   Y:05   Z:01") << QStringLiteral("Object type: 30") << QStringLiteral("Row of 1 X-block");
-    QTest::newRow("special kind 5, two parameters") << MakeDocument(false, {Special(5, 16, 4, 0x1A, 0x03)}) << 1 << false
+    QTest::newRow("normal object")
+        << MakeDocument(false, {layered}) << 1 << false << QStringLiteral("X:1A   Y:05   Z:01")
+        << QStringLiteral("Object type: 30") << QStringLiteral("Row of 1 brick");
+    QTest::newRow("object set 2 names it otherwise")
+        << MakeDocument(false, {layered}, {}, 2) << 1 << false
+        << QStringLiteral("X:1A   Y:05   Z:01") << QStringLiteral("Object type: 30")
+        << QStringLiteral("Row of 1 X-block");
+    QTest::newRow("special kind 5, two parameters")
+        << MakeDocument(false, {Special(5, 16, 4, 0x1A, 0x03)}) << 1 << false
         << QStringLiteral("X:15   Y:04   Z:00") << QStringLiteral("Parameters: 1A 03")
         << QStringLiteral("Special object, acts as a pointer");
-    QTest::newRow("special kind 0, one parameter ends in a space") << MakeDocument(false, {Special(0, 0, 4, 0x25, 0x07)}) << 1 << false
+    QTest::newRow("special kind 0, one parameter ends in a space")
+        << MakeDocument(false, {Special(0, 0, 4, 0x25, 0x07)}) << 1 << false
         << QStringLiteral("X:00   Y:04   Z:00") << QStringLiteral("Parameters: 25 ") << QString();
-    QTest::newRow("special kind 2, none") << MakeDocument(false, {Special(2, 0, 4, 0x25)}) << 1 << false
+    QTest::newRow("special kind 2, none")
+        << MakeDocument(false, {Special(2, 0, 4, 0x25)}) << 1 << false
         << QStringLiteral("X:02   Y:04   Z:00") << QStringLiteral("Parameters: none ")
         << QStringLiteral("Special object, skips one page");
-    QTest::newRow("special kind 15") << MakeDocument(false, {Special(15, 0, 4)}) << 1 << false
+    QTest::newRow("special kind 15")
+        << MakeDocument(false, {Special(15, 0, 4)}) << 1 << false
         << QStringLiteral("X:0F   Y:04   Z:00") << QStringLiteral("Parameters: none ")
         << QStringLiteral("Special object, ends level data");
-    const AreaDocument doorPointer = MakeDocument(false, {Normal(kDoor, 3, 10), Normal(0x25, 3, 10), Normal(0x30, 5, 5)});
+    const AreaDocument doorPointer =
+        MakeDocument(false, {Normal(kDoor, 3, 10), Normal(0x25, 3, 10), Normal(0x30, 5, 5)});
     QTest::newRow("door pointer") << doorPointer << 2 << false
-        << QStringLiteral("X:03   Y:0A   Z:00") << QStringLiteral("Parameter: 25") << kPointer;
-    QTest::newRow("after the pointer a normal object") << doorPointer << 3 << false
-        << QStringLiteral("X:05   Y:05   Z:00") << QStringLiteral("Object type: 30") << QStringLiteral("Row of 1 brick");
-    QTest::newRow("pointer shown as an object") << doorPointer << 2 << true
-        << QStringLiteral("X:03   Y:0A   Z:00") << QStringLiteral("Object type: 25") << QStringLiteral("Herb with bomb");
-    const AreaDocument twoDoors = MakeDocument(false, {Normal(kDoor, 3, 10), Normal(kDoor, 4, 10), Normal(0x30, 5, 5)});
-    QTest::newRow("second door is the first one's pointer") << twoDoors << 2 << false
-        << QStringLiteral("X:04   Y:0A   Z:00") << QStringLiteral("Parameter: 0A") << kPointer;
-    QTest::newRow("after door, door: a normal object") << twoDoors << 3 << false
-        << QStringLiteral("X:05   Y:05   Z:00") << QStringLiteral("Object type: 30") << QStringLiteral("Row of 1 brick");
-    QTest::newRow("no objects: an all-zero object") << MakeDocument(false, {}) << 0 << false
-        << QStringLiteral("X:00   Y:00   Z:00") << QStringLiteral("Object type: 00") << QStringLiteral("Mushroom block");
+                                  << QStringLiteral("X:03   Y:0A   Z:00")
+                                  << QStringLiteral("Parameter: 25") << kPointer;
+    QTest::newRow("after the pointer a normal object")
+        << doorPointer << 3 << false << QStringLiteral("X:05   Y:05   Z:00")
+        << QStringLiteral("Object type: 30") << QStringLiteral("Row of 1 brick");
+    QTest::newRow("pointer shown as an object")
+        << doorPointer << 2 << true << QStringLiteral("X:03   Y:0A   Z:00")
+        << QStringLiteral("Object type: 25") << QStringLiteral("Herb with bomb");
+    const AreaDocument twoDoors =
+        MakeDocument(false, {Normal(kDoor, 3, 10), Normal(kDoor, 4, 10), Normal(0x30, 5, 5)});
+    QTest::newRow("second door is the first one's pointer")
+        << twoDoors << 2 << false << QStringLiteral("X:04   Y:0A   Z:00")
+        << QStringLiteral("Parameter: 0A") << kPointer;
+    QTest::newRow("after door, door: a normal object")
+        << twoDoors << 3 << false << QStringLiteral("X:05   Y:05   Z:00")
+        << QStringLiteral("Object type: 30") << QStringLiteral("Row of 1 brick");
+    QTest::newRow("no objects: an all-zero object")
+        << MakeDocument(false, {}) << 0 << false << QStringLiteral("X:00   Y:00   Z:00")
+        << QStringLiteral("Object type: 00") << QStringLiteral("Mushroom block");
 }
 
 void TestStatusText::objectSection()
@@ -131,13 +146,18 @@ void TestStatusText::enemySection_data()
         many.Enemies.push_back({1, i, 3});
     many.Enemies.push_back({0x3D, 0x2C, 0x0B});
     QTest::newRow("enemy 13") << many << 13
-        << QStringList{QStringLiteral("Enemy #013"), QStringLiteral("X:2C   Y:0B"), QStringLiteral("Enemy type: 3D")};
+                              << QStringList{QStringLiteral("Enemy #013"),
+                                             QStringLiteral("X:2C   Y:0B"),
+                                             QStringLiteral("Enemy type: 3D")};
     QTest::newRow("enemy 12") << many << 12
-        << QStringList{QStringLiteral("Enemy #012"), QStringLiteral("X:0B   Y:03"), QStringLiteral("Enemy type: 01"),
-                       QStringLiteral("Shyguy (red)")};
+                              << QStringList{QStringLiteral("Enemy #012"),
+                                             QStringLiteral("X:0B   Y:03"),
+                                             QStringLiteral("Enemy type: 01"),
+                                             QStringLiteral("Shyguy (red)")};
     QTest::newRow("no enemies") << MakeDocument(false, {}) << 0
-        << QStringList{QStringLiteral("Enemy #000"), QStringLiteral("X:00   Y:00"), QStringLiteral("Enemy type: 00"),
-                       QStringLiteral("Heart")};
+                                << QStringList{
+                                       QStringLiteral("Enemy #000"), QStringLiteral("X:00   Y:00"),
+                                       QStringLiteral("Enemy type: 00"), QStringLiteral("Heart")};
 }
 
 void TestStatusText::enemySection()
@@ -177,9 +197,11 @@ void TestStatusText::headerBitText_data()
 {
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QString>("text");
-    QTest::newRow("all clear") << QByteArray::fromHex("00000000")
+    QTest::newRow("all clear")
+        << QByteArray::fromHex("00000000")
         << QStringLiteral(" 0 0 0 0 0 0 0 0  0 0 0 0 0 0 0 0  0 0 0 0 0 0 0 0  0 0 0 0 0 0 0 0 ");
-    QTest::newRow("mixed") << QByteArray::fromHex("80013005")
+    QTest::newRow("mixed")
+        << QByteArray::fromHex("80013005")
         << QStringLiteral(" 1 0 0 0 0 0 0 0  0 0 0 0 0 0 0 1  0 0 1 1 0 0 0 0  0 0 0 0 0 1 0 1 ");
 }
 
@@ -192,7 +214,8 @@ void TestStatusText::headerBitText()
     QCOMPARE(HeaderBitText(bits), text);
     QCOMPARE(HeaderBitText(bits).size(), 68);
     for (int bit = 0; bit < 32; ++bit)
-        QCOMPARE(HeaderCellColour(bits, bit), bits[bit] ? PanelColours::SetBit : PanelColours::ClearBit);
+        QCOMPARE(HeaderCellColour(bits, bit),
+                 bits[bit] ? PanelColours::SetBit : PanelColours::ClearBit);
 }
 
 void TestStatusText::headerRowsCoverEveryBitOnce()

@@ -22,7 +22,11 @@ namespace reshaper {
 inline char *toString(const AreaObject &o)
 {
     return QTest::toString(QStringLiteral("{type %1, x %2, y %3, p1 %4, p2 %5%6}")
-                               .arg(o.Type).arg(o.X).arg(o.Y).arg(o.Param1).arg(o.Param2)
+                               .arg(o.Type)
+                               .arg(o.X)
+                               .arg(o.Y)
+                               .arg(o.Param1)
+                               .arg(o.Param2)
                                .arg(o.IsSpecial ? QStringLiteral(", special") : QString()));
 }
 
@@ -90,8 +94,9 @@ inline constexpr int kDoorType = 0x0A;
 inline TestImage WindowTestImage()
 {
     TestImage image;
-    AreaDocument first = MakeDocument(false, {Normal(1, 3, 5), Normal(kDoorType, 8, 8), Normal(0x25, 8, 9)},
-                                      {{1, 12, 10}, {2, 20, 4}});
+    AreaDocument first =
+        MakeDocument(false, {Normal(1, 3, 5), Normal(kDoorType, 8, 8), Normal(0x25, 8, 9)},
+                     {{1, 12, 10}, {2, 20, 4}});
     AreaDocument second = MakeDocument(false, {Normal(2, 6, 6)});
     image.SetArea(0, first, 8, 4);
     image.SetArea(1, second, 8, 4);

@@ -3,10 +3,10 @@
 // A main window on a test image and its own settings file, with boxes answered by the test.
 
 #include "core/settings/settings_file.h"
-#include "ui/main/main_window.h"
 #include "editing_fixture.h"
 #include "scripted_prompts.h"
 #include "testimage/test_image.h"
+#include "ui/main/main_window.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,8 +39,8 @@ struct WindowFixture : ImageOnDisk {
 inline void SendMouse(QWidget *widget, QEvent::Type type, QPoint position, Qt::MouseButton button,
                       Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, QPointF(position), widget->mapToGlobal(QPointF(position)), button, buttons,
-                      Qt::NoModifier);
+    QMouseEvent event(type, QPointF(position), widget->mapToGlobal(QPointF(position)), button,
+                      buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
 

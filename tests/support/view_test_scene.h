@@ -54,10 +54,16 @@ inline AreaObject SpecialObj(int kind, int pageStart, int y, int param = 0)
     return o;
 }
 
-inline AreaEnemy Enemy(int type, int x, int y) { return AreaEnemy{type, x, y}; }
+inline AreaEnemy Enemy(int type, int x, int y)
+{
+    return AreaEnemy{type, x, y};
+}
 
 /** World starts that put area 10 * w + 5 into world slot w. */
-inline WorldStartTable TestWorldStarts() { return {0, 0, 10, 20, 30, 40, 50, 60, 70}; }
+inline WorldStartTable TestWorldStarts()
+{
+    return {0, 0, 10, 20, 30, 40, 50, 60, 70};
+}
 
 inline EditorState MakeState(const SceneSetup &setup)
 {
@@ -99,7 +105,10 @@ inline EditorState MakeState(const SceneSetup &setup)
 }
 
 /** The background colour every scene is cleared to. */
-inline QRgb SceneBackground() { return qRgb(10 + 0x21, 20, 30); }
+inline QRgb SceneBackground()
+{
+    return qRgb(10 + 0x21, 20, 30);
+}
 
 }  // namespace reshaper::testing
 

@@ -37,8 +37,8 @@ inline QImage NumberedEnemySheet(int set)
     QImage sheet(256, 256, QImage::Format_RGB32);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
-            sheet.setPixel(x, y, qRgb(0x80 + 0x20 * set, (y / 16) * 16 + x / 16,
-                                      16 * (x % 16) + y % 16));
+            sheet.setPixel(x, y,
+                           qRgb(0x80 + 0x20 * set, (y / 16) * 16 + x / 16, 16 * (x % 16) + y % 16));
     return sheet;
 }
 

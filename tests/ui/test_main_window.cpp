@@ -1,8 +1,8 @@
 // The main window's life cycle: start-up, reload, save and refresh, the save-changes question and
 // the settings written at exit.
 
-#include "ui/editing/status_panel.h"
 #include "main_window_fixture.h"
+#include "ui/editing/status_panel.h"
 
 #include <QAction>
 #include <QDir>
@@ -47,7 +47,8 @@ void TestMainWindow::startUpAnswers_data()
     QTest::newRow("the image") << QStringList{QStringLiteral("rom")} << true << 0;
     QTest::newRow("cancelled") << QStringList{QString()} << false << 0;
     QTest::newRow("cleared text") << QStringList{QStringLiteral("  ")} << false << 0;
-    QTest::newRow("no file there ends quietly") << QStringList{QStringLiteral("missing")} << false << 0;
+    QTest::newRow("no file there ends quietly")
+        << QStringList{QStringLiteral("missing")} << false << 0;
     QTest::newRow("empty file ends quietly") << QStringList{QStringLiteral("empty")} << false << 0;
     QTest::newRow("too small: told, asked again")
         << QStringList{QStringLiteral("small"), QStringLiteral("rom")} << true << 1;
@@ -100,9 +101,11 @@ void TestMainWindow::startUpOffers_data()
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<QString>("offered");
     QTest::newRow("nothing stored") << QString() << QString() << QStringLiteral("vexarom.nes");
-    QTest::newRow("stored filename") << QStringLiteral("/roms/game.nes") << QString() << QStringLiteral("/roms/game.nes");
-    QTest::newRow("command line wins") << QStringLiteral("/roms/game.nes") << QStringLiteral("/x/other.nes")
-                                       << QStringLiteral("/x/other.nes");
+    QTest::newRow("stored filename")
+        << QStringLiteral("/roms/game.nes") << QString() << QStringLiteral("/roms/game.nes");
+    QTest::newRow("command line wins")
+        << QStringLiteral("/roms/game.nes") << QStringLiteral("/x/other.nes")
+        << QStringLiteral("/x/other.nes");
 }
 
 void TestMainWindow::startUpOffers()
@@ -112,7 +115,10 @@ void TestMainWindow::startUpOffers()
     QFETCH(QString, offered);
     WindowFixture f;
     if (!storedFilename.isEmpty())
-        QVERIFY(f.Settings().WriteSetting(QStringLiteral("Load"), QStringLiteral("Filename"), storedFilename).Ok);
+        QVERIFY(
+            f.Settings()
+                .WriteSetting(QStringLiteral("Load"), QStringLiteral("Filename"), storedFilename)
+                .Ok);
     QVERIFY(f.Start({f.romPath}, commandLine));
     QCOMPARE(f.prompts.OfferedPaths.value(0), offered);
 }
@@ -298,11 +304,13 @@ void TestMainWindow::quitWritesTheMarkedSettings()
         f.window->Menus().SaveSettings[std::size_t(unchecked)]->trigger();
     f.window->Menus().Quit->trigger();
     QCOMPARE(LeadingNumber(settings.ReadSetting(options, QStringLiteral("StartArea"))), startArea);
-    QCOMPARE(LeadingNumber(settings.ReadSetting(options, QStringLiteral("GroundView"))), groundView);
+    QCOMPARE(LeadingNumber(settings.ReadSetting(options, QStringLiteral("GroundView"))),
+             groundView);
     QCOMPARE(settings.ReadSetting(QStringLiteral("Load"), QStringLiteral("Filename")), f.romPath);
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(settings.ReadSetting(QStringLiteral("INI"), QStringLiteral("IniSaveSettings%1").arg(i)),
-                 i == unchecked ? QStringLiteral("0") : QStringLiteral("-1"));
+        QCOMPARE(
+            settings.ReadSetting(QStringLiteral("INI"), QStringLiteral("IniSaveSettings%1").arg(i)),
+            i == unchecked ? QStringLiteral("0") : QStringLiteral("-1"));
 }
 
 void TestMainWindow::cancelledCloseKeepsTheWindow()

@@ -1,10 +1,10 @@
 // Keys, mouse, header cells and Options menu of the main window, driven through Qt events.
 
+#include "core/editing/status_text.h"
+#include "main_window_fixture.h"
 #include "ui/editing/header_bit_panel.h"
 #include "ui/editing/level_view_widget.h"
 #include "ui/editing/status_panel.h"
-#include "core/editing/status_text.h"
-#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -43,13 +43,16 @@ void TestMainWindowInput::keysReachTheCommands_data()
 
     const int pad = int(Qt::KeypadModifier);
     QTest::newRow("keypad 6") << int(Qt::Key_6) << pad << QStringLiteral("X:04   Y:05   Z:00") << 0;
-    QTest::newRow("Shift+keypad 2 (cursor code)") << int(Qt::Key_Down) << (pad | int(Qt::ShiftModifier))
-                                                  << QStringLiteral("X:03   Y:06   Z:00") << 0;
-    QTest::newRow("main key 6 is no command") << int(Qt::Key_6) << 0 << QStringLiteral("X:03   Y:05   Z:00") << 0;
+    QTest::newRow("Shift+keypad 2 (cursor code)")
+        << int(Qt::Key_Down) << (pad | int(Qt::ShiftModifier))
+        << QStringLiteral("X:03   Y:06   Z:00") << 0;
+    QTest::newRow("main key 6 is no command")
+        << int(Qt::Key_6) << 0 << QStringLiteral("X:03   Y:05   Z:00") << 0;
     QTest::newRow("Right") << int(Qt::Key_Right) << 0 << QStringLiteral("X:03   Y:05   Z:00") << 1;
     QTest::newRow("Shift+Right") << int(Qt::Key_Right) << int(Qt::ShiftModifier)
                                  << QStringLiteral("X:03   Y:05   Z:00") << 16;
-    QTest::newRow("Down selects the door") << int(Qt::Key_Down) << 0 << QStringLiteral("X:08   Y:08   Z:00") << 0;
+    QTest::newRow("Down selects the door")
+        << int(Qt::Key_Down) << 0 << QStringLiteral("X:08   Y:08   Z:00") << 0;
 }
 
 void TestMainWindowInput::keysReachTheCommands()
@@ -103,12 +106,15 @@ void TestMainWindowInput::pressAndDragOnTheView_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QPoint>("objectOne");
 
-    QTest::newRow("left drag moves the block") << QPoint(3, 5) << int(Qt::LeftButton) << QPoint(5, 7) << 0
-                                               << QStringLiteral("X:05   Y:07   Z:00") << QPoint(5, 7);
-    QTest::newRow("right drag selects, moves nothing") << QPoint(3, 5) << int(Qt::RightButton) << QPoint(5, 7) << 0
-                                                       << QStringLiteral("X:03   Y:05   Z:00") << QPoint(3, 5);
-    QTest::newRow("enemy press switches to enemies") << QPoint(12, 10) << int(Qt::LeftButton) << QPoint(13, 10) << 1
-                                                     << QStringLiteral("X:0D   Y:0A") << QPoint(3, 5);
+    QTest::newRow("left drag moves the block")
+        << QPoint(3, 5) << int(Qt::LeftButton) << QPoint(5, 7) << 0
+        << QStringLiteral("X:05   Y:07   Z:00") << QPoint(5, 7);
+    QTest::newRow("right drag selects, moves nothing")
+        << QPoint(3, 5) << int(Qt::RightButton) << QPoint(5, 7) << 0
+        << QStringLiteral("X:03   Y:05   Z:00") << QPoint(3, 5);
+    QTest::newRow("enemy press switches to enemies")
+        << QPoint(12, 10) << int(Qt::LeftButton) << QPoint(13, 10) << 1
+        << QStringLiteral("X:0D   Y:0A") << QPoint(3, 5);
 }
 
 void TestMainWindowInput::pressAndDragOnTheView()
@@ -148,8 +154,8 @@ void TestMainWindowInput::zoomKeepsPictureCoordinates()
     QCoreApplication::sendEvent(view, &down);
     QCOMPARE(view->Zoom(), 2);
     QVERIFY(f.window->Menus().Zoom[1]->isChecked());
-    QWheelEvent plain(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent plain(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view, &plain);
     QCOMPARE(view->Zoom(), 2);
 }
@@ -213,16 +219,23 @@ void TestMainWindowInput::optionsMenu_data()
         change(o);
         return o;
     };
-    QTest::newRow("no ground") << QStringLiteral("NoGround") << with([](ViewOptions &o) { o.GroundView = 0; });
-    QTest::newRow("ground behind") << QStringLiteral("GroundBehindObjects") << with([](ViewOptions &o) { o.GroundView = 2; });
-    QTest::newRow("page separators on") << QStringLiteral("PageSeparatorsOn") << with([](ViewOptions &o) { o.PageView = 1; });
-    QTest::newRow("object marks on") << QStringLiteral("ObjectMarksOn") << with([](ViewOptions &o) { o.ObjectMarks = 1; });
-    QTest::newRow("pointers follow doors") << QStringLiteral("PointersFollowDoors")
-                                           << with([](ViewOptions &o) { o.PointersFollowDoors = false; });
-    QTest::newRow("pointers as objects") << QStringLiteral("ShowPointersAsObjects")
-                                         << with([](ViewOptions &o) { o.ShowPointersAsObjects = true; });
-    QTest::newRow("level numbers") << QStringLiteral("ShowLevelNumbers")
-                                   << with([](ViewOptions &o) { o.ShowLevelNumbersInLevelAreaFormat = true; });
+    QTest::newRow("no ground") << QStringLiteral("NoGround")
+                               << with([](ViewOptions &o) { o.GroundView = 0; });
+    QTest::newRow("ground behind")
+        << QStringLiteral("GroundBehindObjects") << with([](ViewOptions &o) { o.GroundView = 2; });
+    QTest::newRow("page separators on")
+        << QStringLiteral("PageSeparatorsOn") << with([](ViewOptions &o) { o.PageView = 1; });
+    QTest::newRow("object marks on")
+        << QStringLiteral("ObjectMarksOn") << with([](ViewOptions &o) { o.ObjectMarks = 1; });
+    QTest::newRow("pointers follow doors")
+        << QStringLiteral("PointersFollowDoors")
+        << with([](ViewOptions &o) { o.PointersFollowDoors = false; });
+    QTest::newRow("pointers as objects")
+        << QStringLiteral("ShowPointersAsObjects")
+        << with([](ViewOptions &o) { o.ShowPointersAsObjects = true; });
+    QTest::newRow("level numbers")
+        << QStringLiteral("ShowLevelNumbers")
+        << with([](ViewOptions &o) { o.ShowLevelNumbersInLevelAreaFormat = true; });
 }
 
 void TestMainWindowInput::optionsMenu()

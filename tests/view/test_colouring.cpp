@@ -15,7 +15,10 @@ constexpr WorldStartTable kStarts = {0, 0, 30, 60, 90, 120, 150, 180, 200};
 constexpr std::array<int, 8> kAreaInWorld = {0, 35, 65, 95, 125, 155, 185, 205};
 
 /** Palette slot that source sheet \a sheet (0..3) shows at (x, y). */
-int SlotAt(int sheet, int x, int y) { return (x / 3 + 5 * y + 7 * sheet) % 16; }
+int SlotAt(int sheet, int x, int y)
+{
+    return (x / 3 + 5 * y + 7 * sheet) % 16;
+}
 
 SheetSet SlotSheets()
 {
@@ -64,7 +67,8 @@ int CountSlot(int sheet, int slot)
 /** Every pixel of rows 0..79 shows its slot's colour under the state's palette. */
 bool ShowsPalette(const SheetSet &sheets, const EditorState &state, int sourceSheet)
 {
-    const auto &palette = state.Rom.LevelPalettes[WorldOfArea(state)][LevelColourSet(state.Document)];
+    const auto &palette =
+        state.Rom.LevelPalettes[WorldOfArea(state)][LevelColourSet(state.Document)];
     for (int y = 0; y < kColouredRows; ++y)
         for (int x = 0; x < 256; ++x)
             if (sheets.ObjectSheet.pixel(x, y) !=

@@ -1,8 +1,8 @@
 // The editor without its window: start-up on each kind of image, area changes, and how it tells
 // that the area has changes that were not saved.
 
-#include "view/editor/editor.h"
 #include "editing_fixture.h"
+#include "view/editor/editor.h"
 
 #include <QTest>
 
@@ -25,8 +25,10 @@ void TestEditor::startUpDecidesTheKindOfImage_data()
     QTest::addColumn<int>("variant");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("writable");
-    QTest::newRow("cartridge") << int(RomVariant::NesCartridge) << QStringLiteral("game.nes") << true;
-    QTest::newRow("copier, upper case .SFC") << int(RomVariant::SnesCopier) << QStringLiteral("game.SFC") << false;
+    QTest::newRow("cartridge") << int(RomVariant::NesCartridge) << QStringLiteral("game.nes")
+                               << true;
+    QTest::newRow("copier, upper case .SFC")
+        << int(RomVariant::SnesCopier) << QStringLiteral("game.SFC") << false;
     QTest::newRow("disk") << int(RomVariant::DiskImage) << QStringLiteral("game.fds") << false;
 }
 

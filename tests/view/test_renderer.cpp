@@ -68,17 +68,17 @@ private Q_SLOTS:
             << Horizontal({SpecialObj(6, 0, 3), SpecialObj(15, 0, 9)})
             << Probes{{6, 3, kFirstMarkerTile + 6}, {15, 9, kFirstMarkerTile + 15}};
         QTest::newRow("leftward type at column 5")
-            << Horizontal({Obj(20, 5, 4)})
-            << Probes{{3, 4, 40}, {4, 4, 41}, {5, 4, 42}, {3, 5, 56}, {5, 5, 58}, {6, 4, kBackground}};
+            << Horizontal({Obj(20, 5, 4)}) << Probes{{3, 4, 40}, {4, 4, 41}, {5, 4, 42},
+                                                     {3, 5, 56}, {5, 5, 58}, {6, 4, kBackground}};
         QTest::newRow("vine stops at the ground of a horizontal area")
             << Horizontal({Obj(12, 4, 3)}, 2, 0)
-            << Probes{{4, 3, 35}, {4, 12, 51}, {4, 13, 43}, {4, 14, 59}, {4, 15, kBackground},
-                      {4, 16, kBackground}, {5, 12, kBackground}};
+            << Probes{{4, 3, 35},           {4, 12, 51},          {4, 13, 43},         {4, 14, 59},
+                      {4, 15, kBackground}, {4, 16, kBackground}, {5, 12, kBackground}};
         QTest::newRow("vine of a vertical area keeps all its cells")
             << Vertical({Obj(12, 4, 3)}) << Probes{{4, 3, 35}, {4, 13, 51}, {4, 16, 51}};
         QTest::newRow("ground-cut types keep their top row")
             << Horizontal({Obj(6, 2, 12), Obj(0xC3, 5, 11), Obj(0xB3, 10, 11)}, 2, 0)
-            << Probes{{2, 12, 11}, {2, 13, 43}, {2, 14, 59}, {5, 11, 32}, {8, 11, 34},
+            << Probes{{2, 12, 11}, {2, 13, 43}, {2, 14, 59},  {5, 11, 32}, {8, 11, 34},
                       {6, 12, 49}, {6, 13, 43}, {10, 13, 46}, {13, 14, 46}};
         QTest::newRow("a cut type's top row is drawn even in the ground")
             << Horizontal({Obj(0xC1, 3, 13)}, 2, 0)
@@ -90,9 +90,8 @@ private Q_SLOTS:
             << Horizontal({Obj(18, 4, 10)}) << Probes{{4, 10, 67}, {4, 9, 51}, {4, 0, 51}};
         QTest::newRow("upward type in a vertical area ignores the ground")
             << Vertical({Obj(18, 4, 10)}, 0, 2) << Probes{{4, 10, 67}, {4, 0, 51}};
-        QTest::newRow("ground above objects")
-            << Horizontal({Obj(0, 3, 13), Obj(0, 3, 5)}, 1, 0)
-            << Probes{{3, 13, 43}, {3, 5, 24}, {4, 14, 59}};
+        QTest::newRow("ground above objects") << Horizontal({Obj(0, 3, 13), Obj(0, 3, 5)}, 1, 0)
+                                              << Probes{{3, 13, 43}, {3, 5, 24}, {4, 14, 59}};
         QTest::newRow("ground behind objects")
             << Horizontal({Obj(0, 3, 13)}, 2, 0) << Probes{{3, 13, 24}, {4, 13, 43}};
         QTest::newRow("no ground")
@@ -104,14 +103,16 @@ private Q_SLOTS:
         QTest::newRow("tiles follow the object set") << set5 << Probes{{2, 4, 62}, {7, 4, 62}};
         SceneSetup world7 = Horizontal({}, 1, 0);
         world7.area = 75;
-        QTest::newRow("world slot 7 uses the slot-6 ground") << world7 << Probes{{0, 13, 77}, {9, 14, 77}};
+        QTest::newRow("world slot 7 uses the slot-6 ground")
+            << world7 << Probes{{0, 13, 77}, {9, 14, 77}};
         SceneSetup typed = Horizontal({SpecialObj(0, 0, 0, 0x80), SpecialObj(6, 0, 0, 9)}, 1, 0);
         QTest::newRow("ground type 9 draws as type 1")
             << typed << Probes{{3, 13, 43}, {4, 13, 59}, {4, 14, 59}};
         SceneSetup deep = Vertical({}, 1, 0);
         deep.scrollY = 250;
         QTest::newRow("vertical positions above 255 have no ground")
-            << deep << Probes{{0, 250, 73}, {15, 255, 73}, {0, 256, kBackground}, {8, 264, kBackground}};
+            << deep
+            << Probes{{0, 250, 73}, {15, 255, 73}, {0, 256, kBackground}, {8, 264, kBackground}};
         SceneSetup near = Vertical({Obj(18, 4, 30)});
         QTest::newRow("objects up to 30 rows below are drawn")
             << near << Probes{{4, 15, 51}, {4, 16, 51}};
@@ -132,8 +133,10 @@ private Q_SLOTS:
                 QVERIFY2(CellIsFilled(view.Image, x, y, SceneBackground()),
                          qPrintable(QStringLiteral("cell %1,%2").arg(p.column).arg(p.row)));
             else
-                QVERIFY2(CellShowsTile(view.Image, x, y, m_sheets.ObjectSheet, p.tile),
-                         qPrintable(QStringLiteral("cell %1,%2 tile %3").arg(p.column).arg(p.row).arg(p.tile)));
+                QVERIFY2(
+                    CellShowsTile(view.Image, x, y, m_sheets.ObjectSheet, p.tile),
+                    qPrintable(
+                        QStringLiteral("cell %1,%2 tile %3").arg(p.column).arg(p.row).arg(p.tile)));
         }
     }
 
@@ -145,12 +148,14 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("clamped");
         QTest::newRow("h: rows are fixed") << false << 1 << QPoint(5, 3) << QPoint(5, 0);
         QTest::newRow("h: negative with ground") << false << 2 << QPoint(-3, -2) << QPoint(0, 0);
-        QTest::newRow("h: negative without ground") << false << 0 << QPoint(-3, -2) << QPoint(-3, -2);
+        QTest::newRow("h: negative without ground")
+            << false << 0 << QPoint(-3, -2) << QPoint(-3, -2);
         QTest::newRow("h: 250 without ground") << false << 0 << QPoint(250, 0) << QPoint(250, 0);
         QTest::newRow("h: 250 ground above") << false << 1 << QPoint(250, 0) << QPoint(240, 0);
         QTest::newRow("h: 250 ground behind") << false << 2 << QPoint(250, 0) << QPoint(240, 0);
         QTest::newRow("v: columns are fixed") << true << 1 << QPoint(7, 300) << QPoint(0, 300);
-        QTest::newRow("v: negative without ground") << true << 0 << QPoint(-4, -6) << QPoint(-4, -6);
+        QTest::newRow("v: negative without ground")
+            << true << 0 << QPoint(-4, -6) << QPoint(-4, -6);
         QTest::newRow("v: negative with ground") << true << 2 << QPoint(-4, -6) << QPoint(0, 0);
     }
 
@@ -202,7 +207,8 @@ private Q_SLOTS:
     void captionIsSet()
     {
         EditorState state = MakeState(Horizontal({}));
-        QCOMPARE(Render(state).Caption, QStringLiteral("reshp2 Alpha Phase: v0.7.1 'marengo' -- kDTV"));
+        QCOMPARE(Render(state).Caption,
+                 QStringLiteral("reshp2 Alpha Phase: v0.7.1 'marengo' -- kDTV"));
     }
 
     void builtInSheetsDrawTheirOwnTiles()
@@ -231,7 +237,8 @@ private Q_SLOTS:
         const QImage enemy = TileOf(sheets.EnemySheets[2], 0);
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
-                QCOMPARE(view.Image.pixel(96 + x, 80 + y), (background & mask.pixel(x, y)) | enemy.pixel(x, y));
+                QCOMPARE(view.Image.pixel(96 + x, 80 + y),
+                         (background & mask.pixel(x, y)) | enemy.pixel(x, y));
     }
 };
 

@@ -75,10 +75,16 @@ private Q_SLOTS:
         pages.scrollX = 32;
         QTest::newRow("horizontal separators, pages 3 and 4 hatched")
             << pages
-            << PixelProbes{{0, 100, kC.PageSeparatorSecond}, {1, 100, kBg}, {2, 100, kBg},
-                           {255, 0, kC.PageSeparatorFirst}, {255, 240, kC.PageSeparatorFirst},
-                           {255, 241, kBg}, {256, 100, kC.PageHatching}, {257, 100, kBg},
-                           {258, 100, kC.PageHatching}, {270, 240, kC.PageHatching},
+            << PixelProbes{{0, 100, kC.PageSeparatorSecond},
+                           {1, 100, kBg},
+                           {2, 100, kBg},
+                           {255, 0, kC.PageSeparatorFirst},
+                           {255, 240, kC.PageSeparatorFirst},
+                           {255, 241, kBg},
+                           {256, 100, kC.PageHatching},
+                           {257, 100, kBg},
+                           {258, 100, kC.PageHatching},
+                           {270, 240, kC.PageHatching},
                            {270, 241, kBg}};
         SceneSetup inside = pages;
         inside.levelLength = 15;
@@ -91,27 +97,37 @@ private Q_SLOTS:
         vertical.scrollY = 15;
         QTest::newRow("vertical separators and hatching")
             << vertical
-            << PixelProbes{{100, 0, kC.PageHatching}, {100, 1, kBg}, {256, 2, kC.PageHatching},
-                           {257, 2, kBg}, {100, 239, kC.PageSeparatorFirst},
-                           {100, 240, kC.PageHatching}, {100, 241, kBg}};
+            << PixelProbes{{100, 0, kC.PageHatching},
+                           {100, 1, kBg},
+                           {256, 2, kC.PageHatching},
+                           {257, 2, kBg},
+                           {100, 239, kC.PageSeparatorFirst},
+                           {100, 240, kC.PageHatching},
+                           {100, 241, kBg}};
         SceneSetup mid = vertical;
         mid.scrollY = 20;
         mid.levelLength = 15;
         QTest::newRow("vertical separators between pages")
-            << mid << PixelProbes{{0, 159, kC.PageSeparatorFirst}, {256, 160, kC.PageSeparatorSecond},
-                                  {100, 161, kBg}};
+            << mid
+            << PixelProbes{{0, 159, kC.PageSeparatorFirst},
+                           {256, 160, kC.PageSeparatorSecond},
+                           {100, 161, kBg}};
         SceneSetup guides;
         guides.vertical = true;
         guides.guideLines = 1;
         QTest::newRow("guide lines every 9 rows from row 6")
-            << guides
-            << PixelProbes{{10, 95, kC.GuideLineFirst}, {256, 96, kC.GuideLineSecond}, {257, 96, kBg},
-                           {10, 97, kBg}, {10, 239, kC.GuideLineFirst}, {10, 240, kC.GuideLineSecond},
-                           {10, 143, kBg}};
+            << guides << PixelProbes{{10, 95, kC.GuideLineFirst},
+                                     {256, 96, kC.GuideLineSecond},
+                                     {257, 96, kBg},
+                                     {10, 97, kBg},
+                                     {10, 239, kC.GuideLineFirst},
+                                     {10, 240, kC.GuideLineSecond},
+                                     {10, 143, kBg}};
         SceneSetup guidesScrolled = guides;
         guidesScrolled.scrollY = 10;
         QTest::newRow("guide lines follow the scroll")
-            << guidesScrolled << PixelProbes{{10, 79, kC.GuideLineFirst}, {10, 80, kC.GuideLineSecond}};
+            << guidesScrolled
+            << PixelProbes{{10, 79, kC.GuideLineFirst}, {10, 80, kC.GuideLineSecond}};
         SceneSetup noGuides = guides;
         noGuides.vertical = false;
         QTest::newRow("no guide lines in horizontal areas")
@@ -120,13 +136,18 @@ private Q_SLOTS:
         marks.objectMarks = 1;
         marks.objects = {Obj(0x33, 2, 3), SpecialObj(4, 0, 6)};
         marks.enemies = {Enemy(0, 8, 8)};
-        QTest::newRow("object and enemy marks")
-            << marks
-            << PixelProbes{{32, 48, kC.NormalObjectMark}, {38, 49, kC.NormalObjectMark},
-                           {33, 54, kC.NormalObjectMark}, {39, 48, 0}, {34, 50, 0},
-                           {64, 96, kC.SpecialObjectMark}, {65, 102, kC.SpecialObjectMark},
-                           {129, 129, kC.EnemyMark}, {134, 129, kC.EnemyMark},
-                           {129, 134, kC.EnemyMark}, {128, 128, kC.SelectedEnemyFrame}};
+        QTest::newRow("object and enemy marks") << marks
+                                                << PixelProbes{{32, 48, kC.NormalObjectMark},
+                                                               {38, 49, kC.NormalObjectMark},
+                                                               {33, 54, kC.NormalObjectMark},
+                                                               {39, 48, 0},
+                                                               {34, 50, 0},
+                                                               {64, 96, kC.SpecialObjectMark},
+                                                               {65, 102, kC.SpecialObjectMark},
+                                                               {129, 129, kC.EnemyMark},
+                                                               {134, 129, kC.EnemyMark},
+                                                               {129, 134, kC.EnemyMark},
+                                                               {128, 128, kC.SelectedEnemyFrame}};
     }
 
     void lines()
@@ -137,9 +158,11 @@ private Q_SLOTS:
         const LevelView view = Render(state);
         for (const PixelProbe &p : probes) {
             const QRgb actual = view.Image.pixel(p.x, p.y);
-            const QString where = QStringLiteral("pixel %1,%2: %3").arg(p.x).arg(p.y).arg(actual, 8, 16);
+            const QString where =
+                QStringLiteral("pixel %1,%2: %3").arg(p.x).arg(p.y).arg(actual, 8, 16);
             if (p.colour == 0)  // "not a mark": whatever the tile shows, not a line colour
-                QVERIFY2(actual != kC.NormalObjectMark && actual != kC.SpecialObjectMark, qPrintable(where));
+                QVERIFY2(actual != kC.NormalObjectMark && actual != kC.SpecialObjectMark,
+                         qPrintable(where));
             else
                 QVERIFY2(actual == p.colour, qPrintable(where));
         }
@@ -221,7 +244,8 @@ private Q_SLOTS:
         QCOMPARE(view.Image.pixel(64 + 12, 80 + 7), EnemyPixel(colourSet, 50, 12, 7));
         QCOMPARE(view.Image.pixel(64 + 12, 64 + 7), EnemyPixel(colourSet, 34, 12, 7));
         // Over an object the object shows through the transparent half.
-        QCOMPARE(view.Image.pixel(112 + 3, 32 + 4), m_sheets.ObjectSheet.pixel(16 * 8 + 3, 16 * 1 + 4));
+        QCOMPARE(view.Image.pixel(112 + 3, 32 + 4),
+                 m_sheets.ObjectSheet.pixel(16 * 8 + 3, 16 * 1 + 4));
         QCOMPARE(view.Image.pixel(112 + 10, 32 + 4), EnemyPixel(colourSet, 0, 10, 4));
         // The selected enemy's frame covers its 2 x 2 cells.
         QVERIFY(FrameIsDrawn(view.Image, QRect(48, 64, 32, 32), kC.SelectedEnemyFrame));
@@ -263,7 +287,8 @@ private Q_SLOTS:
         EditorState state = MakeState(setup);
         const QImage image = Render(state).Image;
         // Ground above the object, the separator above the ground, the mark above the separator.
-        QCOMPARE(image.pixel(240 + 8, 208 + 8), m_sheets.ObjectSheet.pixel(16 * 11 + 8, 16 * 2 + 8));
+        QCOMPARE(image.pixel(240 + 8, 208 + 8),
+                 m_sheets.ObjectSheet.pixel(16 * 11 + 8, 16 * 2 + 8));
         QCOMPARE(image.pixel(255, 208 + 10), kC.PageSeparatorFirst);
         QCOMPARE(image.pixel(256, 208 + 10), kC.PageSeparatorSecond);
         QCOMPARE(image.pixel(240, 208), kC.NormalObjectMark);

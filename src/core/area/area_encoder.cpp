@@ -1,8 +1,8 @@
 #include "core/area/area_codec.h"
 
 #include "core/area/area_streams.h"
-#include "core/common/hex.h"
 #include "core/area/forms.h"
+#include "core/common/hex.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
 
@@ -46,13 +46,17 @@ void StreamSort(std::vector<T> &items, OutOfOrder outOfOrder)
     }
 }
 
-int PagingCoordinate(const AreaDocument &doc, const AreaEnemy &e) { return doc.IsVertical ? e.Y : e.X; }
+int PagingCoordinate(const AreaDocument &doc, const AreaEnemy &e)
+{
+    return doc.IsVertical ? e.Y : e.X;
+}
 
 QString ObjectLabel(int n, const AreaObject &o)
 {
-    return o.IsSpecial ? QStringLiteral("Object #%1 (special object of kind %2)").arg(n).arg(o.SpecialKind())
-                       : QStringLiteral("Object #%1 (type %2)").arg(n).arg(
-                             HexByte(o.Type & 255));
+    return o.IsSpecial ? QStringLiteral("Object #%1 (special object of kind %2)")
+                             .arg(n)
+                             .arg(o.SpecialKind())
+                       : QStringLiteral("Object #%1 (type %2)").arg(n).arg(HexByte(o.Type & 255));
 }
 
 /** Encoded level-data records and end marker; fails when an object cannot be written as a step. */
@@ -79,9 +83,10 @@ Outcome EncodeObjects(const AreaDocument &doc, std::vector<std::uint8_t> &out)
         const int step = o.Y - r;
         if (step < 0 || step > 14) {
             return Outcome::Failure(
-                QStringLiteral("%1 lies %2 rows %3 the object before it in the level data; the "
-                               "level data can only step 0 to 14 rows forward.\n\nInsert a page-skip "
-                               "special object (kind 2 or 3) before it, or move it closer.")
+                QStringLiteral(
+                    "%1 lies %2 rows %3 the object before it in the level data; the "
+                    "level data can only step 0 to 14 rows forward.\n\nInsert a page-skip "
+                    "special object (kind 2 or 3) before it, or move it closer.")
                     .arg(ObjectLabel(n, o))
                     .arg(std::abs(step))
                     .arg(step < 0 ? QStringLiteral("before") : QStringLiteral("after")));
@@ -95,7 +100,8 @@ Outcome EncodeObjects(const AreaDocument &doc, std::vector<std::uint8_t> &out)
 }
 
 /** Enemy pages and entries, without the final byte. Fails for positions the format cannot hold. */
-Outcome EncodeEnemies(const AreaDocument &doc, std::vector<std::uint8_t> &out, int &lastOccupiedPage)
+Outcome EncodeEnemies(const AreaDocument &doc, std::vector<std::uint8_t> &out,
+                      int &lastOccupiedPage)
 {
     std::array<int, kLastEnemyPageIndex + 1> counter{};
     for (int n = 1; n <= doc.EnemyCount(); ++n) {
@@ -103,17 +109,20 @@ Outcome EncodeEnemies(const AreaDocument &doc, std::vector<std::uint8_t> &out, i
         const int c = PagingCoordinate(doc, e);
         const QString label = QStringLiteral("Enemy #%1").arg(n, 3, 10, QLatin1Char('0'));
         if (e.X < 0 || e.Y < 0)
-            return Outcome::Failure(label + QStringLiteral(" lies outside the area.\n\nMove it to a "
-                                                           "column and row of 0 or more."));
+            return Outcome::Failure(label +
+                                    QStringLiteral(" lies outside the area.\n\nMove it to a "
+                                                   "column and row of 0 or more."));
         if (c / 16 > kLastEnemyPageIndex)
-            return Outcome::Failure(label + QStringLiteral(" lies on page %1; enemies can only be on "
-                                                           "pages 0 to 100.\n\nMove it to an earlier page.")
-                                                .arg(c / 16));
+            return Outcome::Failure(label +
+                                    QStringLiteral(" lies on page %1; enemies can only be on "
+                                                   "pages 0 to 100.\n\nMove it to an earlier page.")
+                                        .arg(c / 16));
         if (++counter[c / 16] > kMaxEnemiesPerPage)
-            return Outcome::Failure(label + QStringLiteral(" is one enemy too many on page %1; a page "
-                                                           "holds at most 124 enemies.\n\nMove some "
-                                                           "enemies to another page.")
-                                                .arg(c / 16));
+            return Outcome::Failure(label +
+                                    QStringLiteral(" is one enemy too many on page %1; a page "
+                                                   "holds at most 124 enemies.\n\nMove some "
+                                                   "enemies to another page.")
+                                        .arg(c / 16));
     }
     lastOccupiedPage = -1;
     int n = 1;
@@ -145,11 +154,11 @@ bool ReadsBackAs(const RomFile &rom, const AreaDocument &doc)
     table.Enemy[1] = doc.EnemyDataEnd;  // keeps the end bound the area was loaded with
     AreaDocument back = DecodeAreaStreams(rom, table, 0, RomVariant::NesCartridge);
     // Without objects only the end marker is written, which reads back as a kind-15 object.
-    if (doc.ObjectCount() == 0 && back.ObjectCount() == 1 && back.Objects[1].IsSpecial
-        && back.Objects[1].SpecialKind() == 15)
+    if (doc.ObjectCount() == 0 && back.ObjectCount() == 1 && back.Objects[1].IsSpecial &&
+        back.Objects[1].SpecialKind() == 15)
         back.Objects.pop_back();
-    if (back.HeaderBits != doc.HeaderBits || back.ObjectCount() != doc.ObjectCount()
-        || back.EnemyCount() != doc.EnemyCount())
+    if (back.HeaderBits != doc.HeaderBits || back.ObjectCount() != doc.ObjectCount() ||
+        back.EnemyCount() != doc.EnemyCount())
         return false;
     for (int n = 1; n <= doc.ObjectCount(); ++n) {
         const AreaObject &a = doc.Objects[n];
@@ -158,7 +167,8 @@ bool ReadsBackAs(const RomFile &rom, const AreaDocument &doc)
             return false;
         if (a.IsSpecial) {
             const int params = SpecialParamCount[a.SpecialKind()];
-            if ((params >= 1 && (a.Param1 & 255) != b.Param1) || (params == 2 && (a.Param2 & 255) != b.Param2))
+            if ((params >= 1 && (a.Param1 & 255) != b.Param1) ||
+                (params == 2 && (a.Param2 & 255) != b.Param2))
                 return false;
         } else if ((a.Type & 255) != b.Type || a.Y != b.Y) {
             return false;
@@ -213,8 +223,9 @@ Outcome EncodeArea(const AreaDocument &document, RomVariant variant, RomFile &ro
     const qint64 marker = levelStart + qint64(level.size()) - 1;
     if (marker > doc.LevelRoomEnd)
         return Outcome::Failure(
-            QStringLiteral("The level data needs %1 more bytes than its room at %2 holds.\n\nDelete "
-                           "objects, or move the level data to a larger free place.")
+            QStringLiteral(
+                "The level data needs %1 more bytes than its room at %2 holds.\n\nDelete "
+                "objects, or move the level data to a larger free place.")
                 .arg(marker - doc.LevelRoomEnd)
                 .arg(HexOffset(doc.LevelDataOffset)));
 
@@ -224,8 +235,9 @@ Outcome EncodeArea(const AreaDocument &document, RomVariant variant, RomFile &ro
     const qint64 regionLast = doc.EnemyDataOffset + lastPage + 1 + 2 * qint64(doc.EnemyCount());
     if (regionLast > doc.EnemyRoomEnd)
         return Outcome::Failure(
-            QStringLiteral("The enemy data needs %1 more bytes than its room at %2 holds.\n\nDelete "
-                           "enemies, or move the enemy data to a larger free place.")
+            QStringLiteral(
+                "The enemy data needs %1 more bytes than its room at %2 holds.\n\nDelete "
+                "enemies, or move the enemy data to a larger free place.")
                 .arg(regionLast - doc.EnemyRoomEnd)
                 .arg(HexOffset(doc.EnemyDataOffset)));
 

@@ -27,7 +27,8 @@ Outcome FillAreaTables(RomTables &tables, const RomFile &rom)
     const RomLayout &layout = LayoutOf(tables.Variant);
     if (rom.Size() < RequiredImageSize(tables.Variant))
         return Outcome::Failure(
-            QStringLiteral("The file is too small for a %1 image: it has %2 bytes, the tables need %3.")
+            QStringLiteral(
+                "The file is too small for a %1 image: it has %2 bytes, the tables need %3.")
                 .arg(VariantName(tables.Variant))
                 .arg(rom.Size())
                 .arg(RequiredImageSize(tables.Variant)));
@@ -45,9 +46,9 @@ Outcome FillAreaTables(RomTables &tables, const RomFile &rom)
                                  layout.PointerBase);
         for (int level = 0; level < 21; ++level)
             for (int k = 0; k < 10; ++k)
-                t.Enemy[10 * level + k] = Pointer(rom, layout.EnemyPointerHigh + 20 * level + k,
-                                                  layout.EnemyPointerLow + 20 * level + k,
-                                                  layout.PointerBase);
+                t.Enemy[10 * level + k] =
+                    Pointer(rom, layout.EnemyPointerHigh + 20 * level + k,
+                            layout.EnemyPointerLow + 20 * level + k, layout.PointerBase);
     }
     return Outcome::Success();
 }

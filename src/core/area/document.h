@@ -19,7 +19,10 @@ inline constexpr std::array<int, 16> SpecialParamCount = {1, 1, 0, 0, 0, 2, 1, 1
                                                           1, 1, 1, 1, 1, 1, 1, 0};
 
 /** Length in bytes of a special record of kind \a kind. */
-constexpr int SpecialRecordLength(int kind) { return 1 + SpecialParamCount[kind & 15]; }
+constexpr int SpecialRecordLength(int kind)
+{
+    return 1 + SpecialParamCount[kind & 15];
+}
 
 /**
  * One entry of the level data. In memory objects are always in EditingForm (see forms.h); the
@@ -77,12 +80,30 @@ struct AreaDocument {
     bool operator==(const AreaDocument &) const = default;
 };
 
-inline int LevelColourSet(const AreaDocument &d) { return HeaderField(d.HeaderBits, HeaderFields::LevelColours); }
-inline int EnemyColourSet(const AreaDocument &d) { return HeaderField(d.HeaderBits, HeaderFields::EnemyColours); }
-inline int GroundSetting(const AreaDocument &d) { return HeaderField(d.HeaderBits, HeaderFields::Ground); }
-inline int LevelLength(const AreaDocument &d) { return HeaderField(d.HeaderBits, HeaderFields::LevelLength); }
-inline int ObjectSet(const AreaDocument &d) { return HeaderField(d.HeaderBits, HeaderFields::ObjectType); }
-inline int GroundType(const AreaDocument &d) { return HeaderField(d.HeaderBits, HeaderFields::GroundType); }
+inline int LevelColourSet(const AreaDocument &d)
+{
+    return HeaderField(d.HeaderBits, HeaderFields::LevelColours);
+}
+inline int EnemyColourSet(const AreaDocument &d)
+{
+    return HeaderField(d.HeaderBits, HeaderFields::EnemyColours);
+}
+inline int GroundSetting(const AreaDocument &d)
+{
+    return HeaderField(d.HeaderBits, HeaderFields::Ground);
+}
+inline int LevelLength(const AreaDocument &d)
+{
+    return HeaderField(d.HeaderBits, HeaderFields::LevelLength);
+}
+inline int ObjectSet(const AreaDocument &d)
+{
+    return HeaderField(d.HeaderBits, HeaderFields::ObjectType);
+}
+inline int GroundType(const AreaDocument &d)
+{
+    return HeaderField(d.HeaderBits, HeaderFields::GroundType);
+}
 
 /**
  * Where the area lies in the image and how much room it has there. These fields describe the

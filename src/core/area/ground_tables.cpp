@@ -7,6 +7,7 @@ namespace reshaper {
 namespace {
 
 /** Columns of a horizontal area by setting, rows top to bottom: "-" none, "x" 1, "X" 2, "." 3. */
+// clang-format off
 constexpr std::string_view kHorizontalPatterns[kGroundSettings] = {
     "-------------xX",  //  0
     "-----------xXXX",  //  1
@@ -146,6 +147,7 @@ constexpr GroundTileColumnTable kVerticalKind3 = {  // "."
     {72, 60, 72, 60, 72, 60, 60},
     {72, 60, 72, 60, 72, 60, 60},
 };
+// clang-format on
 
 int CellKind(char c, char kind1)
 {

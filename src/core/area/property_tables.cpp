@@ -20,6 +20,7 @@ struct SizeRow {
 };
 
 /** Object sizes (width x height in tiles), the same for every object set; later rows win. */
+// clang-format off
 constexpr SizeRow kObjectSizes[] = {
     {"0..256", 1, 1},  // every type code not listed below, special objects (256) included
     {"6, 7, 8", 1, 3},
@@ -52,6 +53,7 @@ constexpr SizeRow kEnemySizes[] = {
 
 /** Object types that use the next object in the stream as their pointer. */
 constexpr CodeList kPointerTakers = "9, 10, 11, 19, 20, 21, 28, 29";
+// clang-format on
 
 int SizeValue(int value, int typeCode)
 {

@@ -28,13 +28,19 @@ struct PropertyTables {
 inline constexpr int kFirstBossEnemy = 92;
 inline constexpr int kLastBossEnemy = 127;
 inline constexpr int kBossEnemyOffset = 64;
-constexpr bool IsBossEnemy(int type) { return type >= kFirstBossEnemy && type <= kLastBossEnemy; }
+constexpr bool IsBossEnemy(int type)
+{
+    return type >= kFirstBossEnemy && type <= kLastBossEnemy;
+}
 
 /** Fills every table. Calling it again gives the same values. */
 PropertyTables BuildPropertyTables();
 
 /** Type code of an object for the size and tile tables: 256 for special objects, else 0..255. */
-inline int TypeCode(const AreaObject &o) { return o.IsSpecial ? kSpecialTypeCode : (o.Type & 255); }
+inline int TypeCode(const AreaObject &o)
+{
+    return o.IsSpecial ? kSpecialTypeCode : (o.Type & 255);
+}
 
 /**
  * True when object \a index (1-based) of \a doc is a door pointer: the object before it takes a

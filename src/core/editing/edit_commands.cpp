@@ -127,17 +127,26 @@ int OperatorDelta(Pad pad)
     }
 }
 
-bool IsOperator(Pad pad) { return OperatorDelta(pad) != 0; }
+bool IsOperator(Pad pad)
+{
+    return OperatorDelta(pad) != 0;
+}
 
 /** * and / change the value by a row of the code lists and bring the item back into view. */
-bool OperatorKeepsInView(Pad pad) { return pad == Pad::Multiply || pad == Pad::Divide; }
+bool OperatorKeepsInView(Pad pad)
+{
+    return pad == Pad::Multiply || pad == Pad::Divide;
+}
 
 bool IsMovePad(Pad pad)
 {
     return pad == Pad::Digit2 || pad == Pad::Digit4 || pad == Pad::Digit6 || pad == Pad::Digit8;
 }
 
-void Toggle(int &value) { value = value ? 0 : 1; }
+void Toggle(int &value)
+{
+    value = value ? 0 : 1;
+}
 
 bool IsTableKey(int key, Pad pad, bool noModifiers)
 {

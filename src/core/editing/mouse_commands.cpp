@@ -29,7 +29,8 @@ QPoint TileAtPixel(const EditorState &state, QPointF pixel)
 {
     const int x = int(std::lround(pixel.x()));
     const int y = int(std::lround(pixel.y()));
-    return {FloorDiv(x, kTileSize) + state.View.ScrollX, FloorDiv(y, kTileSize) + state.View.ScrollY};
+    return {FloorDiv(x, kTileSize) + state.View.ScrollX,
+            FloorDiv(y, kTileSize) + state.View.ScrollY};
 }
 
 int EnemyAt(const EditorState &state, const PropertyTables &tables, QPoint tile)
@@ -51,7 +52,8 @@ int ObjectAt(const EditorState &state, const PropertyTables &tables, QPoint tile
     int hit = 0;
     for (int i = 1; i <= doc.ObjectCount(); ++i) {
         const AreaObject &o = doc.Objects[std::size_t(i)];
-        const ObjectBoxSize box = ObjectBox(tables, doc, i, state.View.Options.ShowPointersAsObjects);
+        const ObjectBoxSize box =
+            ObjectBox(tables, doc, i, state.View.Options.ShowPointersAsObjects);
         if (Covers(o.X, box.Width, tile.x()) && Covers(o.Y, box.Height, tile.y()))
             hit = i;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/editing/editor_state.h"
 #include "core/editing/edit_commands.h"
+#include "core/editing/editor_state.h"
 
 #include <QPoint>
 #include <QPointF>

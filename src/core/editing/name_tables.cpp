@@ -42,7 +42,6 @@ constexpr FixedName kFixedObjectNames[] = {
     {0x16, "Tree, extends to ground"}, {0x2E, "Whale eye"},
     {0x17, "Pyramid"}, {0x2F, "Wood wall, 1 square"},
 };
-// clang-format on
 
 /** Marks a row whose text carries no number. */
 constexpr int kNoNumber = -1;
@@ -147,6 +146,7 @@ constexpr std::string_view kCrashingEnemyName = "??? (may crash game)";
 constexpr std::string_view kBossSuffix = " (level boss, makes a door appear when defeated)";
 constexpr CodeList kUnknownEnemies = "128..255";
 constexpr std::string_view kUnknownEnemyName = "???";
+// clang-format on
 
 QString Text(std::string_view text)
 {
@@ -154,7 +154,10 @@ QString Text(std::string_view text)
 }
 
 /** A number in a description: one leading space (the sign's place), then its digits. */
-QString NumberText(int n) { return QLatin1Char(' ') + QString::number(n); }
+QString NumberText(int n)
+{
+    return QLatin1Char(' ') + QString::number(n);
+}
 
 QString SizedText(const SizedName &row, int code)
 {

@@ -1,8 +1,8 @@
 #include "core/editing/status_text.h"
 
+#include "core/area/property_tables.h"
 #include "core/common/hex.h"
 #include "core/editing/name_tables.h"
-#include "core/area/property_tables.h"
 
 namespace reshaper {
 
@@ -46,9 +46,8 @@ StatusTexts MakeStatusTexts(const EditorState &state, const PropertyTables &prop
 
     const int index = state.View.SelectedObject;
     const AreaObject &o = ObjectOrEmpty(doc, index);
-    t.ObjectPosition = QStringLiteral("X:") + HexByte(o.X) + kSeparator +
-                       QStringLiteral("Y:") + HexByte(o.Y) + kSeparator +
-                       QStringLiteral("Z:") + HexByte(o.Layer);
+    t.ObjectPosition = QStringLiteral("X:") + HexByte(o.X) + kSeparator + QStringLiteral("Y:") +
+                       HexByte(o.Y) + kSeparator + QStringLiteral("Z:") + HexByte(o.Layer);
     if (o.IsSpecial) {
         const int kind = o.SpecialKind();
         const int count = SpecialParamCount[std::size_t(kind)];
@@ -69,10 +68,11 @@ StatusTexts MakeStatusTexts(const EditorState &state, const PropertyTables &prop
     }
 
     const AreaEnemy &e = EnemyOrEmpty(doc, state.View.SelectedEnemy);
-    t.EnemyNumber = QStringLiteral("Enemy #") +
-                    QString::number(std::max(0, state.View.SelectedEnemy)).rightJustified(3, QLatin1Char('0'));
-    t.EnemyPosition = QStringLiteral("X:") + HexByte(e.X) + kSeparator + QStringLiteral("Y:") +
-                      HexByte(e.Y);
+    t.EnemyNumber =
+        QStringLiteral("Enemy #") +
+        QString::number(std::max(0, state.View.SelectedEnemy)).rightJustified(3, QLatin1Char('0'));
+    t.EnemyPosition =
+        QStringLiteral("X:") + HexByte(e.X) + kSeparator + QStringLiteral("Y:") + HexByte(e.Y);
     t.EnemyType = QStringLiteral("Enemy type: ") + HexByte(e.Type);
     t.EnemyDescription = names.EnemyNameTable[std::size_t(e.Type & 255)];
     return t;

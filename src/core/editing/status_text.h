@@ -79,6 +79,9 @@ inline constexpr std::array<HeaderFieldRow, 13> kHeaderFieldRows = {{
 }};
 
 /** True for the bits of the level colour field, whose change recolours the sheets. */
-constexpr bool IsLevelColourBit(int bit) { return bit >= 2 && bit <= 4; }
+constexpr bool IsLevelColourBit(int bit)
+{
+    return bit >= 2 && bit <= 4;
+}
 
 }  // namespace reshaper

@@ -3,6 +3,7 @@
 namespace reshaper {
 
 // Level palettes that copier and disk images use for world slots 0..6: [world][set][colour].
+// clang-format off
 const LevelPaletteArray &BuiltInLevelPalettes()
 {
     static const LevelPaletteArray table = [] {
@@ -87,8 +88,10 @@ const LevelPaletteArray &BuiltInLevelPalettes()
     }();
     return table;
 }
+// clang-format on
 
 // Level and enemy data offsets of the disk image, before the per-world shift; row r holds areas 10r..10r+9.
+// clang-format off
 const BuiltInAddressArray &BuiltInAreaAddresses()
 {
     static constexpr BuiltInAddressArray kTable = {{
@@ -306,6 +309,7 @@ const BuiltInAddressArray &BuiltInAreaAddresses()
     return kTable;
 }
 
+// clang-format off
 const std::array<const char *, kAreaCount> &AreaNameTable()
 {
     static constexpr std::array<const char *, kAreaCount> kNames = {
@@ -522,5 +526,6 @@ const std::array<const char *, kAreaCount> &AreaNameTable()
     };
     return kNames;
 }
+// clang-format on
 
 }  // namespace reshaper

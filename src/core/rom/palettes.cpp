@@ -11,7 +11,8 @@ namespace reshaper {
 Outcome ReadPalettes(RomTables &tables, const RomFile &rom)
 {
     if (rom.Size() <= EnemyPaletteOffset(7, 3, 11))
-        return Outcome::Failure(QStringLiteral("The file is too small to hold the colour palettes."));
+        return Outcome::Failure(
+            QStringLiteral("The file is too small to hold the colour palettes."));
     const auto colour = [&rom](qint64 offset) {
         return std::uint8_t(std::min(63, std::max(0, rom.Read(offset))));
     };

@@ -52,13 +52,15 @@ Outcome RomFile::Commit()
         return Outcome::Failure(QStringLiteral("No ROM image is open."));
     if (m_outside >= 0)
         return Outcome::Failure(
-            QStringLiteral("A write at offset %1 lies beyond the end of the file; nothing was written.")
+            QStringLiteral(
+                "A write at offset %1 lies beyond the end of the file; nothing was written.")
                 .arg(HexOffset(m_outside)));
     if (!m_changed)
         return Outcome::Success();
     const QFileInfo info(m_path);
     if (!info.exists())
-        return Outcome::Failure(QStringLiteral("The file \"%1\" has vanished; nothing was written.").arg(m_path));
+        return Outcome::Failure(
+            QStringLiteral("The file \"%1\" has vanished; nothing was written.").arg(m_path));
     // A file without any write permission is read-only for us too, even where the system would
     // let this user write it.
     constexpr QFileDevice::Permissions kAnyWrite =
@@ -68,11 +70,11 @@ Outcome RomFile::Commit()
             QStringLiteral("The file \"%1\" is read-only; nothing was written.").arg(m_path));
     QSaveFile file(info.canonicalFilePath());
     if (!file.open(QIODevice::WriteOnly))
-        return Outcome::Failure(
-            QStringLiteral("The file \"%1\" cannot be written: %2").arg(m_path, file.errorString()));
+        return Outcome::Failure(QStringLiteral("The file \"%1\" cannot be written: %2")
+                                    .arg(m_path, file.errorString()));
     if (file.write(m_data) != m_data.size() || !file.commit())
-        return Outcome::Failure(
-            QStringLiteral("The file \"%1\" cannot be written: %2").arg(m_path, file.errorString()));
+        return Outcome::Failure(QStringLiteral("The file \"%1\" cannot be written: %2")
+                                    .arg(m_path, file.errorString()));
     m_changed = false;
     return Outcome::Success();
 }

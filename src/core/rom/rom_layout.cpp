@@ -15,12 +15,9 @@ static constexpr RomLayout kDiskImage = {0x1B1E, 0, 0, 0, 0, 0, true, false, 0x4
 const RomLayout &LayoutOf(RomVariant variant)
 {
     switch (variant) {
-    case RomVariant::SnesCopier:
-        return kSnesCopier;
-    case RomVariant::DiskImage:
-        return kDiskImage;
-    case RomVariant::NesCartridge:
-        break;
+    case RomVariant::SnesCopier: return kSnesCopier;
+    case RomVariant::DiskImage: return kDiskImage;
+    case RomVariant::NesCartridge: break;
     }
     return kNesCartridge;
 }
@@ -28,7 +25,8 @@ const RomLayout &LayoutOf(RomVariant variant)
 RomVariant VariantFromPath(const QString &path)
 {
     const QString ending = path.right(4).toLower();
-    if (ending == QLatin1String(".smc") || ending == QLatin1String(".sfc") || ending == QLatin1String(".fig"))
+    if (ending == QLatin1String(".smc") || ending == QLatin1String(".sfc") ||
+        ending == QLatin1String(".fig"))
         return RomVariant::SnesCopier;
     if (ending == QLatin1String(".fds"))
         return RomVariant::DiskImage;
@@ -38,12 +36,9 @@ RomVariant VariantFromPath(const QString &path)
 QString VariantName(RomVariant variant)
 {
     switch (variant) {
-    case RomVariant::SnesCopier:
-        return QStringLiteral("SnesCopier");
-    case RomVariant::DiskImage:
-        return QStringLiteral("DiskImage");
-    case RomVariant::NesCartridge:
-        break;
+    case RomVariant::SnesCopier: return QStringLiteral("SnesCopier");
+    case RomVariant::DiskImage: return QStringLiteral("DiskImage");
+    case RomVariant::NesCartridge: break;
     }
     return QStringLiteral("NesCartridge");
 }

@@ -13,10 +13,10 @@ struct RomLayout {
     qint64 LevelPointerHigh;
     qint64 EnemyPointerHigh;  ///< level L, area k at + 20 * L + k
     qint64 EnemyPointerLow;
-    qint64 PointerBase;         ///< added to every 16-bit pointer
-    bool BuiltInAddresses;      ///< addresses come from the built-in table plus per-world shifts
-    bool WritesMarkerByte;      ///< every save writes 0xA5 at kMarkerPatchOffset
-    qint64 EnemyDataLimit;      ///< upper bound used for the end of shared enemy data
+    qint64 PointerBase;     ///< added to every 16-bit pointer
+    bool BuiltInAddresses;  ///< addresses come from the built-in table plus per-world shifts
+    bool WritesMarkerByte;  ///< every save writes 0xA5 at kMarkerPatchOffset
+    qint64 EnemyDataLimit;  ///< upper bound used for the end of shared enemy data
 };
 
 inline constexpr qint64 kMarkerPatchOffset = 0x12510;

@@ -72,17 +72,20 @@ QString SettingsFile::ReadSetting(const QString &section, const QString &key) co
         if (!inSection || !SameName(KeyOf(line), key))
             continue;
         QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
+            value.endsWith(QLatin1Char('"')))
             value = value.mid(1, value.size() - 2);
         return value.left(kMaxValueLength);
     }
     return {};
 }
 
-Outcome SettingsFile::WriteSetting(const QString &section, const QString &key, const QString &value) const
+Outcome SettingsFile::WriteSetting(const QString &section, const QString &key,
+                                   const QString &value) const
 {
     QStringList lines = ReadLines(m_path);
-    const QString entry = key + QLatin1Char('=') + QString(value).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    const QString entry =
+        key + QLatin1Char('=') + QString(value).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
     int sectionLine = -1;
     int insertAt = -1;
     bool inSection = false;

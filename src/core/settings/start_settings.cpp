@@ -33,7 +33,8 @@ long long RoundedNumber(const QString &text)
     int end = 0;
     if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))
         ++end;
-    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.')) && t[end].unicode() < 128)
+    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.')) &&
+           t[end].unicode() < 128)
         ++end;
     bool ok = false;
     const double value = t.left(end).toDouble(&ok);
@@ -42,7 +43,10 @@ long long RoundedNumber(const QString &text)
     return std::llround(std::nearbyint(std::clamp(value, -1e9, 1e9)));
 }
 
-int Clamped(long long value, int low, int high) { return int(std::clamp<long long>(value, low, high)); }
+int Clamped(long long value, int low, int high)
+{
+    return int(std::clamp<long long>(value, low, high));
+}
 
 }  // namespace
 
@@ -71,7 +75,8 @@ void ReadStartSettings(ViewState &view, const SettingsFile &settings)
     o.ShowLevelNumbersInLevelAreaFormat =
         number(QStringLiteral("ShowLevelNumbersInLevelAreaFormat"), 0) != 0;
     for (int i = 0; i < 8; ++i) {
-        const QString value = settings.ReadSetting(kIni, QStringLiteral("IniSaveSettings%1").arg(i));
+        const QString value =
+            settings.ReadSetting(kIni, QStringLiteral("IniSaveSettings%1").arg(i));
         view.SaveSettingMarks[i] = value.isEmpty() || LeadingNumber(value) != 0;
     }
 }
@@ -92,8 +97,9 @@ Outcome WriteExitSettings(const QString &romPath, const ViewState &view,
     for (int i = 0; i < 8; ++i) {
         if (!view.SaveSettingMarks[i])
             continue;
-        const Outcome written = i == 0 ? settings.WriteSetting(kLoad, kGovernedKeys[0], romPath)
-                                       : settings.WriteNumber(kOptions, kGovernedKeys[i], numbers[i]);
+        const Outcome written = i == 0
+                                    ? settings.WriteSetting(kLoad, kGovernedKeys[0], romPath)
+                                    : settings.WriteNumber(kOptions, kGovernedKeys[i], numbers[i]);
         if (!written)
             return written;
     }

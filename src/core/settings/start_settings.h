@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/editing/view_state.h"
 #include "core/common/outcome.h"
+#include "core/editing/view_state.h"
 
 namespace reshaper {
 

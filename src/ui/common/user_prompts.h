@@ -38,6 +38,9 @@ public:
 };
 
 /** The question asked before unsaved changes of the area would be dropped. */
-inline QString SaveChangesQuestion() { return QStringLiteral("Save changes to this area?"); }
+inline QString SaveChangesQuestion()
+{
+    return QStringLiteral("Save changes to this area?");
+}
 
 }  // namespace reshaper

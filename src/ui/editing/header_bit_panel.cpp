@@ -35,7 +35,10 @@ void HeaderCell::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void HeaderCell::mousePressEvent(QMouseEvent *) { Q_EMIT Pressed(m_bit); }
+void HeaderCell::mousePressEvent(QMouseEvent *)
+{
+    Q_EMIT Pressed(m_bit);
+}
 
 void HeaderCell::mouseReleaseEvent(QMouseEvent *event)
 {
@@ -109,6 +112,9 @@ void HeaderBitPanel::Show(const HeaderBitArray &bits)
     m_bitText->setText(HeaderBitText(bits));
 }
 
-QString HeaderBitPanel::BitText() const { return m_bitText->text(); }
+QString HeaderBitPanel::BitText() const
+{
+    return m_bitText->text();
+}
 
 }  // namespace reshaper

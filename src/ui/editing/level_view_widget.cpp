@@ -35,7 +35,10 @@ void LevelViewWidget::SetZoom(int zoom)
     update();
 }
 
-QSize LevelViewWidget::sizeHint() const { return {kLevelViewSize * m_zoom, kLevelViewSize * m_zoom}; }
+QSize LevelViewWidget::sizeHint() const
+{
+    return {kLevelViewSize * m_zoom, kLevelViewSize * m_zoom};
+}
 
 QPointF LevelViewWidget::PictureCoordinates(QPointF widgetPosition) const
 {
@@ -64,7 +67,10 @@ void LevelViewWidget::mouseMoveEvent(QMouseEvent *event)
     Q_EMIT Moved(PictureCoordinates(event->position()), event->buttons());
 }
 
-void LevelViewWidget::mouseReleaseEvent(QMouseEvent *) { Q_EMIT Released(); }
+void LevelViewWidget::mouseReleaseEvent(QMouseEvent *)
+{
+    Q_EMIT Released();
+}
 
 void LevelViewWidget::wheelEvent(QWheelEvent *event)
 {

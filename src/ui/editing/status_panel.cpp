@@ -11,7 +11,10 @@ namespace {
 
 QString ColourText(std::uint32_t argb)
 {
-    return QStringLiteral("rgb(%1,%2,%3)").arg((argb >> 16) & 255).arg((argb >> 8) & 255).arg(argb & 255);
+    return QStringLiteral("rgb(%1,%2,%3)")
+        .arg((argb >> 16) & 255)
+        .arg((argb >> 8) & 255)
+        .arg(argb & 255);
 }
 
 }  // namespace
@@ -40,8 +43,9 @@ void StatusPanel::CreateWidgets()
     m_objectSection = CreateSection(PanelColours::ObjectFill, PanelColours::ObjectBorder,
                                     {m_objectPosition, m_objectType}, m_objectDescription);
     m_objectSection->setObjectName(QStringLiteral("ObjectSection"));
-    m_enemySection = CreateSection(PanelColours::EnemyFill, PanelColours::EnemyBorder,
-                                   {m_enemyNumber, m_enemyPosition, m_enemyType}, m_enemyDescription);
+    m_enemySection =
+        CreateSection(PanelColours::EnemyFill, PanelColours::EnemyBorder,
+                      {m_enemyNumber, m_enemyPosition, m_enemyType}, m_enemyDescription);
     m_enemySection->setObjectName(QStringLiteral("EnemySection"));
     m_sections = new QStackedWidget(this);
     m_sections->addWidget(m_objectSection);
@@ -83,6 +87,9 @@ void StatusPanel::Show(const StatusTexts &texts)
     m_sections->setCurrentWidget(texts.ShowEnemySection ? m_enemySection : m_objectSection);
 }
 
-bool StatusPanel::EnemySectionVisible() const { return m_sections->currentWidget() == m_enemySection; }
+bool StatusPanel::EnemySectionVisible() const
+{
+    return m_sections->currentWidget() == m_enemySection;
+}
 
 }  // namespace reshaper

@@ -30,9 +30,8 @@ void AboutBox::CreateWidgets()
 {
     setWindowTitle(QStringLiteral("About"));
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("<b>VEXA Reshaper</b><br>") +
-                                 LevelViewCaption().toHtmlEscaped(),
-                             this);
+    auto *title = new QLabel(
+        QStringLiteral("<b>VEXA Reshaper</b><br>") + LevelViewCaption().toHtmlEscaped(), this);
     layout->addWidget(title);
     layout->addWidget(new QLabel(QStringLiteral("Keyboard commands of the main window:"), this));
     auto *grid = new QGridLayout;
@@ -50,6 +49,9 @@ void AboutBox::CreateWidgets()
     layout->addWidget(buttons);
 }
 
-void AboutBox::ConnectWidgets() { connect(m_ok, &QPushButton::clicked, this, &QDialog::accept); }
+void AboutBox::ConnectWidgets()
+{
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
 
 }  // namespace reshaper

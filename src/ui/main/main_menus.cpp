@@ -93,7 +93,8 @@ MainMenus BuildMainMenus(QMenuBar *bar, QObject *owner, QUndoGroup &history)
 
     QMenu *objects = bar->addMenu(QStringLiteral("O&bjects"));
     m.DeleteObject = Entry(objects, "&Delete object/enemy", QKeySequence(Qt::CTRL | Qt::Key_D));
-    m.DeleteAll = Entry(objects, "&Delete all objects and enemies", QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    m.DeleteAll =
+        Entry(objects, "&Delete all objects and enemies", QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     objects->addSeparator();
     m.AddObject = Entry(objects, "Add &object ...", QKeySequence(Qt::CTRL | Qt::Key_Insert));
     m.AddEnemy = Entry(objects, "Add &enemy", QKeySequence(Qt::SHIFT | Qt::Key_Insert));
@@ -101,31 +102,56 @@ MainMenus BuildMainMenus(QMenuBar *bar, QObject *owner, QUndoGroup &history)
     m.MoveLevelData = Entry(objects, "Move &level data ...", QKeySequence(Qt::Key_F5));
     m.MoveEnemyData = Entry(objects, "Move &enemy data ...", QKeySequence(Qt::Key_F6));
     objects->addSeparator();
-    m.FreeSpaceForLevel = Entry(objects, "See &free space available for level", QKeySequence(Qt::Key_F7));
+    m.FreeSpaceForLevel =
+        Entry(objects, "See &free space available for level", QKeySequence(Qt::Key_F7));
     m.TotalFreeSpace = Entry(objects, "See &total free space available", QKeySequence(Qt::Key_F8));
 
     QMenu *other = bar->addMenu(QStringLiteral("O&ther"));
-    m.LevelsPerWorld = Entry(other, "Change number of levels in &worlds ...", QKeySequence(Qt::CTRL | Qt::Key_W));
-    m.ColourPalettes = Entry(other, "&Change color palettes ...", QKeySequence(Qt::CTRL | Qt::Key_C));
-    m.CharacterProperties = Entry(other, "Change character &properties ...", QKeySequence(Qt::CTRL | Qt::Key_P));
+    m.LevelsPerWorld =
+        Entry(other, "Change number of levels in &worlds ...", QKeySequence(Qt::CTRL | Qt::Key_W));
+    m.ColourPalettes =
+        Entry(other, "&Change color palettes ...", QKeySequence(Qt::CTRL | Qt::Key_C));
+    m.CharacterProperties =
+        Entry(other, "Change character &properties ...", QKeySequence(Qt::CTRL | Qt::Key_P));
     QMenu *enemies = other->addMenu(QStringLiteral("Enemy properties"));
-    m.EnemyWeapons = Entry(enemies, "Change enemy &weapons ...", QKeySequence(Qt::CTRL | Qt::Key_E));
-    m.BossHealth = Entry(enemies, "Change boss &health, or enemy speed ...", QKeySequence(Qt::CTRL | Qt::Key_I));
-    m.VariousEnemyProperties = Entry(enemies, "Change &various enemy properties ...", QKeySequence(Qt::CTRL | Qt::Key_Y));
-    m.PowerUps = Entry(other, "Change power-&up properties ...", QKeySequence(Qt::CTRL | Qt::Key_U));
+    m.EnemyWeapons =
+        Entry(enemies, "Change enemy &weapons ...", QKeySequence(Qt::CTRL | Qt::Key_E));
+    m.BossHealth = Entry(enemies, "Change boss &health, or enemy speed ...",
+                         QKeySequence(Qt::CTRL | Qt::Key_I));
+    m.VariousEnemyProperties =
+        Entry(enemies, "Change &various enemy properties ...", QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m.PowerUps =
+        Entry(other, "Change power-&up properties ...", QKeySequence(Qt::CTRL | Qt::Key_U));
     m.Lives = Entry(other, "Number of &lives at start ...", QKeySequence(Qt::CTRL | Qt::Key_V));
-    m.TitleCardTime = Entry(other, "Change &title card display time ...", QKeySequence(Qt::CTRL | Qt::Key_T));
+    m.TitleCardTime =
+        Entry(other, "Change &title card display time ...", QKeySequence(Qt::CTRL | Qt::Key_T));
 
     QMenu *about = bar->addMenu(QStringLiteral("&About"));
     m.About = Entry(about, "&About ...", QKeySequence(Qt::Key_F1));
     m.SplashScreen = Entry(about, "&Splash screen");
 
-    m.Pending = {m.SelectArea,       m.LevelInfo,         m.EditHeader,     m.DumpLevelData,
-                 m.InsertLevelData,  m.DeleteObject,      m.DeleteAll,      m.AddObject,
-                 m.AddEnemy,         m.MoveLevelData,     m.MoveEnemyData,  m.FreeSpaceForLevel,
-                 m.TotalFreeSpace,   m.LevelsPerWorld,    m.ColourPalettes, m.CharacterProperties,
-                 m.EnemyWeapons,     m.BossHealth,        m.VariousEnemyProperties,
-                 m.PowerUps,         m.Lives,             m.TitleCardTime};
+    m.Pending = {m.SelectArea,
+                 m.LevelInfo,
+                 m.EditHeader,
+                 m.DumpLevelData,
+                 m.InsertLevelData,
+                 m.DeleteObject,
+                 m.DeleteAll,
+                 m.AddObject,
+                 m.AddEnemy,
+                 m.MoveLevelData,
+                 m.MoveEnemyData,
+                 m.FreeSpaceForLevel,
+                 m.TotalFreeSpace,
+                 m.LevelsPerWorld,
+                 m.ColourPalettes,
+                 m.CharacterProperties,
+                 m.EnemyWeapons,
+                 m.BossHealth,
+                 m.VariousEnemyProperties,
+                 m.PowerUps,
+                 m.Lives,
+                 m.TitleCardTime};
     for (QAction *action : m.Pending)
         action->setEnabled(false);
     return m;

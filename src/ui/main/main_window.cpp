@@ -1,11 +1,11 @@
 #include "ui/main/main_window.h"
 
-#include "ui/editing/header_bit_panel.h"
-#include "ui/editing/level_view_widget.h"
-#include "ui/main/splash.h"
-#include "ui/editing/status_panel.h"
 #include "core/editing/status_text.h"
 #include "ui/common/user_prompts.h"
+#include "ui/editing/header_bit_panel.h"
+#include "ui/editing/level_view_widget.h"
+#include "ui/editing/status_panel.h"
+#include "ui/main/splash.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,7 +34,10 @@ MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString set
     qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
 
 void MainWindow::CreateWidgets()
 {
@@ -292,7 +295,10 @@ void MainWindow::SetZoom(int zoom)
     m_menus.Zoom[std::size_t(m_view->Zoom() - 1)]->setChecked(true);
 }
 
-void MainWindow::ShowAboutBox() { m_prompts.ShowAboutBox(this); }
+void MainWindow::ShowAboutBox()
+{
+    m_prompts.ShowAboutBox(this);
+}
 
 void MainWindow::ShowView()
 {
@@ -305,10 +311,14 @@ void MainWindow::ShowView()
 
 void MainWindow::RefreshStatusPanel()
 {
-    m_status->Show(MakeStatusTexts(m_editor.State(), m_editor.Tables().Properties, m_editor.Names()));
+    m_status->Show(
+        MakeStatusTexts(m_editor.State(), m_editor.Tables().Properties, m_editor.Names()));
 }
 
-void MainWindow::RefreshHeaderBitPanel() { m_header->Show(m_editor.State().Document.HeaderBits); }
+void MainWindow::RefreshHeaderBitPanel()
+{
+    m_header->Show(m_editor.State().Document.HeaderBits);
+}
 
 void MainWindow::RefreshAll()
 {

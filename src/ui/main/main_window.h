@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/settings/settings_file.h"
-#include "view/editor/editor.h"
 #include "ui/main/main_menus.h"
+#include "view/editor/editor.h"
 
 #include <QMainWindow>
 

@@ -18,7 +18,10 @@ RomPathDialog::RomPathDialog(const QString &defaultText, QWidget *parent) : QDia
     ConnectWidgets();
 }
 
-QString RomPathDialog::Path() const { return m_path->text(); }
+QString RomPathDialog::Path() const
+{
+    return m_path->text();
+}
 
 void RomPathDialog::CreateWidgets(const QString &defaultText)
 {

@@ -32,11 +32,15 @@ void Splash::paintEvent(QPaintEvent *)
     big.setPointSize(big.pointSize() * 2);
     big.setBold(true);
     painter.setFont(big);
-    painter.drawText(rect().adjusted(0, 20, 0, -60), Qt::AlignCenter, QStringLiteral("VEXA Reshaper"));
+    painter.drawText(rect().adjusted(0, 20, 0, -60), Qt::AlignCenter,
+                     QStringLiteral("VEXA Reshaper"));
     painter.setFont(font());
     painter.drawText(rect().adjusted(0, 70, 0, -20), Qt::AlignCenter, LevelViewCaption());
 }
 
-void Splash::mousePressEvent(QMouseEvent *) { close(); }
+void Splash::mousePressEvent(QMouseEvent *)
+{
+    close();
+}
 
 }  // namespace reshaper

@@ -34,7 +34,10 @@ void AreaEditCommand::redo()
         m_editor.RestoreSnapshot(m_after);
 }
 
-int AreaEditCommand::id() const { return m_merge.Of == MergeKey::Kind::None ? -1 : kMergeableEdit; }
+int AreaEditCommand::id() const
+{
+    return m_merge.Of == MergeKey::Kind::None ? -1 : kMergeableEdit;
+}
 
 bool AreaEditCommand::mergeWith(const QUndoCommand *other)
 {

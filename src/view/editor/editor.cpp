@@ -56,12 +56,14 @@ RomCheck Editor::CheckRomImage(const QString &path)
     const QFileInfo info(path);
     const QString name = QDir::toNativeSeparators(path);
     if (!info.exists())
-        return {RomCheck::Verdict::MissingOrEmpty, QStringLiteral("There is no file \"%1\".").arg(name)};
+        return {RomCheck::Verdict::MissingOrEmpty,
+                QStringLiteral("There is no file \"%1\".").arg(name)};
     if (info.isDir())
         return {RomCheck::Verdict::Unusable,
                 QStringLiteral("\"%1\" is a folder, not a ROM image.").arg(name)};
     if (info.size() == 0)
-        return {RomCheck::Verdict::MissingOrEmpty, QStringLiteral("The file \"%1\" is empty.").arg(name)};
+        return {RomCheck::Verdict::MissingOrEmpty,
+                QStringLiteral("The file \"%1\" is empty.").arg(name)};
     RomFile rom;
     if (Outcome opened = rom.Open(path); !opened)
         return {RomCheck::Verdict::Unusable, opened.Message};
@@ -226,9 +228,8 @@ CommandResult Editor::MousePress(QPointF pixel)
 {
     ++m_dragSerial;
     CommandResult r;
-    Edit(QString(), [&](EditorState &s) {
-        r = PressOnView(s, m_tables.Properties, pixel, m_dragOffset);
-    });
+    Edit(QString(),
+         [&](EditorState &s) { r = PressOnView(s, m_tables.Properties, pixel, m_dragOffset); });
     return r;
 }
 
@@ -259,7 +260,10 @@ CommandResult Editor::MouseMove(QPointF pixel, Qt::MouseButtons buttons)
     return r;
 }
 
-void Editor::MouseRelease() { ++m_dragSerial; }
+void Editor::MouseRelease()
+{
+    ++m_dragSerial;
+}
 
 void Editor::FlipHeaderBit(int bit)
 {
@@ -288,9 +292,15 @@ QUndoStack &Editor::UndoStack()
     return *stack;
 }
 
-void Editor::Undo() { UndoStack().undo(); }
+void Editor::Undo()
+{
+    UndoStack().undo();
+}
 
-void Editor::Redo() { UndoStack().redo(); }
+void Editor::Redo()
+{
+    UndoStack().redo();
+}
 
 void Editor::DropHistory(int area)
 {

@@ -16,7 +16,10 @@ constexpr std::array<int, kWorldSlots> kSourceSheetByWorld = {0, 1, 0, 3, 0, 1, 
 constexpr QRgb kRgbMask = 0x00FFFFFF;
 constexpr QRgb kOpaque = 0xFF000000;
 
-QRgb *Row(QImage &image, int y) { return reinterpret_cast<QRgb *>(image.scanLine(y)); }
+QRgb *Row(QImage &image, int y)
+{
+    return reinterpret_cast<QRgb *>(image.scanLine(y));
+}
 
 void InvertInPlace(QImage &image)
 {
@@ -37,7 +40,10 @@ void AndInto(QImage &target, const QImage &source)
     }
 }
 
-QImage AsRgb32(QImage image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage AsRgb32(QImage image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 }  // namespace
 
@@ -149,7 +155,7 @@ int RecolourSheets(SheetSet &sheets, const EditorState &state)
 QRgb BackgroundColour(const EditorState &state)
 {
     const int n = state.Rom.LevelPalettes[std::size_t(WorldOfArea(state))]
-                                     [std::size_t(LevelColourSet(state.Document))][0];
+                                         [std::size_t(LevelColourSet(state.Document))][0];
     return state.Rom.NesColourTable[std::size_t(n & 63)] | kOpaque;
 }
 
@@ -162,4 +168,3 @@ NesColourArray ReadNesColourTable(const QImage &nesPalette)
 }
 
 }  // namespace reshaper
-

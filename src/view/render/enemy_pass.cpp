@@ -7,8 +7,8 @@ namespace {
 
 bool EnemyNearView(const EditorState &state, const AreaEnemy &e)
 {
-    return state.View.ScrollX - 16 <= e.X && e.X <= state.View.ScrollX + 16 && state.View.ScrollY - 16 <= e.Y &&
-           e.Y <= state.View.ScrollY + 16;
+    return state.View.ScrollX - 16 <= e.X && e.X <= state.View.ScrollX + 16 &&
+           state.View.ScrollY - 16 <= e.Y && e.Y <= state.View.ScrollY + 16;
 }
 
 }  // namespace

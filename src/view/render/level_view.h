@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/editing/editor_state.h"
-#include "view/render/colouring.h"
 #include "core/area/ground.h"
 #include "core/area/ground_tables.h"
 #include "core/area/property_tables.h"
+#include "core/editing/editor_state.h"
+#include "view/render/colouring.h"
 #include "view/render/tile_tables.h"
 
 #include <QImage>

@@ -7,8 +7,7 @@ namespace reshaper {
 namespace {
 
 /** Object types whose cells below their top row give way to the ground in horizontal areas. */
-constexpr CodeList kGroundCutTypes =
-    "6, 7, 8, 12, 13, 15, 18, 21, 22, 24, 25, 31, 0xC0..0xCF";
+constexpr CodeList kGroundCutTypes = "6, 7, 8, 12, 13, 15, 18, 21, 22, 24, 25, 31, 0xC0..0xCF";
 
 constexpr auto kIsGroundCut = [] {
     std::array<bool, 257> cut{};
@@ -30,8 +29,12 @@ class ObjectPainter {
 public:
     ObjectPainter(const EditorState &state, const LevelView &view, const ViewTables &tables,
                   TileGrid &grid)
-        : m_state(state), m_view(view), m_grid(grid), m_tables(tables),
-          m_objectSet(ObjectSet(state.Document)), m_horizontal(state.Document.IsVertical == 0)
+        : m_state(state),
+          m_view(view),
+          m_grid(grid),
+          m_tables(tables),
+          m_objectSet(ObjectSet(state.Document)),
+          m_horizontal(state.Document.IsVertical == 0)
     {
     }
 

@@ -1,8 +1,8 @@
 #include "view/render/raster.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace reshaper {
@@ -23,7 +23,8 @@ void TileOp(QImage &target, int x, int y, const QImage &sheet, int tile, RowOp r
         const qsizetype targetStride = target.bytesPerLine();
         const qsizetype sheetStride = sheet.bytesPerLine();
         uchar *to = target.bits() + y * targetStride + x * qsizetype(sizeof(QRgb));
-        const uchar *from = sheet.constBits() + sourceY * sheetStride + sourceX * qsizetype(sizeof(QRgb));
+        const uchar *from =
+            sheet.constBits() + sourceY * sheetStride + sourceX * qsizetype(sizeof(QRgb));
         for (int row = 0; row < kTileSize; ++row, to += targetStride, from += sheetStride)
             rowOp(reinterpret_cast<QRgb *>(to), reinterpret_cast<const QRgb *>(from), 0, kTileSize);
         return;

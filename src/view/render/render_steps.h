@@ -43,7 +43,10 @@ inline int CellPixelX(const EditorState &state, int column)
 {
     return 16 * (column - state.View.ScrollX);
 }
-inline int CellPixelY(const EditorState &state, int row) { return 16 * (row - state.View.ScrollY); }
+inline int CellPixelY(const EditorState &state, int row)
+{
+    return 16 * (row - state.View.ScrollY);
+}
 
 /** The L-shaped mark at the top left of a cell whose top-left pixel is (px, py). */
 void DrawCornerMark(QImage &image, int px, int py, QRgb colour);
@@ -51,8 +54,8 @@ void DrawCornerMark(QImage &image, int px, int py, QRgb colour);
 /** True when object or cell (x, y) is close enough to the view to be drawn. */
 inline bool ObjectNearView(const EditorState &state, int x, int y)
 {
-    return state.View.ScrollX - 16 <= x && x <= state.View.ScrollX + 18 && state.View.ScrollY - 16 <= y &&
-           y <= state.View.ScrollY + 30;
+    return state.View.ScrollX - 16 <= x && x <= state.View.ScrollX + 18 &&
+           state.View.ScrollY - 16 <= y && y <= state.View.ScrollY + 30;
 }
 
 /**

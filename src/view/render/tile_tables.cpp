@@ -162,12 +162,9 @@ void ForEachObjectCell(int width, int height, Visit &&visit)
 int SetGroup(SetChoice choice, int objectSet)
 {
     switch (choice) {
-    case SetChoice::Mod4:
-        return objectSet % 4;
-    case SetChoice::Div4:
-        return objectSet / 4;
-    case SetChoice::Any:
-        break;
+    case SetChoice::Mod4: return objectSet % 4;
+    case SetChoice::Div4: return objectSet / 4;
+    case SetChoice::Any: break;
     }
     return 0;
 }
@@ -193,8 +190,8 @@ void FillObjectTiles(TileTables &t, const PropertyTables &properties)
             const int lastRow = int(grid.size()) - 1;
             ForEachCode(rule.Codes, [&](int code) {
                 boxOf(set, code, [&](int dx, int dy, int column, int columns, int row) {
-                    const int tile = CellOfRow(grid[std::size_t(std::min(row, lastRow))], column,
-                                               columns);
+                    const int tile =
+                        CellOfRow(grid[std::size_t(std::min(row, lastRow))], column, columns);
                     t.ObjectTileTable[TileTables::ObjectIndex(set, code, dx, dy)] =
                         std::int16_t(tile);
                 });

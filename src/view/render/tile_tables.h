@@ -29,7 +29,9 @@ struct TileTables {
     static std::size_t ObjectIndex(int objectSet, int typeCode, int dx, int dy)
     {
         return ((std::size_t(objectSet) * 256 + std::size_t(typeCode)) * kDxCount +
-                std::size_t(dx - kMinDx)) * kDyCount + std::size_t(dy - kMinDy);
+                std::size_t(dx - kMinDx)) *
+                   kDyCount +
+               std::size_t(dy - kMinDy);
     }
     static std::size_t EnemyIndex(int type, int column, int row)
     {
