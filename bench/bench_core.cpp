@@ -3,7 +3,8 @@
 #include "cli/commands.h"
 #include "core/area/area_codec.h"
 #include "core/rom/rom_file.h"
-#include "core/settings/start_settings.h"
+#include "core/editing/area_io.h"
+#include "core/rom/palettes.h"
 #include "testimage/test_image.h"
 #include "view/artwork/artwork.h"
 #include "view/render/colouring.h"
@@ -97,7 +98,7 @@ void BM_LoadAreaWithRecolourAndRedraw(benchmark::State &state)
     editor.Rom.RomPath = Image().path;
     RomFile rom;
     rom.Open(editor.Rom.RomPath);
-    ReadPalettes(editor, rom);
+    ReadPalettes(editor.Rom, rom);
     editor.Rom.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
     SheetSet sheets = MakeBuiltInSheetSet();
     MaskEnemySheets(sheets);

@@ -20,7 +20,7 @@ using namespace reshaper;
 namespace {
 
 /** Answers the ROM input box with one path and nothing else. */
-class FixedPrompts : public UserPrompts {
+class FixedPrompts : public DialogPrompts {
 public:
     explicit FixedPrompts(QString path) : m_path(std::move(path)) {}
     QString AskRomPath(QWidget *, const QString &) override { return m_path; }

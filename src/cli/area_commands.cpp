@@ -3,6 +3,7 @@
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
+#include "core/area/forms.h"
 #include "core/editing/area_io.h"
 #include "core/rom/rom_layout.h"
 
@@ -16,9 +17,11 @@ namespace reshaper::cli {
 
 namespace {
 
+/** The area as JSON; objects as the level data stores them (StreamForm). */
 QJsonObject AreaJson(const EditorState &state)
 {
-    const AreaDocument &d = state.Document;
+    AreaDocument d = state.Document;
+    ToStreamForm(d);
     QJsonArray header;
     for (std::uint8_t b : PackHeader(d.HeaderBits))
         header.append(int(b));
@@ -61,7 +64,8 @@ QString Byte(int value)
 
 void PrintArea(const EditorState &state, QTextStream &out)
 {
-    const AreaDocument &d = state.Document;
+    AreaDocument d = state.Document;
+    ToStreamForm(d);  // positions as stored
     out << "Area " << state.View.AreaIndex << ": " << AreaName(state.View.AreaIndex) << "\n";
     out << "Header:";
     for (std::uint8_t b : PackHeader(d.HeaderBits))
@@ -126,7 +130,9 @@ int LoadFromArguments(const Arguments &a, EditorState &state, RomFile &rom, QTex
 
 int Info(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
+    const Arguments a = Split(args, {"--json"});
+    if (int status = RejectUnknownFlags(a, err))
+        return status;
     EditorState state;
     RomFile rom;
     if (int status = OpenWithTables(a, state, rom, err))
@@ -172,7 +178,9 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
 
 int Area(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
+    const Arguments a = Split(args, {"--json"});
+    if (int status = RejectUnknownFlags(a, err))
+        return status;
     EditorState state;
     RomFile rom;
     if (int status = LoadFromArguments(a, state, rom, err))
@@ -187,6 +195,8 @@ int Area(const QStringList &args, QTextStream &out, QTextStream &err)
 int Resave(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     const Arguments a = Split(args);
+    if (int status = RejectUnknownFlags(a, err))
+        return status;
     EditorState state;
     RomFile rom;
     if (int status = LoadFromArguments(a, state, rom, err))
@@ -201,6 +211,8 @@ int Resave(const QStringList &args, QTextStream &out, QTextStream &err)
 int Check(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     const Arguments a = Split(args);
+    if (int status = RejectUnknownFlags(a, err))
+        return status;
     EditorState state;
     RomFile rom;
     if (int status = OpenWithTables(a, state, rom, err))

@@ -2,14 +2,72 @@
 
 #include "core/rom/rom_layout.h"
 
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace reshaper::cli {
 
-Arguments Split(const QStringList &args)
+Arguments Split(const QStringList &args, std::initializer_list<const char *> known)
 {
     Arguments result;
-    for (const QString &arg : args)
-        (arg.startsWith(QLatin1String("--")) ? result.Flags : result.Positional) << arg;
+    for (const QString &arg : args) {
+        if (!arg.startsWith(QLatin1String("--"))) {
+            result.Positional << arg;
+            continue;
+        }
+        result.Flags << arg;
+        const bool isKnown = std::any_of(known.begin(), known.end(), [&arg](const char *flag) {
+            const QLatin1String name(flag);
+            return name.endsWith(QLatin1Char('=')) ? arg.startsWith(name) && arg.size() > name.size()
+                                                   : arg == name;
+        });
+        if (!isKnown && result.Unknown.isEmpty())
+            result.Unknown = arg;
+    }
     return result;
+}
+
+int RejectUnknownFlags(const Arguments &a, QTextStream &err)
+{
+    if (a.Unknown.isEmpty())
+        return 0;
+    return Fail(err, QStringLiteral("unknown option \"%1\"; nothing was done.").arg(a.Unknown));
+}
+
+Outcome WritePngFiles(const QList<QPair<QString, QImage>> &pictures)
+{
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    for (const auto &[path, image] : pictures) {
+        if (QFileInfo(path).isDir())
+            return Outcome::Failure(
+                QStringLiteral("cannot write %1: a folder of that name is in the way").arg(path));
+        auto file = std::make_unique<QSaveFile>(path);
+        file->setDirectWriteFallback(false);
+        if (!file->open(QIODevice::WriteOnly))
+            return Outcome::Failure(
+                QStringLiteral("cannot write %1: %2").arg(path, file->errorString()));
+        QImageWriter writer(file.get(), "png");
+        if (!writer.write(image))
+            return Outcome::Failure(QStringLiteral("cannot write %1: %2")
+                                        .arg(path, file->error() != QFileDevice::NoError
+                                                       ? file->errorString()
+                                                       : writer.errorString()));
+        if (!file->flush())
+            return Outcome::Failure(
+                QStringLiteral("cannot write %1: %2").arg(path, file->errorString()));
+        files.push_back(std::move(file));
+    }
+    // Every picture is written out in full; now they take their places.
+    for (auto &file : files)
+        if (!file->commit())
+            return Outcome::Failure(
+                QStringLiteral("cannot write %1: %2").arg(file->fileName(), file->errorString()));
+    return Outcome::Success();
 }
 
 QString Arguments::Value(const char *name) const

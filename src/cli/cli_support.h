@@ -5,8 +5,13 @@
 #include "core/editing/editor_state.h"
 #include "core/rom/rom_file.h"
 
+#include <QImage>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QTextStream>
+
+#include <initializer_list>
 
 namespace reshaper::cli {
 
@@ -14,13 +19,29 @@ namespace reshaper::cli {
 struct Arguments {
     QStringList Positional;
     QStringList Flags;
+    /** The first flag the command does not know, or an empty text. */
+    QString Unknown;
     bool Has(const char *flag) const { return Flags.contains(QLatin1String(flag)); }
     /** The text after "--name=", or an empty text. */
     QString Value(const char *name) const;
     /** A whole number given as "--name=N" within low..high; \a value is kept when it is absent. */
     Outcome Number(const char *name, int low, int high, int &value) const;
 };
-Arguments Split(const QStringList &args);
+/**
+ * Splits \a args. \a known lists the command's flags: "--json" stands for itself, "--ground="
+ * for the flag with a value. Any other flag is kept in Unknown (see Fail on Parse).
+ */
+Arguments Split(const QStringList &args, std::initializer_list<const char *> known = {});
+
+/** Prints the unknown flag of \a a and returns the failing status, or 0 when there is none. */
+int RejectUnknownFlags(const Arguments &a, QTextStream &err);
+
+/**
+ * Writes pictures as PNG files, all or none: each goes to a temporary file beside its target
+ * and all are renamed into place once every one was written. A failure (a full disk, a folder
+ * in the way) leaves no file changed and names the reason.
+ */
+Outcome WritePngFiles(const QList<QPair<QString, QImage>> &pictures);
 
 /** Opens the image at \a path with the variant its name gives. */
 Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom);

@@ -73,7 +73,12 @@ QImage FullMap(EditorState &state, Renderer &renderer)
 
 int Render(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
+    const Arguments a =
+        Split(args, {"--scroll-x=", "--scroll-y=", "--ground=", "--pages", "--marks", "--guides",
+                     "--pointers-as-objects", "--object=", "--enemy=", "--no-selection", "--full",
+                     "--scale="});
+    if (int status = RejectUnknownFlags(a, err))
+        return status;
     if (a.Positional.size() != 3)
         return Fail(err, QStringLiteral("expected ROM AREA OUT.png"));
     EditorState state;
@@ -121,8 +126,8 @@ int Render(const QStringList &args, QTextStream &out, QTextStream &err)
     if (scale > 1)
         picture =
             picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (!picture.save(a.Positional[2], "PNG"))
-        return Fail(err, QStringLiteral("cannot write %1").arg(a.Positional[2]));
+    if (Outcome ok = WritePngFiles({{a.Positional[2], picture}}); !ok)
+        return Fail(err, ok.Message);
     out << "Wrote " << a.Positional[2] << " (" << picture.width() << " x " << picture.height()
         << ")\n";
     return 0;
@@ -130,12 +135,12 @@ int Render(const QStringList &args, QTextStream &out, QTextStream &err)
 
 int Sheets(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
+    const Arguments a = Split(args, {"--rom="});
+    if (int status = RejectUnknownFlags(a, err))
+        return status;
     if (a.Positional.size() != 1)
         return Fail(err, QStringLiteral("expected OUTDIR"));
     const QDir dir(a.Positional[0]);
-    if (!QDir().mkpath(dir.path()))
-        return Fail(err, QStringLiteral("cannot create %1").arg(dir.path()));
     EditorState state;
     state.Rom.LevelPalettes = BuiltInLevelPalettes();
     const QString romPath = a.Value("--rom");
@@ -167,12 +172,19 @@ int Sheets(const QStringList &args, QTextStream &out, QTextStream &err)
         pictures.append(
             {QStringLiteral("objects-world%1.png").arg(world), renderer.Sheets.ObjectSheet});
     }
-    for (const auto &[name, image] : pictures) {
-        const QString path = dir.filePath(name);
-        if (!image.save(path, "PNG"))
-            return Fail(err, QStringLiteral("cannot write %1").arg(path));
-        out << path << "\n";
+    // The folder is made only once every picture is ready, and the pictures go in all or none.
+    const bool madeFolder = !dir.exists();
+    if (!QDir().mkpath(dir.path()))
+        return Fail(err, QStringLiteral("cannot create %1").arg(dir.path()));
+    for (auto &picture : pictures)
+        picture.first = dir.filePath(picture.first);
+    if (Outcome ok = WritePngFiles(pictures); !ok) {
+        if (madeFolder)
+            QDir().rmdir(dir.path());
+        return Fail(err, ok.Message);
     }
+    for (const auto &picture : pictures)
+        out << picture.first << "\n";
     return 0;
 }
 

@@ -1,7 +1,11 @@
 #include "cli/commands.h"
 #include "image_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -174,6 +178,66 @@ private Q_SLOTS:
             QStringList{QStringLiteral("render"), f.path, QStringLiteral("4"), out} + options);
         QCOMPARE(r.status, 0);
         QCOMPARE(QImage(out).size(), size);
+    }
+
+    void unknownFlagsAreRefusedAndNothingIsWritten_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("resave --dry-run") << QStringList{QStringLiteral("resave"), QString(),
+                                                         QStringLiteral("4"),
+                                                         QStringLiteral("--dry-run")};
+        QTest::newRow("area --jsn") << QStringList{QStringLiteral("area"), QString(),
+                                                   QStringLiteral("4"), QStringLiteral("--jsn")};
+        QTest::newRow("render --scale without a value")
+            << QStringList{QStringLiteral("render"), QString(), QStringLiteral("4"),
+                           QStringLiteral("out.png"), QStringLiteral("--scale=")};
+    }
+
+    void unknownFlagsAreRefusedAndNothingIsWritten()
+    {
+        QFETCH(QStringList, args);
+        ImageFixture f;
+        f.Write(SampleLikeImage());
+        args[1] = f.path;
+        if (args.size() > 3 && !args[3].startsWith(QLatin1String("--")))
+            args[3] = f.dir.filePath(args[3]);
+        const QByteArray before = f.Bytes();
+        const RunResult r = RunCli(args);
+        QVERIFY(r.status != 0);
+        QVERIFY2(r.err.contains(QStringLiteral("unknown option")), qPrintable(r.err));
+        QCOMPARE(f.Bytes(), before);
+        QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("out.png"))));
+    }
+
+    void sheetsWriteAllOrNothing()
+    {
+        QTemporaryDir dir;
+        // A folder where one of the pictures belongs: no picture is written.
+        const QString out = dir.filePath(QStringLiteral("sheets"));
+        QVERIFY(QDir().mkpath(out + QStringLiteral("/nespal.png")));
+        RunResult r = RunCli({QStringLiteral("sheets"), out});
+        QVERIFY(r.status != 0);
+        QVERIFY2(r.err.contains(QStringLiteral("nespal.png")), qPrintable(r.err));
+        QCOMPARE(QDir(out).entryList(QDir::Files).size(), 0);
+
+        // A ROM that cannot be read: no folder is made.
+        const QString fresh = dir.filePath(QStringLiteral("fresh"));
+        r = RunCli({QStringLiteral("sheets"), fresh,
+                    QStringLiteral("--rom=") + dir.filePath(QStringLiteral("missing.nes"))});
+        QVERIFY(r.status != 0);
+        QVERIFY(!QFileInfo::exists(fresh));
+    }
+
+    void renderRefusesAFolderInTheWay()
+    {
+        ImageFixture f;
+        f.Write(SampleLikeImage());
+        const QString target = f.dir.filePath(QStringLiteral("view.png"));
+        QVERIFY(QDir().mkpath(target));
+        const RunResult r = RunCli({QStringLiteral("render"), f.path, QStringLiteral("4"), target});
+        QVERIFY(r.status != 0);
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files).size(), 1);  // the image alone
     }
 };
 

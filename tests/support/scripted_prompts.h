@@ -4,8 +4,11 @@
 
 #include "ui/common/user_prompts.h"
 
+#include <QDialog>
 #include <QList>
 #include <QStringList>
+
+#include <functional>
 
 namespace reshaper::testing {
 
@@ -21,6 +24,20 @@ public:
     QStringList MessageCaptions;
     QStringList MessageTexts;
     int AboutBoxes = 0;
+    /** Answers of the input boxes, in order; an empty text cancels. Their prompts are recorded. */
+    QStringList TextAnswers;
+    QStringList TextPrompts;
+    /** Answers of the yes/no questions, in order (No when none is left); their texts are recorded. */
+    QList<bool> YesNoAnswers;
+    QStringList YesNoQuestions;
+    /** Answers of the file dialogs, in order; an empty text cancels. */
+    QStringList FileAnswers;
+    /**
+     * Fill in and close each dialog the window runs, in order: return QDialog::Accepted or
+     * Rejected (a dialog without a handler is rejected). The dialogs' window titles are recorded.
+     */
+    QList<std::function<int(QDialog &)>> DialogHandlers;
+    QStringList DialogTitles;
 
     QString AskRomPath(QWidget *, const QString &defaultText) override
     {
@@ -38,6 +55,33 @@ public:
         return SaveAnswers.isEmpty() ? SaveChangesAnswer::Cancel : SaveAnswers.takeFirst();
     }
     void ShowAboutBox(QWidget *) override { ++AboutBoxes; }
+    QString AskText(QWidget *, const QString &prompt, const QString &, const QString &) override
+    {
+        TextPrompts << prompt;
+        return TextAnswers.isEmpty() ? QString() : TextAnswers.takeFirst();
+    }
+    bool AskYesNo(QWidget *, const QString &, const QString &text) override
+    {
+        YesNoQuestions << text;
+        return !YesNoAnswers.isEmpty() && YesNoAnswers.takeFirst();
+    }
+    QString AskOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return FileAnswers.isEmpty() ? QString() : FileAnswers.takeFirst();
+    }
+    QString AskSaveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return FileAnswers.isEmpty() ? QString() : FileAnswers.takeFirst();
+    }
+    int RunDialog(QDialog &dialog) override
+    {
+        DialogTitles << dialog.windowTitle();
+        if (DialogHandlers.isEmpty())
+            return QDialog::Rejected;
+        const int result = DialogHandlers.takeFirst()(dialog);
+        dialog.done(result);
+        return result;
+    }
 };
 
 }  // namespace reshaper::testing

@@ -3,6 +3,10 @@
 #include "ui/main/about_box.h"
 #include "ui/main/rom_path_dialog.h"
 
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace reshaper {
@@ -38,5 +42,36 @@ void DialogPrompts::ShowAboutBox(QWidget *parent)
     AboutBox box(parent);
     box.exec();
 }
+
+QString DialogPrompts::AskText(QWidget *parent, const QString &prompt, const QString &title,
+                               const QString &defaultText)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+bool DialogPrompts::AskYesNo(QWidget *parent, const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString DialogPrompts::AskOpenFileName(QWidget *parent, const QString &caption,
+                                       const QString &directory, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+}
+
+QString DialogPrompts::AskSaveFileName(QWidget *parent, const QString &caption,
+                                       const QString &directory, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+}
+
+int DialogPrompts::RunDialog(QDialog &dialog) { return dialog.exec(); }
 
 }  // namespace reshaper

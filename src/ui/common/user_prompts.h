@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace reshaper {
@@ -25,6 +26,22 @@ public:
                              MessageKind kind) = 0;
     virtual SaveChangesAnswer AskSaveChanges(QWidget *parent) = 0;
     virtual void ShowAboutBox(QWidget *parent) = 0;
+    /** An input box with \a prompt, \a title and \a defaultText; the empty text when cancelled. */
+    virtual QString AskText(QWidget *parent, const QString &prompt, const QString &title,
+                            const QString &defaultText) = 0;
+    /** A question with the buttons Yes and No; true for Yes. */
+    virtual bool AskYesNo(QWidget *parent, const QString &caption, const QString &text) = 0;
+    /** A file dialog for a file to read; the empty text when cancelled. */
+    virtual QString AskOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                    const QString &filter) = 0;
+    /** A file dialog for a file to write; the empty text when cancelled. */
+    virtual QString AskSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                    const QString &filter) = 0;
+    /**
+     * Runs a modal dialog built by the window and returns its result (QDialog::Accepted or
+     * Rejected). Tests fill the dialog in and close it themselves.
+     */
+    virtual int RunDialog(QDialog &dialog) = 0;
 };
 
 /** The real boxes: the ROM input box, QMessageBox and the About box. */
@@ -35,6 +52,14 @@ public:
                      MessageKind kind) override;
     SaveChangesAnswer AskSaveChanges(QWidget *parent) override;
     void ShowAboutBox(QWidget *parent) override;
+    QString AskText(QWidget *parent, const QString &prompt, const QString &title,
+                    const QString &defaultText) override;
+    bool AskYesNo(QWidget *parent, const QString &caption, const QString &text) override;
+    QString AskOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                            const QString &filter) override;
+    QString AskSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                            const QString &filter) override;
+    int RunDialog(QDialog &dialog) override;
 };
 
 /** The question asked before unsaved changes of the area would be dropped. */

@@ -2,7 +2,10 @@
 
 #include "core/editing/status_text.h"
 #include "ui/common/user_prompts.h"
+#include "ui/datatools/data_tool_commands.h"
+#include "ui/editing/editing_commands.h"
 #include "ui/editing/header_bit_panel.h"
+#include "ui/gamedata/game_data_commands.h"
 #include "ui/editing/level_view_widget.h"
 #include "ui/editing/status_panel.h"
 #include "ui/main/splash.h"
@@ -31,6 +34,13 @@ MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString set
     CreateWidgets();
     ConnectWidgets();
     ConnectOptions();
+    const QString cartridgeOnly = QStringLiteral(
+        "Only for cartridge images: copier and disk images hold other data at these offsets.");
+    for (QAction *action : m_menus.RomTableEntries())
+        m_cartridgeOnly.insert(action, cartridgeOnly);
+    ConnectEditingCommands(*this);
+    ConnectDataToolCommands(*this);
+    ConnectGameDataCommands(*this);
     qApp->installEventFilter(this);
 }
 
@@ -164,6 +174,7 @@ bool MainWindow::StartUp()
     }
     UpdateEntryStates();
     RefreshAll();
+    Q_EMIT RomOpened();
     return true;
 }
 
@@ -338,11 +349,25 @@ void MainWindow::SyncOptionMarks()
         m_menus.SaveSettings[i]->setChecked(s.View.SaveSettingMarks[i]);
 }
 
+void MainWindow::ClaimEntry(QAction *action, bool cartridgeOnly, const QString &reason)
+{
+    m_menus.Pending.removeAll(action);
+    if (cartridgeOnly)
+        m_cartridgeOnly.insert(action, reason);
+    UpdateEntryStates();
+}
+
 void MainWindow::UpdateEntryStates()
 {
-    const bool writable = m_editor.RomTablesWritable();
-    for (QAction *action : m_menus.RomTableEntries())
-        action->setEnabled(writable && !m_menus.Pending.contains(action));
+    const bool cartridge = m_editor.RomTablesWritable();
+    for (QAction *action : m_menus.Pending)
+        action->setEnabled(false);
+    for (auto it = m_cartridgeOnly.cbegin(); it != m_cartridgeOnly.cend(); ++it) {
+        if (m_menus.Pending.contains(it.key()))
+            continue;
+        it.key()->setEnabled(cartridge);
+        it.key()->setStatusTip(cartridge ? QString() : it.value());
+    }
 }
 
 }  // namespace reshaper

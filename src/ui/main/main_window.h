@@ -4,10 +4,12 @@
 #include "ui/main/main_menus.h"
 #include "view/editor/editor.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
 
+class QAction;
 class QLabel;
 class QPushButton;
 
@@ -20,7 +22,7 @@ class StatusPanel;
 class UserPrompts;
 
 /**
- * The main window: status panel and buttons, the level view and the header-bit panel, the five
+ * The main window: status panel and buttons, the level view and the header-bit panel, the
  * menus. It translates events into calls of the Editor and shows what they did; it sees every key
  * before its controls do.
  */
@@ -57,10 +59,29 @@ public:
     /** Visible while the area has changes that were not saved. */
     QLabel *ChangedMark() const { return m_changedMark; }
 
+    UserPrompts &Prompts() { return m_prompts; }
+    /** Asks before unsaved changes are dropped ("Save changes to this area?"); false on Cancel. */
+    bool ConfirmDropChanges();
+    /** Loads \a area after asking about unsaved changes; a failure is shown. */
+    void ChangeArea(int area);
+    /** Saves the current area; a refusal is shown. Returns true when it was saved. */
+    bool SaveCurrentArea();
+
+    /**
+     * Makes a menu entry available: it leaves the pending entries. With \a cartridgeOnly it is
+     * enabled only while a cartridge image is open, and \a reason becomes its status tip
+     * otherwise.
+     */
+    void ClaimEntry(QAction *action, bool cartridgeOnly = false, const QString &reason = {});
+
     /** Rewrites the status panel from the editor's state. */
     void RefreshStatusPanel();
     /** Repaints the header cells and the bit text. */
     void RefreshHeaderBitPanel();
+
+Q_SIGNALS:
+    /** An image was opened (at start-up or by Reload): entries that depend on its kind follow. */
+    void RomOpened();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,11 +96,7 @@ private:
     void ViewPressed(QPointF pixel);
     void ViewMoved(QPointF pixel, Qt::MouseButtons buttons);
     void HeaderCellClicked(int bit);
-    void ChangeArea(int area);
-    bool SaveCurrentArea();
     void RefreshCurrentArea();
-    /** Asks before unsaved changes are dropped; false when the user cancels. */
-    bool ConfirmDropChanges();
     void ChangeOptions(const std::function<void(ViewOptions &)> &change);
     void SetZoom(int zoom);
     void ShowAboutBox();
@@ -102,6 +119,8 @@ private:
     QLabel *m_changedMark = nullptr;
     Splash *m_splash = nullptr;
     bool m_shutDown = false;
+    /** Claimed entries that need a cartridge image, with the reason shown otherwise. */
+    QHash<QAction *, QString> m_cartridgeOnly;
 };
 
 }  // namespace reshaper

@@ -1,0 +1,13 @@
+#include "ui/editing/editing_commands.h"
+
+#include "ui/main/main_window.h"
+
+namespace reshaper {
+
+void ConnectEditingCommands(MainWindow &window)
+{
+    // Entries claimed here leave the pending (disabled) entries of the menus.
+    (void)window;
+}
+
+}  // namespace reshaper
