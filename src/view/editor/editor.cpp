@@ -1,6 +1,7 @@
 #include "view/editor/editor.h"
 
 #include "core/area/area_codec.h"
+#include "core/area/area_tables.h"
 #include "core/editing/area_io.h"
 #include "core/editing/mouse_commands.h"
 #include "core/rom/palettes.h"
@@ -152,6 +153,24 @@ Outcome Editor::Save()
         return saved;
     UndoStack().setClean();
     RememberSavedDocument();
+    RecolourSheets(m_sheets, m_state);
+    Redraw();
+    Q_EMIT Changed();
+    return Outcome::Success();
+}
+
+Outcome Editor::ReloadRomTables()
+{
+    RomFile rom;
+    if (Outcome opened = rom.Open(m_state.Rom.RomPath); !opened)
+        return opened;
+    RomTables tables = m_state.Rom;
+    if (Outcome read = ReadPalettes(tables, rom); !read)
+        return read;
+    if (Outcome filled = FillAreaTables(tables, rom); !filled)
+        return filled;
+    m_state.Rom = std::move(tables);
+    InvalidateColouring(m_sheets);
     RecolourSheets(m_sheets, m_state);
     Redraw();
     Q_EMIT Changed();

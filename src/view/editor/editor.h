@@ -108,6 +108,12 @@ public:
     Outcome Save();
     /** Redraws the level view from the state. */
     void Redraw();
+    /**
+     * Reads the image's tables again (palettes, world starts, area addresses) after a game-wide
+     * editor wrote them, recolours and redraws. The area and its history stay. On failure
+     * nothing changes.
+     */
+    Outcome ReloadRomTables();
 
     /**
      * The one entry for changes of the area: runs \a edit on the document and the view state,
