@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 using namespace reshaper;
 using namespace reshaper::testing;
@@ -183,9 +183,8 @@ private Q_SLOTS:
     void unknownFlagsAreRefusedAndNothingIsWritten_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("resave --dry-run") << QStringList{QStringLiteral("resave"), QString(),
-                                                         QStringLiteral("4"),
-                                                         QStringLiteral("--dry-run")};
+        QTest::newRow("resave --dry-run") << QStringList{
+            QStringLiteral("resave"), QString(), QStringLiteral("4"), QStringLiteral("--dry-run")};
         QTest::newRow("area --jsn") << QStringList{QStringLiteral("area"), QString(),
                                                    QStringLiteral("4"), QStringLiteral("--jsn")};
         QTest::newRow("render --scale without a value")

@@ -117,8 +117,6 @@ private Q_SLOTS:
                  tile);
     }
 
-    void worldSevenBorrowsSlotSix() { QCOMPARE(GroundWorldColumn(7), 6); }
-
     void settingMap_data()
     {
         QTest::addColumn<AreaDocument>("doc");

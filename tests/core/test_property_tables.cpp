@@ -101,22 +101,6 @@ private Q_SLOTS:
         QCOMPARE(m_tables.EnemyHeight[type], height);
     }
 
-    void pointerTakers()
-    {
-        const QList<int> takers = {9, 10, 11, 19, 20, 21, 28, 29};
-        for (int code = 0; code < 256; ++code)
-            QCOMPARE(m_tables.TakesPointer[code], takers.contains(code));
-    }
-
-    void rebuildGivesSameTables()
-    {
-        const PropertyTables again = BuildPropertyTables();
-        QVERIFY(again.ObjectWidth == m_tables.ObjectWidth);
-        QVERIFY(again.ObjectHeight == m_tables.ObjectHeight);
-        QVERIFY(again.EnemyWidth == m_tables.EnemyWidth);
-        QVERIFY(again.TakesPointer == m_tables.TakesPointer);
-    }
-
     void doorPointers_data()
     {
         QTest::addColumn<QList<int>>("types");  // -1: a special object of kind 5

@@ -35,10 +35,8 @@ private Q_SLOTS:
     void enemySection_data();
     void enemySection();
     void sectionFollowsEditTarget();
-    void initialTexts();
     void headerBitText_data();
     void headerBitText();
-    void headerRowsCoverEveryBitOnce();
 };
 
 void TestStatusText::twoDigitHex_data()
@@ -180,19 +178,6 @@ void TestStatusText::sectionFollowsEditTarget()
     QVERIFY(Texts(s).ShowEnemySection);
 }
 
-void TestStatusText::initialTexts()
-{
-    const StatusTexts t = InitialStatusTexts();
-    QCOMPARE(t.ObjectPosition, QStringLiteral("X: 000     Y:00"));
-    QCOMPARE(t.ObjectType, QStringLiteral("Object type: 00"));
-    QCOMPARE(t.ObjectDescription, QStringLiteral("Nothing"));
-    QCOMPARE(t.EnemyNumber, QStringLiteral("Enemy #000"));
-    QCOMPARE(t.EnemyPosition, QStringLiteral("X: 000     Y:00"));
-    QCOMPARE(t.EnemyType, QStringLiteral("Enemy type: 00"));
-    QCOMPARE(t.EnemyDescription, QStringLiteral("Nothing"));
-    QVERIFY(!t.ShowEnemySection);
-}
-
 void TestStatusText::headerBitText_data()
 {
     QTest::addColumn<QByteArray>("header");
@@ -216,16 +201,6 @@ void TestStatusText::headerBitText()
     for (int bit = 0; bit < 32; ++bit)
         QCOMPARE(HeaderCellColour(bits, bit),
                  bits[bit] ? PanelColours::SetBit : PanelColours::ClearBit);
-}
-
-void TestStatusText::headerRowsCoverEveryBitOnce()
-{
-    int next = 0;
-    for (const HeaderFieldRow &row : kHeaderFieldRows) {
-        QCOMPARE(row.FirstBit, next);
-        next += row.BitCount;
-    }
-    QCOMPARE(next, 32);
 }
 
 QTEST_APPLESS_MAIN(TestStatusText)

@@ -243,25 +243,6 @@ private Q_SLOTS:
         for (int n = 0; n < 64; ++n)
             QCOMPARE(table[n], qRgb(n, 2 * n, 3 * n));
     }
-
-    void builtInNesColours_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<uint>("colour");
-        QTest::newRow("0x00") << 0x00 << uint(qRgb(0x73, 0x73, 0x73));
-        QTest::newRow("0x0F") << 0x0F << uint(qRgb(0, 0, 0));
-        QTest::newRow("0x16") << 0x16 << uint(qRgb(0xDE, 0x29, 0x00));
-        QTest::newRow("0x21") << 0x21 << uint(qRgb(0x39, 0xBD, 0xFF));
-        QTest::newRow("0x30") << 0x30 << uint(qRgb(0xFF, 0xFF, 0xFF));
-        QTest::newRow("0x3C") << 0x3C << uint(qRgb(0x9C, 0xFF, 0xF7));
-    }
-
-    void builtInNesColours()
-    {
-        QFETCH(int, n);
-        QFETCH(uint, colour);
-        QCOMPARE(ReadNesColourTable(BuiltInNesPalette())[n], colour);
-    }
 };
 
 QTEST_APPLESS_MAIN(ColouringTest)

@@ -59,29 +59,42 @@ struct HeaderFieldRow {
     const char *Caption;
     /** The caption stands left of the cells, right-aligned (else right of them). */
     bool CaptionLeft;
+
+    constexpr HeaderFieldRow(HeaderFieldSpec field, const char *caption, bool captionLeft = false)
+        : FirstBit(field.FirstBit),
+          BitCount(field.BitCount),
+          Caption(caption),
+          CaptionLeft(captionLeft)
+    {
+    }
 };
 
 /** The rows of the header-bit panel, top to bottom. */
 inline constexpr std::array<HeaderFieldRow, 13> kHeaderFieldRows = {{
-    {0, 1, "Horizontal scrolling", false},
-    {1, 1, "Undefined", false},
-    {2, 3, "Level colors", false},
-    {5, 1, "Undefined", false},
-    {6, 2, "Enemy colors", false},
-    {8, 3, "Undefined", false},
-    {11, 5, "Ground ", true},
-    {16, 4, "Level length", false},
-    {20, 4, "Object type", false},
-    {24, 2, "Undefined", false},
-    {26, 3, "Type of ground", false},
-    {29, 1, "Undefined", false},
-    {30, 2, "Music", false},
+    {HeaderFields::Scrolling, "Horizontal scrolling"},
+    {{1, 1}, "Undefined"},
+    {HeaderFields::LevelColours, "Level colors"},
+    {{5, 1}, "Undefined"},
+    {HeaderFields::EnemyColours, "Enemy colors"},
+    {{8, 3}, "Undefined"},
+    {HeaderFields::Ground, "Ground ", true},
+    {HeaderFields::LevelLength, "Level length"},
+    {HeaderFields::ObjectType, "Object type"},
+    {{24, 2}, "Undefined"},
+    {HeaderFields::GroundType, "Type of ground"},
+    {{29, 1}, "Undefined"},
+    {HeaderFields::Music, "Music"},
 }};
 
-/** True for the bits of the level colour field, whose change recolours the sheets. */
-constexpr bool IsLevelColourBit(int bit)
-{
-    return bit >= 2 && bit <= 4;
-}
+// The rows cover the 32 bits in order, each bit once.
+static_assert([] {
+    int next = 0;
+    for (const HeaderFieldRow &row : kHeaderFieldRows) {
+        if (row.FirstBit != next)
+            return false;
+        next += row.BitCount;
+    }
+    return next == 32;
+}());
 
 }  // namespace reshaper
