@@ -388,6 +388,13 @@ void TestEditCommands::pointerFollowsDoorByAPage()
         Press(s, Qt::Key_6, kPad);
     QCOMPARE(s.Document.Objects[1], Normal(kDoor, 19, 5));
     QCOMPARE(s.Document.Objects[2], expectedNext);
+
+    // Selecting the door again, from the object after it, moves nothing.
+    s.Document.Objects[2] = next;
+    s.View.SelectedObject = 2;
+    Press(s, Qt::Key_Up, 0);
+    QCOMPARE(s.View.SelectedObject, 1);
+    QCOMPARE(s.Document.Objects[2], next);
 }
 
 void TestEditCommands::optionAndAreaKeys_data()

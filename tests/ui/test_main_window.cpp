@@ -27,6 +27,7 @@ private Q_SLOTS:
     void reloadRestoresStoredOptionsAndArea();
     void reloadWithAWrongPathKeepsTheImage();
     void saveWritesAndClearsTheChangedMark();
+    void undoAndRedoFromTheEditMenu();
     void refusedSaveChangesNothing();
     void refreshSortsWithoutWriting();
     void leavingChangesAsks_data();
@@ -187,6 +188,40 @@ void TestMainWindow::reloadWithAWrongPathKeepsTheImage()
     QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Can't open ROM image!")});
     QCOMPARE(f.State().Rom.RomPath, f.romPath);
     QCOMPARE(f.State().Document.ObjectCount(), 3);
+}
+
+void TestMainWindow::undoAndRedoFromTheEditMenu()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    QAction *undo = f.window->Menus().Undo;
+    QAction *redo = f.window->Menus().Redo;
+    QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(redo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    QVERIFY(!undo->isEnabled());
+
+    QTest::keyClick(f.window.get(), Qt::Key_6, Qt::KeypadModifier);
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Undo Move object 1"));
+    QCOMPARE(f.window->Status()->Texts().ObjectPosition, QStringLiteral("X:04   Y:05   Z:00"));
+
+    undo->trigger();
+    QCOMPARE(f.window->Status()->Texts().ObjectPosition, QStringLiteral("X:03   Y:05   Z:00"));
+    QVERIFY(!f.window->isWindowModified());
+    QCOMPARE(redo->text(), QStringLiteral("Redo Move object 1"));
+    redo->trigger();
+    QVERIFY(f.window->isWindowModified());
+    QVERIFY(f.window->ChangedMark()->isVisibleTo(f.window.get()));
+
+    // Saved, then undone: the area differs from the file again and leaving it asks.
+    f.window->Menus().Save->trigger();
+    QVERIFY(!f.window->isWindowModified());
+    undo->trigger();
+    QVERIFY(f.window->isWindowModified());
+    f.prompts.SaveAnswers = {SaveChangesAnswer::Cancel};
+    QTest::keyClick(f.window.get(), Qt::Key_PageDown);
+    QCOMPARE(f.prompts.SaveQuestions, 1);
+    QCOMPARE(f.State().View.AreaIndex, 0);
 }
 
 void TestMainWindow::saveWritesAndClearsTheChangedMark()

@@ -248,14 +248,15 @@ CommandResult ApplyKey(EditorState &s, const PropertyTables &tables, int key,
     }
 
     if (s.View.EditTarget == 0 && HasSelectedObject(s)) {
+        // Selecting changes no object: the pointer of a selected door stays where it is.
         if (previousKey && s.View.SelectedObject >= 2) {
             --s.View.SelectedObject;
-            KeepObjectInView(s, tables);
+            KeepObjectInView(s, tables, false);
             r.Redraw = true;
         }
         if (nextKey) {
             ++s.View.SelectedObject;
-            KeepObjectInView(s, tables);
+            KeepObjectInView(s, tables, false);
             r.Redraw = true;
         }
         if (IsMovePad(pad)) {
@@ -350,7 +351,7 @@ CommandResult ApplyKey(EditorState &s, const PropertyTables &tables, int key,
     return r;
 }
 
-void KeepObjectInView(EditorState &s, const PropertyTables &tables)
+void KeepObjectInView(EditorState &s, const PropertyTables &tables, bool followPointer)
 {
     const int count = s.Document.ObjectCount();
     if (count == 0)
@@ -358,7 +359,8 @@ void KeepObjectInView(EditorState &s, const PropertyTables &tables)
     s.View.SelectedObject = std::clamp(s.View.SelectedObject, 1, count);
     const AreaObject &o = s.Document.Objects[std::size_t(s.View.SelectedObject)];
     Recentre(s, o.X, o.Y);
-    FollowPointer(s, tables);
+    if (followPointer)
+        FollowPointer(s, tables);
 }
 
 void FollowObjectEdge(EditorState &s, const PropertyTables &tables)

@@ -58,8 +58,11 @@ int ScrollStep(const EditorState &state, Qt::KeyboardModifiers modifiers);
 CommandResult ApplyKey(EditorState &state, const PropertyTables &tables, int key,
                        Qt::KeyboardModifiers modifiers);
 
-/** Brings the selected object into view (recentring with a margin of 8) and follows pointers. */
-void KeepObjectInView(EditorState &state, const PropertyTables &tables);
+/**
+ * Brings the selected object into view (recentring with a margin of 8) and, with \a followPointer,
+ * lets a door's pointer follow it. Selecting alone never moves a pointer.
+ */
+void KeepObjectInView(EditorState &state, const PropertyTables &tables, bool followPointer = true);
 
 /** As KeepObjectInView, but scrolls just far enough; used while an object is dragged. */
 void FollowObjectEdge(EditorState &state, const PropertyTables &tables);

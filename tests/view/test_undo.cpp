@@ -1,0 +1,313 @@
+// Undo and redo: one step per edit, drags and held keys merged, a history per area, the saved
+// state, and random edit sequences that undo back to the loaded area and the loaded bytes.
+
+#include "core/rom/rom_layout.h"
+#include "editing_fixture.h"
+#include "view/editor/editor.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace reshaper;
+using namespace reshaper::testing;
+
+namespace {
+
+constexpr auto kPad = Qt::KeypadModifier;
+
+/** A pixel in the middle of tile (column, row) of the view. */
+QPointF TileCentre(int column, int row)
+{
+    return {16.0 * column + 8, 16.0 * row + 8};
+}
+
+/** The image with the marker byte a save writes, as an unchanged save leaves it. */
+QByteArray WithMarkerByte(QByteArray bytes)
+{
+    bytes[kMarkerPatchOffset] = char(kMarkerPatchByte);
+    return bytes;
+}
+
+struct StartedEditor {
+    ImageOnDisk image;
+    Editor editor{image.settingsPath};
+    explicit StartedEditor(const TestImage &testImage = WindowTestImage()) : image(testImage)
+    {
+        if (!editor.StartUp(image.romPath).Ok)
+            qFatal("the test image does not open");
+    }
+    const AreaDocument &Doc() const { return editor.State().Document; }
+};
+
+}  // namespace
+
+class TestUndo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eachEditIsOneNamedStep_data();
+    void eachEditIsOneNamedStep();
+    void aDragIsOneStep();
+    void heldKeyRepeatsMergeButPressesDoNot();
+    void savedStateFollowsTheHistory();
+    void historyBelongsToItsArea();
+    void reloadAndDroppingForgetTheHistory();
+    void randomEditsUndoToTheLoadedBytes_data();
+    void randomEditsUndoToTheLoadedBytes();
+};
+
+void TestUndo::eachEditIsOneNamedStep_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("keypad move") << QStringLiteral("keypad 6") << QStringLiteral("Move object 1");
+    QTest::newRow("type change") << QStringLiteral("keypad +")
+                                 << QStringLiteral("Change type of object 1");
+    QTest::newRow("enemy move") << QStringLiteral("enemy keypad 2")
+                                << QStringLiteral("Move enemy 1");
+    QTest::newRow("header bit") << QStringLiteral("header 30")
+                                << QStringLiteral("Change header bit 30");
+    QTest::newRow("door with its pointer")
+        << QStringLiteral("door keypad 8") << QStringLiteral("Move object 2");
+    QTest::newRow("refresh") << QStringLiteral("refresh") << QStringLiteral("Refresh");
+}
+
+void TestUndo::eachEditIsOneNamedStep()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, name);
+    StartedEditor e;
+    Editor &editor = e.editor;
+    // Preparations that are not the step under test.
+    if (edit == QLatin1String("enemy keypad 2"))
+        editor.Key(Qt::Key_Space, Qt::NoModifier);
+    if (edit == QLatin1String("door keypad 8"))
+        editor.Key(Qt::Key_Down, Qt::NoModifier);  // selects the door; its pointer follows it
+    if (edit == QLatin1String("refresh")) {
+        for (int i = 0; i < 6; ++i)
+            editor.Key(Qt::Key_2, kPad);  // the block goes below the door: out of stream order
+        editor.UndoStack().clear();
+    }
+    const AreaDocument before = e.Doc();
+
+    if (edit == QLatin1String("keypad 6"))
+        editor.Key(Qt::Key_6, kPad);
+    else if (edit == QLatin1String("keypad +"))
+        editor.Key(Qt::Key_Plus, kPad);
+    else if (edit == QLatin1String("enemy keypad 2"))
+        editor.Key(Qt::Key_2, kPad);
+    else if (edit == QLatin1String("header 30"))
+        editor.FlipHeaderBit(30);
+    else if (edit == QLatin1String("door keypad 8")) {
+        editor.Key(Qt::Key_8, kPad);
+        QCOMPARE(e.Doc().Objects[3].Y, e.Doc().Objects[2].Y);
+    } else if (edit == QLatin1String("refresh"))
+        editor.Refresh();
+    const AreaDocument after = e.Doc();
+    QVERIFY(!(after == before));
+    QCOMPARE(editor.UndoStack().count(), 1);
+    QCOMPARE(editor.UndoStack().undoText(), name);
+    editor.Undo();
+    QCOMPARE(e.Doc(), before);
+    editor.Redo();
+    QCOMPARE(e.Doc(), after);
+}
+
+void TestUndo::aDragIsOneStep()
+{
+    StartedEditor e;
+    Editor &editor = e.editor;
+    const AreaDocument loaded = e.Doc();
+    // The block at (3, 5): grab it, drag it over three tiles, let go.
+    editor.MousePress(TileCentre(3, 5));
+    for (int column = 4; column <= 6; ++column)
+        editor.MouseMove(TileCentre(column, 5), Qt::LeftButton);
+    editor.MouseRelease();
+    QCOMPARE(e.Doc().Objects[1].X, 6);
+    QCOMPARE(editor.UndoStack().count(), 1);
+    QCOMPARE(editor.UndoStack().undoText(), QStringLiteral("Move object 1"));
+
+    // A second drag is a step of its own; a drag back to the start leaves no step at all.
+    editor.MousePress(TileCentre(6, 5));
+    editor.MouseMove(TileCentre(7, 5), Qt::LeftButton);
+    editor.MouseMove(TileCentre(6, 5), Qt::LeftButton);
+    editor.MouseRelease();
+    QCOMPARE(editor.UndoStack().count(), 1);
+    editor.MousePress(TileCentre(6, 5));
+    editor.MouseMove(TileCentre(7, 5), Qt::LeftButton);
+    editor.MouseRelease();
+    QCOMPARE(editor.UndoStack().count(), 2);
+
+    editor.Undo();
+    editor.Undo();
+    QCOMPARE(e.Doc(), loaded);
+    QVERIFY(!editor.HasUnsavedChanges());
+}
+
+void TestUndo::heldKeyRepeatsMergeButPressesDoNot()
+{
+    StartedEditor e;
+    Editor &editor = e.editor;
+    editor.Key(Qt::Key_6, kPad, false);
+    editor.Key(Qt::Key_6, kPad, true);
+    editor.Key(Qt::Key_6, kPad, true);
+    QCOMPARE(editor.UndoStack().count(), 1);
+    QCOMPARE(e.Doc().Objects[1].X, 6);
+    editor.Key(Qt::Key_6, kPad, false);  // a new press
+    editor.Key(Qt::Key_2, kPad, true);   // another key, even repeating
+    QCOMPARE(editor.UndoStack().count(), 3);
+    editor.Undo();
+    editor.Undo();
+    QCOMPARE(e.Doc().Objects[1].X, 6);
+    QCOMPARE(e.Doc().Objects[1].Y, 5);
+}
+
+void TestUndo::savedStateFollowsTheHistory()
+{
+    StartedEditor e;
+    Editor &editor = e.editor;
+    const QByteArray original = e.image.RomBytes();
+    editor.Key(Qt::Key_6, kPad);
+    QVERIFY(editor.HasUnsavedChanges());
+    QVERIFY(editor.Save().Ok);
+    QVERIFY(!editor.HasUnsavedChanges());
+    const QByteArray saved = e.image.RomBytes();
+    QVERIFY(saved != WithMarkerByte(original));
+
+    editor.Undo();  // back before the save: unsaved again
+    QVERIFY(editor.HasUnsavedChanges());
+    editor.Redo();  // at the saved state: clean
+    QVERIFY(!editor.HasUnsavedChanges());
+    editor.Undo();
+    QVERIFY(editor.Save().Ok);
+    QCOMPARE(e.image.RomBytes(), WithMarkerByte(original));
+    QVERIFY(editor.UndoStack().canRedo());  // the move can still be redone
+}
+
+void TestUndo::historyBelongsToItsArea()
+{
+    StartedEditor e;
+    Editor &editor = e.editor;
+    editor.Key(Qt::Key_6, kPad);
+    QVERIFY(editor.Save().Ok);
+    editor.Key(Qt::Key_6, kPad);  // not saved
+
+    QVERIFY(editor.GoToArea(1).Ok);
+    QVERIFY(!editor.UndoStack().canUndo());
+    editor.Key(Qt::Key_4, kPad);
+    QCOMPARE(editor.UndoStack().undoText(), QStringLiteral("Move object 1"));
+
+    // Back in area 0: the file holds the saved move, the history stands there, and the change
+    // that was left unsaved can be redone.
+    QVERIFY(editor.GoToArea(0).Ok);
+    QCOMPARE(e.Doc().Objects[1].X, 4);
+    QVERIFY(!editor.HasUnsavedChanges());
+    QVERIFY(editor.UndoStack().canRedo());
+    editor.Redo();
+    QCOMPARE(e.Doc().Objects[1].X, 5);
+    editor.Undo();
+    editor.Undo();
+    QCOMPARE(e.Doc().Objects[1].X, 3);
+    QVERIFY(editor.HasUnsavedChanges());
+}
+
+void TestUndo::reloadAndDroppingForgetTheHistory()
+{
+    StartedEditor e;
+    Editor &editor = e.editor;
+    editor.Key(Qt::Key_6, kPad);
+    QVERIFY(editor.StartUp(e.image.romPath).Ok);
+    QVERIFY(!editor.UndoStack().canUndo());
+    QVERIFY(!editor.UndoStack().canRedo());
+    editor.Key(Qt::Key_6, kPad);
+    editor.DropHistory(0);
+    QVERIFY(!editor.UndoStack().canUndo());
+    QCOMPARE(e.Doc().Objects[1].X, 4);  // the area itself stays as it is
+}
+
+void TestUndo::randomEditsUndoToTheLoadedBytes_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("vertical");
+    for (quint32 seed = 1; seed <= 12; ++seed)
+        QTest::addRow("seed %u", seed) << seed << (seed % 3 == 0);
+}
+
+void TestUndo::randomEditsUndoToTheLoadedBytes()
+{
+    QFETCH(quint32, seed);
+    QFETCH(bool, vertical);
+    QRandomGenerator rng(seed);
+
+    // A generated area: a few objects a page over four pages, enemies on the same pages.
+    QList<AreaObject> objects;
+    QList<AreaEnemy> enemies;
+    for (int page = 0; page < 4; ++page) {
+        for (int i = 0; i < 3; ++i) {
+            const int column = int(rng.bounded(16));
+            const int row = 4 * i + int(rng.bounded(4));
+            const int type = int(rng.bounded(0x30));
+            objects << (vertical ? Normal(type, column, 15 * page + row)
+                                 : Normal(type, 16 * page + column, row));
+        }
+        const int column = int(rng.bounded(16));
+        const int row = int(rng.bounded(14));
+        enemies << (vertical ? AreaEnemy{int(rng.bounded(40)), column, 16 * page + row}
+                             : AreaEnemy{int(rng.bounded(40)), 16 * page + column, row});
+    }
+    AreaDocument doc = MakeDocument(vertical, {}, {});
+    doc.Objects.insert(doc.Objects.end(), objects.begin(), objects.end());
+    doc.Enemies.insert(doc.Enemies.end(), enemies.begin(), enemies.end());
+    TestImage image;
+    QVERIFY(image.SetArea(0, doc, 6, 6).Ok);
+    StartedEditor e(image);
+    Editor &editor = e.editor;
+    const AreaDocument loaded = e.Doc();
+    const QByteArray original = e.image.RomBytes();
+
+    const int keys[] = {Qt::Key_2, Qt::Key_4, Qt::Key_6, Qt::Key_8, Qt::Key_Plus, Qt::Key_Minus};
+    const int selectKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+    for (int step = 0; step < 60; ++step) {
+        switch (rng.bounded(6)) {
+        case 0: editor.Key(selectKeys[rng.bounded(4)], Qt::NoModifier); break;
+        case 1: editor.Key(Qt::Key_Space, Qt::NoModifier); break;
+        case 2: {
+            const int count = 1 + int(rng.bounded(4));
+            const int key = keys[rng.bounded(6)];
+            for (int i = 0; i < count; ++i)
+                editor.Key(key, kPad, i > 0);
+            break;
+        }
+        case 3: {
+            // Grab whatever lies under a random tile and drag it a few tiles.
+            QPointF at = TileCentre(int(rng.bounded(16)), int(rng.bounded(15)));
+            editor.MousePress(at);
+            for (int i = 0; i < 3; ++i) {
+                at += QPointF(16.0 * (int(rng.bounded(3)) - 1), 16.0 * (int(rng.bounded(3)) - 1));
+                editor.MouseMove(at, Qt::LeftButton);
+            }
+            editor.MouseRelease();
+            break;
+        }
+        case 4: editor.FlipHeaderBit(1 + int(rng.bounded(31))); break;  // the direction stays
+        default: editor.MouseMove(TileCentre(int(rng.bounded(16)), 3), Qt::NoButton); break;
+        }
+    }
+    const AreaDocument final = e.Doc();
+
+    while (editor.UndoStack().canUndo())
+        editor.Undo();
+    QCOMPARE(e.Doc(), loaded);
+    QVERIFY(!editor.HasUnsavedChanges());
+    while (editor.UndoStack().canRedo())
+        editor.Redo();
+    QCOMPARE(e.Doc(), final);
+
+    while (editor.UndoStack().canUndo())
+        editor.Undo();
+    QVERIFY(editor.Save().Ok);
+    QCOMPARE(e.image.RomBytes(), WithMarkerByte(original));
+}
+
+QTEST_MAIN(TestUndo)
+#include "test_undo.moc"
