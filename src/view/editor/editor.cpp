@@ -19,6 +19,8 @@ namespace reshaper {
 
 namespace {
 
+constexpr int kUndoLimit = 1000;
+
 /** The document as the encoder would order it, so that the order of the lists makes no difference. */
 AreaDocument Normalised(AreaDocument doc)
 {
@@ -306,6 +308,9 @@ QUndoStack &Editor::UndoStack()
     QUndoStack *&stack = m_stacks[m_state.View.AreaIndex];
     if (!stack) {
         stack = new QUndoStack(this);
+        // A step keeps two snapshots of the area (about 26 KB for 400 objects): a thousand steps
+        // an area is history enough.
+        stack->setUndoLimit(kUndoLimit);
         m_undoGroup.addStack(stack);
     }
     return *stack;
