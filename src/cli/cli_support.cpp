@@ -1,5 +1,6 @@
 #include "cli/cli_support.h"
 
+#include "core/rom/image_check.h"
 #include "core/rom/rom_layout.h"
 
 #include <QFileInfo>
@@ -23,8 +24,9 @@ Arguments Split(const QStringList &args, std::initializer_list<const char *> kno
         result.Flags << arg;
         const bool isKnown = std::any_of(known.begin(), known.end(), [&arg](const char *flag) {
             const QLatin1String name(flag);
-            return name.endsWith(QLatin1Char('=')) ? arg.startsWith(name) && arg.size() > name.size()
-                                                   : arg == name;
+            return name.endsWith(QLatin1Char('='))
+                       ? arg.startsWith(name) && arg.size() > name.size()
+                       : arg == name;
         });
         if (!isKnown && result.Unknown.isEmpty())
             result.Unknown = arg;
@@ -100,7 +102,12 @@ Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom)
 {
     state.Rom.RomPath = path;
     state.Rom.Variant = VariantFromPath(path);
-    return rom.Open(path);
+    if (Outcome opened = rom.Open(path); !opened)
+        return Outcome::Failure(QStringLiteral("Can't open ROM image! ") + opened.Message);
+    if (Outcome recognised = RecogniseImage(rom.Bytes(), state.Rom.Variant); !recognised)
+        return Outcome::Failure(
+            QStringLiteral("Can't open ROM image! %1: %2.").arg(path, recognised.Message));
+    return Outcome::Success();
 }
 
 Outcome ParseArea(const QString &text, int &area)

@@ -43,7 +43,10 @@ int RejectUnknownFlags(const Arguments &a, QTextStream &err);
  */
 Outcome WritePngFiles(const QList<QPair<QString, QImage>> &pictures);
 
-/** Opens the image at \a path with the variant its name gives. */
+/**
+ * Opens the image at \a path with the variant its name gives; refuses a file that is not an image
+ * of the game ("Can't open ROM image!" and what is wrong).
+ */
 Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom);
 
 /** Reads an area number 0..209 from \a text. */

@@ -96,7 +96,7 @@ private Q_SLOTS:
                                   << QStringLiteral("not an area number");
         QTest::newRow("too small")
             << QStringList{QStringLiteral("area"), QStringLiteral("@small"), QStringLiteral("0")}
-            << QStringLiteral("too small");
+            << QStringLiteral("4,096 bytes: the image is cut short");
         QTest::newRow("unknown command")
             << QStringList{QStringLiteral("frobnicate")} << QStringLiteral("unknown command");
         QTest::newRow("refused save")

@@ -48,9 +48,10 @@ void TestMainWindow::startUpAnswers_data()
     QTest::newRow("the image") << QStringList{QStringLiteral("rom")} << true << 0;
     QTest::newRow("cancelled") << QStringList{QString()} << false << 0;
     QTest::newRow("cleared text") << QStringList{QStringLiteral("  ")} << false << 0;
-    QTest::newRow("no file there ends quietly")
-        << QStringList{QStringLiteral("missing")} << false << 0;
-    QTest::newRow("empty file ends quietly") << QStringList{QStringLiteral("empty")} << false << 0;
+    QTest::newRow("no file there: told, asked again")
+        << QStringList{QStringLiteral("missing"), QStringLiteral("rom")} << true << 1;
+    QTest::newRow("empty file: told, then cancelled")
+        << QStringList{QStringLiteral("empty"), QString()} << false << 1;
     QTest::newRow("too small: told, asked again")
         << QStringList{QStringLiteral("small"), QStringLiteral("rom")} << true << 1;
     QTest::newRow("a folder: told, then cancelled")

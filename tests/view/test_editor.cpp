@@ -42,7 +42,7 @@ void TestEditor::startUpDecidesTheKindOfImage()
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     QVERIFY(image.Write(path).Ok);
-    QCOMPARE(Editor::CheckRomImage(path).Result, RomCheck::Verdict::Usable);
+    QVERIFY(Editor::CheckRomImage(path).Ok);
     Editor editor(dir.filePath(QStringLiteral("VEXAed.ini")));
     QVERIFY(editor.StartUp(path).Ok);
     QCOMPARE(int(editor.State().Rom.Variant), variant);

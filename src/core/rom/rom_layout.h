@@ -19,6 +19,15 @@ struct RomLayout {
     qint64 EnemyDataLimit;  ///< upper bound used for the end of shared enemy data
 };
 
+/**
+ * The cartridge's data region, where level data and enemy data may lie (both bounds included),
+ * and the enemy pointer zone inside it, which holds tables and no area data.
+ */
+inline constexpr qint64 kDataRegionStart = 0x101C9;
+inline constexpr qint64 kDataRegionEnd = 0x1400F;
+inline constexpr qint64 kEnemyPointerZoneStart = 0x12510;
+inline constexpr qint64 kEnemyPointerZoneEnd = 0x12707;
+
 inline constexpr qint64 kMarkerPatchOffset = 0x12510;
 inline constexpr std::uint8_t kMarkerPatchByte = 0xA5;
 inline constexpr qint64 kLevelPaletteBase = 0xC02C;

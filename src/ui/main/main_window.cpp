@@ -5,9 +5,9 @@
 #include "ui/datatools/data_tool_commands.h"
 #include "ui/editing/editing_commands.h"
 #include "ui/editing/header_bit_panel.h"
-#include "ui/gamedata/game_data_commands.h"
 #include "ui/editing/level_view_widget.h"
 #include "ui/editing/status_panel.h"
+#include "ui/gamedata/game_data_commands.h"
 #include "ui/main/splash.h"
 
 #include <QAction>
@@ -153,13 +153,10 @@ bool MainWindow::StartUp()
             }
             path = previousPath;
         }
-        const RomCheck check = Editor::CheckRomImage(path);
-        if (check.Result == RomCheck::Verdict::MissingOrEmpty && firstStart) {
-            std::fprintf(stderr, "reshaper: %s Ending.\n", qPrintable(check.Message));
-            return false;
-        }
-        Outcome started = Outcome::Failure(check.Message);
-        if (check.Result == RomCheck::Verdict::Usable) {
+        // A wrong path of any kind (missing, empty, not an image of the game) is told and asked
+        // again; only a cancelled box ends the first start.
+        Outcome started = Editor::CheckRomImage(path);
+        if (started) {
             m_splash->ShowNow();
             started = m_editor.StartUp(path);
             m_splash->close();

@@ -4,6 +4,7 @@
 #include "core/area/area_tables.h"
 #include "core/editing/area_io.h"
 #include "core/editing/mouse_commands.h"
+#include "core/rom/image_check.h"
 #include "core/rom/palettes.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
@@ -54,33 +55,22 @@ QString Editor::DefaultRomPathText() const
     return reshaper::DefaultRomPathText(m_state.Rom.RomPath, m_settings);
 }
 
-RomCheck Editor::CheckRomImage(const QString &path)
+Outcome Editor::CheckRomImage(const QString &path)
 {
     const QFileInfo info(path);
     const QString name = QDir::toNativeSeparators(path);
     if (!info.exists())
-        return {RomCheck::Verdict::MissingOrEmpty,
-                QStringLiteral("There is no file \"%1\".").arg(name)};
+        return Outcome::Failure(QStringLiteral("There is no file \"%1\".").arg(name));
     if (info.isDir())
-        return {RomCheck::Verdict::Unusable,
-                QStringLiteral("\"%1\" is a folder, not a ROM image.").arg(name)};
-    if (info.size() == 0)
-        return {RomCheck::Verdict::MissingOrEmpty,
-                QStringLiteral("The file \"%1\" is empty.").arg(name)};
+        return Outcome::Failure(QStringLiteral("\"%1\" is a folder, not a ROM image.").arg(name));
     RomFile rom;
     if (Outcome opened = rom.Open(path); !opened)
-        return {RomCheck::Verdict::Unusable, opened.Message};
-    const RomVariant variant = VariantFromPath(path);
-    const qint64 required = RequiredImageSize(variant);
-    if (rom.Size() < required)
-        return {RomCheck::Verdict::Unusable,
-                QStringLiteral("\"%1\" is not a ROM image of the game: it holds %2 bytes, and a %3 "
-                               "image holds at least %4.")
-                    .arg(name)
-                    .arg(rom.Size())
-                    .arg(VariantName(variant))
-                    .arg(required)};
-    return {};
+        return opened;
+    if (Outcome recognised = RecogniseImage(rom.Bytes(), VariantFromPath(path)); !recognised)
+        return Outcome::Failure(QStringLiteral("\"%1\" is not an image of the game the editor can "
+                                               "open: %2.")
+                                    .arg(name, recognised.Message));
+    return Outcome::Success();
 }
 
 Outcome Editor::StartUp(const QString &romPath)
@@ -101,6 +91,10 @@ Outcome Editor::StartUp(const QString &romPath)
     RomFile rom;
     if (Outcome opened = rom.Open(romPath); !opened)
         return opened;
+    if (Outcome recognised = RecogniseImage(rom.Bytes(), next.Rom.Variant); !recognised)
+        return Outcome::Failure(QStringLiteral("\"%1\" is not an image of the game the editor can "
+                                               "open: %2.")
+                                    .arg(QDir::toNativeSeparators(romPath), recognised.Message));
     if (Outcome read = ReadPalettes(next.Rom, rom); !read)
         return read;
     if (Outcome loaded = reshaper::LoadArea(next, rom); !loaded)

@@ -19,19 +19,6 @@ class QUndoStack;
 
 namespace reshaper {
 
-/** Whether a path names an image the editor can open, and why not. */
-struct RomCheck {
-    enum class Verdict {
-        Usable,
-        /** No file there, or an empty one: at the first start the program ends quietly. */
-        MissingOrEmpty,
-        /** A file that cannot be read or is not an image of the game: the user is told why. */
-        Unusable,
-    };
-    Verdict Result = Verdict::Usable;
-    QString Message;
-};
-
 /** What an undo step restores besides the document: the selection it was made with. */
 struct AreaSnapshot {
     AreaDocument Document;
@@ -87,8 +74,11 @@ public:
 
     /** The text the ROM input box offers. */
     QString DefaultRomPathText() const;
-    /** Checks that \a path names a readable image large enough for its kind. */
-    static RomCheck CheckRomImage(const QString &path);
+    /**
+     * Checks that \a path names an image of the game of the kind its name says: a readable file,
+     * recognised by its header, size and area pointers. The message says what is wrong.
+     */
+    static Outcome CheckRomImage(const QString &path);
 
     /**
      * Opens \a romPath and shows its start area: decides the kind of image, masks the enemy
