@@ -128,6 +128,63 @@ private Q_SLOTS:
         QCOMPARE(quint8(after[0x12510]), quint8(v == RomVariant::NesCartridge ? 0xA5 : 0x00));
     }
 
+    void realImageShapesSaveUnchanged_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QList<int>>("areas");
+        QTest::newRow("one-byte enemy region before the next area's data")
+            << QStringLiteral("one byte") << QList<int>{34};
+        QTest::newRow("four one-byte regions back to back, the last ending at 0")
+            << QStringLiteral("four") << QList<int>{206, 207, 208, 209};
+        QTest::newRow("enemy pointer after the next area's: end bound below the offset")
+            << QStringLiteral("behind") << QList<int>{150};
+        QTest::newRow("enemy pointer into the middle of a shared block")
+            << QStringLiteral("middle") << QList<int>{120, 121, 122, 123};
+    }
+
+    void realImageShapesSaveUnchanged()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QList<int>, areas);
+        TestImage image;
+        for (int a = 0; a < kAreaCount; ++a)
+            image.Areas[a].Level = Hex("31 02");
+        if (shape == QLatin1String("one byte")) {
+            image.Areas[34].Enemy = Hex("01");
+        } else if (shape == QLatin1String("four")) {
+            for (int a = 206; a <= 209; ++a)
+                image.Areas[a].Enemy = Hex("01");
+        } else if (shape == QLatin1String("behind")) {
+            image.Areas[150].Enemy = Hex("01");
+            image.Areas[151].ShareEnemyWith = 100;
+        } else {
+            // Area 120's block of three pages is read by 121 and 122 too; 123 starts three bytes
+            // in, at its second page.
+            image.Areas[120].Enemy = Hex("03 07 3A 03 05 10 03 0B 22 FF");
+            image.Areas[121].ShareEnemyWith = 120;
+            image.Areas[122].ShareEnemyWith = 120;
+            AreaAddressTable table;
+            image.Build(&table);
+            const qint64 pointer = table.Enemy[120] + 3 - 0x8010;
+            image.Patches.push_back({0x12564 + 20 * 12 + 3, std::uint8_t(pointer >> 8)});
+            image.Patches.push_back({0x1256E + 20 * 12 + 3, std::uint8_t(pointer & 0xFF)});
+        }
+        ImageFixture f;
+        f.Write(image);
+        const QByteArray before = f.Bytes();
+        for (int area : areas) {
+            EditorState s = f.Load(area);
+            if (shape != QLatin1String("middle")) {
+                QCOMPARE(s.Document.LastEnemyPage, -1);
+                QCOMPARE(s.Document.EnemyCount(), 0);
+            }
+            const Outcome saved = SaveArea(s);
+            QVERIFY2(saved.Ok,
+                     qPrintable(QStringLiteral("area %1: %2").arg(area).arg(saved.Message)));
+            QCOMPARE(Differences(before, f.Bytes()), QList<qint64>{});
+        }
+    }
+
     void finalByteIsKept_data()
     {
         QTest::addColumn<std::vector<std::uint8_t>>("data");
@@ -303,6 +360,9 @@ private Q_SLOTS:
         QTest::newRow("enemy data too long") << 3 << QStringLiteral("enemy data needs");
         QTest::newRow("read-only file") << 4 << QStringLiteral("read-only");
         QTest::newRow("end marker inside the stream") << 5 << QStringLiteral("read back");
+        QTest::newRow("object below the page's last row") << 6 << QStringLiteral("Object #3");
+        QTest::newRow("enemy below row 15")
+            << 7 << QStringLiteral("Enemy #001 lies at column 1, row 16");
     }
 
     void refusals()
@@ -331,6 +391,8 @@ private Q_SLOTS:
         case 4:
             QFile::setPermissions(f.path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
             break;
+        case 6: d.Objects.push_back(Normal(1, 9, 15)); break;
+        case 7: d.Enemies[1].Y = 16; break;
         case 5:
             d.Objects.push_back(Special(15, 3, 3));
             d.Objects.push_back(Normal(1, 3, 4));

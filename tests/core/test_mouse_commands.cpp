@@ -43,6 +43,8 @@ private Q_SLOTS:
     void draggedSpecialObjectKeepsItsKind();
     void draggedEnemyFollowsThePageRule();
     void dragTargetNeverGoesNegative();
+    void dragsStayOnTheGrid_data();
+    void dragsStayOnTheGrid();
 };
 
 void TestMouseCommands::press_data()
@@ -207,6 +209,50 @@ void TestMouseCommands::dragTargetNeverGoesNegative()
     PressOnView(s, Tables(), Pixel(3, 2), offset);
     MoveOverView(s, Tables(), QPointF(-40, -3), Qt::LeftButton, offset);
     QCOMPARE(s.Document.Objects[1], Normal(kTwoBricks, 0, 0));
+}
+
+void TestMouseCommands::dragsStayOnTheGrid_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("enemy");
+    QTest::addColumn<QPoint>("scroll");
+    QTest::addColumn<QPoint>("tile");  // the view's tile under the mouse
+    QTest::addColumn<QPoint>("expected");
+
+    // The view shows 17 rows and columns: the band right and below lies past a page.
+    QTest::newRow("h object to the bottom row stays on row 14")
+        << false << false << QPoint(0, 0) << QPoint(5, 16) << QPoint(5, 14);
+    QTest::newRow("h object to row 15 stays on its page")
+        << false << false << QPoint(0, 0) << QPoint(5, 15) << QPoint(5, 14);
+    QTest::newRow("h enemy to the bottom row stays on row 15")
+        << false << true << QPoint(0, 0) << QPoint(5, 16) << QPoint(5, 15);
+    QTest::newRow("h object past column 255")
+        << false << false << QPoint(240, 0) << QPoint(16, 3) << QPoint(255, 3);
+    QTest::newRow("v object to column 16 stays on column 15")
+        << true << false << QPoint(0, 0) << QPoint(16, 5) << QPoint(15, 5);
+    QTest::newRow("v enemy to column 16 stays on column 15")
+        << true << true << QPoint(0, 0) << QPoint(16, 5) << QPoint(15, 5);
+    QTest::newRow("v object past row 255")
+        << true << false << QPoint(0, 241) << QPoint(3, 16) << QPoint(3, 255);
+}
+
+void TestMouseCommands::dragsStayOnTheGrid()
+{
+    QFETCH(bool, vertical);
+    QFETCH(bool, enemy);
+    QFETCH(QPoint, scroll);
+    QFETCH(QPoint, tile);
+    QFETCH(QPoint, expected);
+    AreaDocument doc = MakeDocument(vertical, {Normal(1, 2, 2)}, {{1, 3, 3}});
+    doc.FreeEnemyBytes = 0;
+    EditorState s = MakeEditingState(doc);
+    s.View.EditTarget = enemy ? 1 : 0;
+    s.View.ScrollX = scroll.x();
+    s.View.ScrollY = scroll.y();
+    MoveOverView(s, Tables(), Pixel(tile.x(), tile.y()), Qt::LeftButton, QPoint(0, 0));
+    const QPoint at = enemy ? QPoint(s.Document.Enemies[1].X, s.Document.Enemies[1].Y)
+                            : QPoint(s.Document.Objects[1].X, s.Document.Objects[1].Y);
+    QCOMPARE(at, expected);
 }
 
 QTEST_APPLESS_MAIN(TestMouseCommands)

@@ -174,16 +174,50 @@ bool ReadsBackAs(const RomFile &rom, const AreaDocument &doc)
             return false;
         }
     }
-    // Enemies compare as (type, page, column nibble, row nibble): the orientation of the reload
-    // may differ when the direction bit was flipped without a refresh.
+    // Enemies read back at their own positions. When the direction bit was flipped without a
+    // refresh the reload takes the other orientation: then they compare as (type, page, column,
+    // row), each part whole, so nothing that does not fit its nibble can pass.
     const auto raw = [](const AreaEnemy &e, int vertical) {
         const int page = (vertical ? e.Y : e.X) / 16;
-        return std::array<int, 4>{e.Type & 255, page, e.X & 15, e.Y & 15};
+        return std::array<int, 4>{e.Type & 255, page, vertical ? e.X : e.X % 16,
+                                  vertical ? e.Y % 16 : e.Y};
     };
-    for (int n = 1; n <= doc.EnemyCount(); ++n)
-        if (raw(doc.Enemies[n], doc.IsVertical) != raw(back.Enemies[n], back.IsVertical))
+    for (int n = 1; n <= doc.EnemyCount(); ++n) {
+        const AreaEnemy &a = doc.Enemies[n];
+        const AreaEnemy &b = back.Enemies[n];
+        if (doc.IsVertical == back.IsVertical ? (a.Type & 255) != b.Type || a.X != b.X || a.Y != b.Y
+                                              : raw(a, doc.IsVertical) != raw(b, back.IsVertical))
             return false;
+    }
     return true;
+}
+
+/** Every object and enemy lies where the streams can hold it (the document in EditingForm). */
+Outcome CheckPositions(const AreaDocument &doc)
+{
+    const bool vertical = doc.IsVertical != 0;
+    for (int n = 1; n <= doc.ObjectCount(); ++n) {
+        const AreaObject &o = doc.Objects[n];
+        if (!FitsTheStreams(o, vertical))
+            return Outcome::Failure(
+                QStringLiteral("%1 lies at column %2, row %3, where the level data cannot hold it: "
+                               "it would be saved somewhere else.\n\nMove it back onto the area.")
+                    .arg(ObjectLabel(n, o))
+                    .arg(o.X)
+                    .arg(o.Y));
+    }
+    for (int n = 1; n <= doc.EnemyCount(); ++n) {
+        const AreaEnemy &e = doc.Enemies[n];
+        if (!FitsTheStreams(e, vertical))
+            return Outcome::Failure(
+                QStringLiteral("Enemy #%1 lies at column %2, row %3, where the enemy data cannot "
+                               "hold it: it would be saved somewhere else.\n\nMove it back onto "
+                               "the area.")
+                    .arg(n, 3, 10, QLatin1Char('0'))
+                    .arg(e.X)
+                    .arg(e.Y));
+    }
+    return Outcome::Success();
 }
 
 }  // namespace
@@ -211,6 +245,8 @@ Outcome EncodeStreams(const AreaDocument &doc, std::vector<std::uint8_t> &level,
 
 Outcome EncodeArea(const AreaDocument &document, RomVariant variant, RomFile &rom)
 {
+    if (Outcome fits = CheckPositions(document); !fits)
+        return fits;
     AreaDocument doc = document;
     SortIntoStreamOrder(doc, true);
 
@@ -229,6 +265,13 @@ Outcome EncodeArea(const AreaDocument &document, RomVariant variant, RomFile &ro
                 .arg(marker - doc.LevelRoomEnd)
                 .arg(HexOffset(doc.LevelDataOffset)));
 
+    // An area without enemies and without pages has enemy data that is nothing but its final
+    // byte: the region is that one byte, written back as it was (in real images the next area's
+    // data follows at once).
+    if (doc.EnemyCount() == 0 && doc.LastEnemyPage < 0) {
+        enemies.clear();
+        lastOccupiedPage = -1;
+    }
     // The area keeps its pages 0..LastEnemyPage; the region ends with the final byte.
     const int lastPage = std::max(doc.LastEnemyPage, lastOccupiedPage);
     const qint64 q = doc.EnemyDataOffset + qint64(enemies.size());

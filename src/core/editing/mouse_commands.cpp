@@ -98,6 +98,7 @@ CommandResult MoveOverView(EditorState &state, const PropertyTables &tables, QPo
         AreaEnemy &e = doc.Enemies[std::size_t(state.View.SelectedEnemy)];
         e.X = target.x();
         e.Y = target.y();
+        ClampToGrid(e, doc.IsVertical != 0);
         KeepEnemyInView(state);
         return r;
     }
@@ -114,9 +115,10 @@ CommandResult MoveOverView(EditorState &state, const PropertyTables &tables, QPo
     } else {
         o.Y = target.y();
     }
+    // The mouse may point past the rows and columns the level data can hold: the object stays
+    // on the grid, where it will be saved.
+    ClampToGrid(o, doc.IsVertical != 0);
     FollowObjectEdge(state, tables);
-    // A row past the page's last one belongs to the next page (horizontal areas).
-    ToEditingForm(doc);
     return r;
 }
 
