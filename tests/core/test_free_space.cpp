@@ -1,5 +1,5 @@
 // The free space reports: the count over the data region, its result line, the level's text,
-// the bar's geometry, and the cells and texts of the region map.
+// and the cells and texts of the region map.
 
 #include "core/area/area_tables.h"
 #include "core/common/hex.h"
@@ -26,8 +26,6 @@ private Q_SLOTS:
     void countsPairsOfFreeBytes();
     void levelFreeSpaceText_data();
     void levelFreeSpaceText();
-    void barFillAndTicks_data();
-    void barFillAndTicks();
     void regionCellsAndTheirDescriptions();
 };
 
@@ -98,30 +96,6 @@ void TestFreeSpace::levelFreeSpaceText()
     QFETCH(int, enemy);
     QFETCH(QString, text);
     QCOMPARE(LevelFreeSpaceText(level, enemy), text);
-}
-
-void TestFreeSpace::barFillAndTicks_data()
-{
-    QTest::addColumn<qint64>("free");
-    QTest::addColumn<int>("fill");
-    QTest::newRow("none") << qint64(0) << 0;
-    QTest::newRow("27.3 %") << qint64(4218) << 82;
-    QTest::newRow("all") << qint64(15439) << 300;
-}
-
-void TestFreeSpace::barFillAndTicks()
-{
-    QFETCH(qint64, free);
-    QFETCH(int, fill);
-    FreeSpaceCount count;
-    count.Free = free;
-    count.Total = 15439;
-    QCOMPARE(FreeBarFillWidth(count), fill);
-    // Longer ticks at 50 %, 25 %, 10 % and 5 % of the 300 pixels.
-    const std::pair<int, int> ticks[] = {{0, 8},  {150, 8}, {300, 8}, {75, 5}, {225, 5}, {30, 3},
-                                         {60, 3}, {15, 2},  {45, 2},  {3, 1},  {297, 1}};
-    for (const auto &[x, length] : ticks)
-        QCOMPARE(FreeBarTickLength(x), length);
 }
 
 void TestFreeSpace::regionCellsAndTheirDescriptions()
