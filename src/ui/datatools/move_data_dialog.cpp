@@ -4,7 +4,6 @@
 #include "ui/common/user_prompts.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,11 +67,13 @@ void MoveDataDialog::CreateWidgets(qint64 currentOffset, int size, const QString
     m_ok->setDefault(true);
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancel->setAutoDefault(false);
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(m_find, QDialogButtonBox::ActionRole);
-    buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(m_cancel, QDialogButtonBox::RejectRole);
-    layout->addWidget(buttons);
+    // The finder stands apart from the buttons that close the dialog.
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_find);
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
