@@ -135,7 +135,7 @@ void TestDataMove::checksComeInTheirOrder_data()
     QTest::newRow("12600, pointers only") << level << s20 << "12600" << only << zone;
     QTest::newRow("first of the zone") << enemy << 1 << "12510" << move << zone;
     QTest::newRow("last of the zone") << enemy << 1 << "12707" << copy << zone;
-    QTest::newRow("range before zone") << level << s20 << "F00000" << only << range;
+    QTest::newRow("only the last five: the zone") << level << s20 << "F12600" << only << zone;
     QTest::newRow("S 20 at 1250A, copied") << level << s20 << "1250A" << copy << levelZone;
     QTest::newRow("S 20 at 1250A, pointers only") << level << s20 << "1250A" << only << QString();
     QTest::newRow("S 20 ends at 1250E") << level << s20 << "124FA" << copy << QString();

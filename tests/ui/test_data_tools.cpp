@@ -237,6 +237,11 @@ void TestDataTools::moveRefusesThenMoves()
     QVERIFY(!f.GetEditor().HasUnsavedChanges());
     QCOMPARE(f.GetEditor().UndoStack().count(), 0);
     QCOMPARE(quint8(f.RomBytes()[from]), quint8(0xFF));
+    // The total report counts the old place as free room now.
+    const FreeSpaceCount count = CountFreeSpace(f.Rom());
+    QVERIFY(std::any_of(count.Runs.begin(), count.Runs.end(), [from](const FreeRun &run) {
+        return run.Offset <= from && from < run.Offset + run.Length;
+    }));
 }
 
 void TestDataTools::moveTakesTheSizeFromTheFile()

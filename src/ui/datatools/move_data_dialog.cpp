@@ -41,7 +41,6 @@ void MoveDataDialog::CreateWidgets(qint64 currentOffset, int size, const QString
     grid->addWidget(new QLabel(QString::number(size), this), 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Move to :"), this), 2, 0);
     m_target = new QLineEdit(HexOffset(currentOffset), this);
-    m_target->setMaxLength(16);
     auto *targetRow = new QHBoxLayout;
     targetRow->addWidget(m_target);
     targetRow->addWidget(new QLabel(MoveTargetNote(), this));
