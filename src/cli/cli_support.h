@@ -61,5 +61,10 @@ int Resave(const QStringList &args, QTextStream &out, QTextStream &err);
 int Check(const QStringList &args, QTextStream &out, QTextStream &err);
 int Render(const QStringList &args, QTextStream &out, QTextStream &err);
 int Sheets(const QStringList &args, QTextStream &out, QTextStream &err);
+int Dump(const QStringList &args, QTextStream &out, QTextStream &err);
+int Insert(const QStringList &args, QTextStream &out, QTextStream &err);
+int MoveLevel(const QStringList &args, QTextStream &out, QTextStream &err);
+int MoveEnemies(const QStringList &args, QTextStream &out, QTextStream &err);
+int Free(const QStringList &args, QTextStream &out, QTextStream &err);
 
 }  // namespace reshaper::cli

@@ -28,6 +28,16 @@ const std::map<QString, Command> &Commands()
               "        [--no-selection] [--full] [--scale=N]"),
           Render}},
         {QStringLiteral("sheets"), {QStringLiteral("sheets OUTDIR [--rom=ROM]"), Sheets}},
+        {QStringLiteral("dump"), {QStringLiteral("dump ROM OUT.vxl"), Dump}},
+        {QStringLiteral("insert"), {QStringLiteral("insert ROM IN.vxl"), Insert}},
+        {QStringLiteral("move-level"),
+         {QStringLiteral("move-level ROM AREA OFFSET|auto [--pointers-only|--copy|--move]"),
+          MoveLevel}},
+        {QStringLiteral("move-enemies"),
+         {QStringLiteral("move-enemies ROM AREA OFFSET|auto [--pointers-only|--copy|--move]"),
+          MoveEnemies}},
+        {QStringLiteral("free"),
+         {QStringLiteral("free ROM [--json] [--map OUT.png] [--area=N]"), Free}},
     };
     return kCommands;
 }

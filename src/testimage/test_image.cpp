@@ -122,6 +122,13 @@ QByteArray TestImage::Build(AreaAddressTable *addresses) const
         }
     } else {
         const qint64 shift = Variant == RomVariant::SnesCopier ? kCopierShift : 0;
+        if (FreeRoomFilled) {
+            // The enemy pointer zone between the two parts of the region keeps its bytes.
+            for (qint64 at = kLevelDataStart; at < kLevelDataLimit; ++at)
+                Put(image, at + shift, {0xFF});
+            for (qint64 at = kEnemyDataStart; at <= kEnemyDataLimit; ++at)
+                Put(image, at + shift, {0xFF});
+        }
         qint64 enemyAt = kEnemyDataStart + shift;
         for (int a = 0; a < kAreaCount; ++a) {
             if (Areas[a].ShareEnemyWith >= 0) {
@@ -187,6 +194,7 @@ Outcome TestImage::FromJson(const QJsonObject &json, TestImage &image)
     image = TestImage(variant == QLatin1String("SnesCopier")  ? RomVariant::SnesCopier
                       : variant == QLatin1String("DiskImage") ? RomVariant::DiskImage
                                                               : RomVariant::NesCartridge);
+    image.FreeRoomFilled = json.value(QStringLiteral("free_room_filled")).toBool();
     const QJsonArray starts = json.value(QStringLiteral("world_starts")).toArray();
     for (int i = 0; i < 8 && i < starts.size(); ++i)
         image.WorldStartBytes[i] = std::uint8_t(starts[i].toInt());
@@ -195,6 +203,11 @@ Outcome TestImage::FromJson(const QJsonObject &json, TestImage &image)
         const int index = a.value(QStringLiteral("area")).toInt(-1);
         if (index < 0 || index >= kAreaCount)
             return Outcome::Failure(QStringLiteral("An area entry has no valid \"area\" number."));
+        // An area may read the data of an earlier one instead of data of its own.
+        image.Areas[index].ShareLevelWith = a.value(QStringLiteral("share_level_with")).toInt(-1);
+        image.Areas[index].ShareEnemyWith = a.value(QStringLiteral("share_enemy_with")).toInt(-1);
+        if (!a.contains(QStringLiteral("header")))
+            continue;
         AreaDocument doc;
         const std::vector<std::uint8_t> header =
             HexBytes(a.value(QStringLiteral("header")).toString());

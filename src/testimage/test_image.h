@@ -49,6 +49,11 @@ public:
     std::array<TestArea, kAreaCount> Areas;
     /** Bytes written last, over everything else: (offset, value). */
     std::vector<std::pair<qint64, std::uint8_t>> Patches;
+    /**
+     * Fills the bytes of the data region that no area's data takes with 0xFF, as real images
+     * keep their free room (cartridge and copier images; otherwise they hold 0).
+     */
+    bool FreeRoomFilled = false;
     /** Image size; 0 picks the usual size of the variant. */
     qint64 Size = 0;
 

@@ -23,10 +23,13 @@ public:
     int SaveQuestions = 0;
     QStringList MessageCaptions;
     QStringList MessageTexts;
+    QList<MessageKind> MessageKinds;
     int AboutBoxes = 0;
     /** Answers of the input boxes, in order; an empty text cancels. Their prompts are recorded. */
     QStringList TextAnswers;
     QStringList TextPrompts;
+    /** The default texts the input boxes offered. */
+    QStringList TextDefaults;
     /** Answers of the yes/no questions, in order (No when none is left); their texts are recorded. */
     QList<bool> YesNoAnswers;
     QStringList YesNoQuestions;
@@ -44,10 +47,12 @@ public:
         OfferedPaths << defaultText;
         return RomPathAnswers.isEmpty() ? QString() : RomPathAnswers.takeFirst();
     }
-    void ShowMessage(QWidget *, const QString &caption, const QString &text, MessageKind) override
+    void ShowMessage(QWidget *, const QString &caption, const QString &text,
+                     MessageKind kind) override
     {
         MessageCaptions << caption;
         MessageTexts << text;
+        MessageKinds << kind;
     }
     SaveChangesAnswer AskSaveChanges(QWidget *) override
     {
@@ -55,9 +60,11 @@ public:
         return SaveAnswers.isEmpty() ? SaveChangesAnswer::Cancel : SaveAnswers.takeFirst();
     }
     void ShowAboutBox(QWidget *) override { ++AboutBoxes; }
-    QString AskText(QWidget *, const QString &prompt, const QString &, const QString &) override
+    QString AskText(QWidget *, const QString &prompt, const QString &,
+                    const QString &defaultText) override
     {
         TextPrompts << prompt;
+        TextDefaults << defaultText;
         return TextAnswers.isEmpty() ? QString() : TextAnswers.takeFirst();
     }
     bool AskYesNo(QWidget *, const QString &, const QString &text) override

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace reshaper {
 
 QString DialogPrompts::AskRomPath(QWidget *parent, const QString &defaultText)
@@ -20,8 +22,10 @@ QString DialogPrompts::AskRomPath(QWidget *parent, const QString &defaultText)
 void DialogPrompts::ShowMessage(QWidget *parent, const QString &caption, const QString &text,
                                 MessageKind kind)
 {
-    QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
-                    caption, text, QMessageBox::Ok, parent);
+    const QMessageBox::Icon icon = kind == MessageKind::Warning ? QMessageBox::Warning
+                                   : kind == MessageKind::Plain ? QMessageBox::NoIcon
+                                                                : QMessageBox::Information;
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -46,10 +50,15 @@ void DialogPrompts::ShowAboutBox(QWidget *parent)
 QString DialogPrompts::AskText(QWidget *parent, const QString &prompt, const QString &title,
                                const QString &defaultText)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(parent);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    // Wide enough to show a whole path.
+    if (auto *edit = box.findChild<QLineEdit *>())
+        edit->setMinimumWidth(
+            std::min(edit->fontMetrics().horizontalAdvance(defaultText) + 80, 800));
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 bool DialogPrompts::AskYesNo(QWidget *parent, const QString &caption, const QString &text)

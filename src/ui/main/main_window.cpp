@@ -349,6 +349,7 @@ void MainWindow::SyncOptionMarks()
 void MainWindow::ClaimEntry(QAction *action, bool cartridgeOnly, const QString &reason)
 {
     m_menus.Pending.removeAll(action);
+    action->setEnabled(true);  // menus start disabled; cartridge-only entries follow the image
     if (cartridgeOnly)
         m_cartridgeOnly.insert(action, reason);
     UpdateEntryStates();

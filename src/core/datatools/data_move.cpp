@@ -1,0 +1,275 @@
+#include "core/datatools/data_move.h"
+
+#include "core/area/area_codec.h"
+#include "core/common/hex.h"
+#include "core/rom/rom_file.h"
+
+namespace reshaper {
+
+namespace {
+
+// A copied block ends before the last byte of the region, and before the two bytes in front of
+// the pointer zone: the byte after enemy data stays free.
+constexpr qint64 kCopyLimit = kDataRegionLast - 1;
+constexpr qint64 kCopyLimitBeforeZone = kPointerZoneFirst - 2;
+
+QString CapitalKindWord(DataKind kind)
+{
+    return kind == DataKind::Level ? QStringLiteral("Level") : QStringLiteral("Enemy");
+}
+
+}  // namespace
+
+qint64 ParseMoveOffset(const QString &text)
+{
+    static const QString kDigits = QStringLiteral("0123456789ABCDEF");
+    const QString digits = text.right(5).rightJustified(5, QLatin1Char('0'));
+    qint64 value = 0;
+    for (const QChar c : digits)
+        value = value * 16 + std::max(0, int(kDigits.indexOf(c.toUpper())));
+    return value;
+}
+
+QString MoveDialogTitle(DataKind kind)
+{
+    return QStringLiteral("Move %1 data").arg(KindWord(kind));
+}
+
+QString MoveRefusalCaption(DataKind kind)
+{
+    return QStringLiteral("Can't move %1 data there!").arg(KindWord(kind));
+}
+
+QString CurrentLocationLabel(DataKind kind)
+{
+    return QStringLiteral("Current %1 location :").arg(KindWord(kind));
+}
+
+QString DataSizeLabel(DataKind kind)
+{
+    return QStringLiteral("%1 data size (bytes) :").arg(CapitalKindWord(kind));
+}
+
+QString MoveOptionText(DataKind kind, MoveOption option)
+{
+    switch (option) {
+    case MoveOption::PointersOnly: return QStringLiteral("Change pointers only");
+    case MoveOption::Copy:
+        return QStringLiteral("Change pointers and copy %1 data to new address")
+            .arg(KindWord(kind));
+    case MoveOption::CopyAndFree: break;
+    }
+    return QStringLiteral("Change pointers, copy %1 data to new address, and delete data at actual "
+                          "address to free space")
+        .arg(KindWord(kind));
+}
+
+QString MoveTargetNote()
+{
+    return QStringLiteral("(hex) (between 101C9 and 1400B)");
+}
+
+QString NoFreePlaceText(DataKind kind, int size)
+{
+    return QStringLiteral("No free place takes this %1 data: it needs %2 free bytes in a row, "
+                          "where every area still reads as it does now.")
+        .arg(KindWord(kind))
+        .arg(size + 2);
+}
+
+QString CartridgeOnlyReason()
+{
+    return QStringLiteral(
+        "Only for cartridge images: copier and disk images hold other data at these offsets.");
+}
+
+DataMover::DataMover(const RomFile &rom, const AreaAddressTable &table, RomVariant variant,
+                     DataKind kind, int area)
+    : m_bytes(rom.Bytes()),
+      m_table(table),
+      m_variant(variant),
+      m_kind(kind),
+      m_area(area),
+      m_layout(AnalyseData(rom, table, variant))
+{
+    m_size = DataSize(m_layout.Documents[std::size_t(area)], kind);
+    m_block = m_layout.Block(kind, area);
+    m_sharedWith = m_layout.AreasReading(m_block, area);
+
+    m_read.assign(std::size_t(m_bytes.size()), false);
+    const auto mark = [this](const DataBlock &block) {
+        for (qint64 at = std::max<qint64>(block.First, 0);
+             at <= block.Last && at < qint64(m_read.size()); ++at)
+            m_read[std::size_t(at)] = true;
+    };
+    for (int a = 0; a < kAreaCount; ++a) {
+        mark(m_layout.LevelBlocks[std::size_t(a)]);
+        mark(m_layout.EnemyBlocks[std::size_t(a)]);
+    }
+
+    // Only bytes of the data room that no other block reads are freed: shared data stays for
+    // the areas that still read it, and nothing outside the region is ever wiped.
+    for (qint64 at = m_block.First; at <= m_block.Last; ++at) {
+        if (!InDataRoom(at))
+            continue;
+        bool readByOther = false;
+        for (int a = 0; a < kAreaCount && !readByOther; ++a) {
+            const bool levelIsOther = !(a == area && kind == DataKind::Level);
+            const bool enemyIsOther = !(a == area && kind == DataKind::Enemy);
+            readByOther = (levelIsOther && m_layout.LevelBlocks[std::size_t(a)].Contains(at)) ||
+                          (enemyIsOther && m_layout.EnemyBlocks[std::size_t(a)].Contains(at));
+        }
+        if (!readByOther)
+            m_freeable.push_back(at);
+    }
+}
+
+QString DataMover::PlaceRefusal(qint64 target, MoveOption option) const
+{
+    if (target > kMoveTargetLast || target < kDataRegionFirst)
+        return QStringLiteral("Address must be between $101C9 and $1400B.");
+    if (InPointerZone(target))
+        return QStringLiteral("Addresses from $12510 to $12707 are used for enemy pointer data. "
+                              "You can't move level data there!");
+    if (option == MoveOption::PointersOnly)
+        return {};
+    const QString kind = CapitalKindWord(m_kind);
+    if (target + m_size > kCopyLimit)
+        return kind + QStringLiteral(" data won't fit there, it exceeds $1400F!");
+    if (target < kPointerZoneFirst && target + m_size > kCopyLimitBeforeZone)
+        return kind +
+               QStringLiteral(" data won't fit there, it would overwrite enemy pointer data!");
+    // The byte before the new place and the place itself must be free: 0xFF bytes, and none of
+    // them part of an area's data (an 0xFF byte can be a header or entry byte).
+    bool free = true;
+    for (qint64 at = target - 1; at <= target + m_size && free; ++at)
+        free = ByteAt(at) == 0xFF;
+    for (qint64 at = target; at < target + CopiedLength() && free; ++at)
+        free = !m_read[std::size_t(at)];  // inside the file: the byte was 0xFF
+    if (!free)
+        return kind + QStringLiteral(
+                          " data won't fit there, it would overwrite some level or enemy data!");
+    if (m_block.First < 0 || m_block.Last >= m_bytes.size())
+        return kind + QStringLiteral(" data can't be copied: it runs past the end of the file.");
+    return {};
+}
+
+QString DataMover::ReadBackRefusal(const RomFile &after, const AreaAddressTable &table,
+                                   qint64 target, MoveOption option,
+                                   std::vector<int> &changed) const
+{
+    const QString kind = CapitalKindWord(m_kind);
+    changed = {m_area};
+    for (int a = 0; a < kAreaCount; ++a) {
+        const AreaDocument &before = m_layout.Documents[std::size_t(a)];
+        const AreaDocument now = DecodeArea(after, table, a, m_variant);
+        if (a == m_area) {
+            if (option == MoveOption::PointersOnly || ReadsAsBefore(before, now))
+                continue;
+            // The decoder ends enemy data at an empty page at or after the next area's data.
+            const qint64 end = EnemyDataEndOf(table, a, m_variant);
+            if (m_kind == DataKind::Enemy && target + m_size - 1 >= end - 1) {
+                const QString where = end - 1 <= kDataRegionFirst
+                                          ? QStringLiteral("anywhere in the region")
+                                          : QStringLiteral("from %1 on").arg(HexOffset(end - 1));
+                return QStringLiteral("Enemy data won't fit there, it would not read back as it "
+                                      "is: %1, a page without enemies ends this area's enemy "
+                                      "data, and this data has such a page before its last "
+                                      "enemy.")
+                    .arg(where);
+            }
+            return kind + QStringLiteral(" data won't fit there, it would not read back as it is.");
+        }
+        if (!ReadsAsBefore(before, now))
+            return kind + QStringLiteral(" data won't fit there, %1 would no longer read as it "
+                                         "does now (the end of its enemy data follows this "
+                                         "area's pointer).")
+                              .arg(AreaLabel(a));
+        if (!(before == now))
+            changed.push_back(a);
+    }
+    return {};
+}
+
+MoveResult DataMover::Check(qint64 target, MoveOption option) const
+{
+    MoveResult result;
+    result.Target = target;
+    if (m_variant != RomVariant::NesCartridge) {
+        result.Verdict = Outcome::Failure(CartridgeOnlyReason());
+        return result;
+    }
+    if (const QString refusal = PlaceRefusal(target, option); !refusal.isEmpty()) {
+        result.Verdict = Outcome::Failure(refusal);
+        return result;
+    }
+    // Pointer, copy and freed bytes: one set of writes, committed together by the caller.
+    for (const auto &write : PointerWrites(m_kind, m_area, target))
+        result.Writes.push_back(write);
+    if (option != MoveOption::PointersOnly) {
+        for (qint64 i = 0; i < CopiedLength(); ++i)
+            result.Writes.emplace_back(target + i, std::uint8_t(ByteAt(m_block.First + i)));
+    }
+    if (option == MoveOption::CopyAndFree) {
+        for (const qint64 at : m_freeable)
+            result.Writes.emplace_back(at, std::uint8_t(0xFF));
+        result.FreedBytes = int(m_freeable.size());
+        result.StillReading = m_sharedWith;
+    }
+
+    RomFile after = RomFile::FromBytes(m_bytes);
+    for (const auto &[at, value] : result.Writes)
+        after.Write(at, value);
+    AreaAddressTable table = m_table;
+    SetTableEntry(table, m_kind, m_area, target);
+    if (const QString refusal = ReadBackRefusal(after, table, target, option, result.ChangedAreas);
+        !refusal.isEmpty()) {
+        result.Verdict = Outcome::Failure(refusal);
+        result.Writes.clear();
+    }
+    return result;
+}
+
+std::optional<qint64> DataMover::FindFreePlace(MoveOption option) const
+{
+    if (m_variant != RomVariant::NesCartridge)
+        return std::nullopt;
+    const MoveOption search = option == MoveOption::PointersOnly ? MoveOption::Copy : option;
+    for (qint64 target = kDataRegionFirst; target <= kMoveTargetLast; ++target) {
+        // Cheap first: most offsets fail at their first byte.
+        if (ByteAt(target) != 0xFF || !PlaceRefusal(target, search).isEmpty())
+            continue;
+        if (Check(target, search).Verdict)
+            return target;
+    }
+    return std::nullopt;
+}
+
+MoveResult MoveData(RomFile &rom, const AreaAddressTable &table, RomVariant variant, DataKind kind,
+                    int area, qint64 target, MoveOption option)
+{
+    if (area < 0 || area > kLastAreaIndex) {
+        MoveResult result;
+        result.Verdict =
+            Outcome::Failure(QStringLiteral("There is no area %1; areas are numbered 0 to %2.")
+                                 .arg(area)
+                                 .arg(kLastAreaIndex));
+        return result;
+    }
+    const DataMover mover(rom, table, variant, kind, area);
+    MoveResult result = mover.Check(target, option);
+    for (const auto &[at, value] : result.Writes)
+        rom.Write(at, value);
+    return result;
+}
+
+QString StillUsedNote(DataKind kind, qint64 from, const MoveResult &result)
+{
+    if (result.StillReading.empty())
+        return {};
+    return QStringLiteral("The old %1 data at %2 is still read by %3, so the bytes they read were "
+                          "kept. Moving their %1 data too gives them data of their own.")
+        .arg(KindWord(kind), HexOffset(from), AreaListLabel(result.StillReading));
+}
+
+}  // namespace reshaper

@@ -1,0 +1,156 @@
+#include "core/datatools/level_dump.h"
+
+#include "core/datatools/data_move.h"
+#include "core/datatools/data_region.h"
+#include "core/rom/rom_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace reshaper {
+
+namespace {
+
+std::filesystem::path FileSystemPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+}  // namespace
+
+QString DefaultDumpPath(const QString &romPath)
+{
+    return romPath.left(std::max<qsizetype>(0, romPath.size() - 4)) + QStringLiteral(".vxl");
+}
+
+bool IsSameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(FileSystemPath(a), FileSystemPath(b), error);
+    return !error && same;
+}
+
+QString DumpPrompt()
+{
+    return QStringLiteral("Dump level data in which file?");
+}
+
+QString DumpTitle()
+{
+    return QStringLiteral("Dump level data");
+}
+
+QString InsertPrompt()
+{
+    return QStringLiteral("Get level data from which file?");
+}
+
+QString InsertTitle()
+{
+    return QStringLiteral("Insert level data");
+}
+
+QString DumpDoneText()
+{
+    return QStringLiteral("Dump done.");
+}
+
+QString InsertDoneText()
+{
+    return QStringLiteral("Level data insertion done.");
+}
+
+QString SameFileText()
+{
+    return QStringLiteral("Dump file can't be the same as ROM file!");
+}
+
+Outcome DumpLevelData(const QString &romPath, RomVariant variant, const QString &dumpPath)
+{
+    if (variant != RomVariant::NesCartridge)
+        return Outcome::Failure(CartridgeOnlyReason());
+    if (IsSameFile(romPath, dumpPath))
+        return Outcome::Failure(SameFileText());
+    RomFile rom;
+    if (Outcome opened = rom.Open(romPath); !opened)
+        return opened;
+    if (rom.Size() < kDumpFirst + kDumpLength)
+        return Outcome::Failure(
+            QStringLiteral("The ROM file ends at %1 bytes, before the end of the level data.")
+                .arg(rom.Size()));
+    QByteArray bytes = rom.Bytes().mid(kDumpFirst, kDumpLength);
+
+    const QFileInfo info(dumpPath);
+    QString target = dumpPath;
+    if (info.isDir())
+        return Outcome::Failure(QStringLiteral("Dump file (%1) is a folder.").arg(dumpPath));
+    if (info.exists()) {
+        if (!info.isWritable())
+            return Outcome::Failure(QStringLiteral("Dump file (%1) is read-only.").arg(dumpPath));
+        // A longer file keeps what follows the dump.
+        QFile existing(dumpPath);
+        if (!existing.open(QIODevice::ReadOnly))
+            return Outcome::Failure(QStringLiteral("Dump file (%1) can't be read: %2")
+                                        .arg(dumpPath, existing.errorString()));
+        const QByteArray old = existing.readAll();
+        if (old.size() > kDumpLength)
+            bytes += old.mid(kDumpLength);
+        // Through the link to the file itself, so that the link stays a link.
+        target = info.canonicalFilePath();
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Outcome::Failure(QStringLiteral("Dump file (%1) can't be written: %2")
+                                    .arg(dumpPath, file.errorString()));
+    return Outcome::Success();
+}
+
+Outcome ReadDumpFile(const QString &romPath, const QString &dumpPath, QByteArray &data)
+{
+    if (IsSameFile(romPath, dumpPath))
+        return Outcome::Failure(SameFileText());
+    const QFileInfo info(dumpPath);
+    if (info.isDir())
+        return Outcome::Failure(QStringLiteral("Dump file (%1) is a folder.").arg(dumpPath));
+    if (!info.exists() || info.size() == 0)
+        return Outcome::Failure(
+            QStringLiteral("Dump file (%1) is either empty or doesn't exist.").arg(dumpPath));
+    if (info.size() < kDumpLength)
+        return Outcome::Failure(
+            QStringLiteral("Dump file (%1) is only %2 bytes long; a dump holds %3 bytes.")
+                .arg(dumpPath)
+                .arg(info.size())
+                .arg(kDumpLength));
+    QFile file(dumpPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::Failure(
+            QStringLiteral("Dump file (%1) can't be read: %2").arg(dumpPath, file.errorString()));
+    data = file.read(kDumpLength);
+    if (data.size() != kDumpLength)
+        return Outcome::Failure(
+            QStringLiteral("Dump file (%1) can't be read: %2").arg(dumpPath, file.errorString()));
+    return Outcome::Success();
+}
+
+Outcome InsertLevelData(RomFile &rom, RomVariant variant, const QByteArray &dump)
+{
+    if (variant != RomVariant::NesCartridge)
+        return Outcome::Failure(CartridgeOnlyReason());
+    if (dump.size() < kDumpLength)
+        return Outcome::Failure(QStringLiteral("A dump holds %1 bytes.").arg(kDumpLength));
+    for (qint64 i = 0; i < kDumpLength; ++i)
+        rom.Write(kDumpFirst + i, std::uint8_t(dump[i]));
+    return Outcome::Success();
+}
+
+}  // namespace reshaper

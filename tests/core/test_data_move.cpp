@@ -1,0 +1,415 @@
+// Moving level and enemy data: the checks in their order, copying and freeing on images whose
+// areas share data, the finder, and a kill during the commit.
+
+#include "core/area/area_codec.h"
+#include "core/area/area_tables.h"
+#include "core/common/hex.h"
+#include "core/datatools/data_move.h"
+#include "core/rom/rom_file.h"
+#include "data_tools_fixture.h"
+#include "editing_fixture.h"
+
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace reshaper;
+using namespace reshaper::testing;
+
+Q_DECLARE_METATYPE(reshaper::DataKind)
+Q_DECLARE_METATYPE(reshaper::MoveOption)
+
+namespace {
+
+struct Image {
+    RomFile Rom;
+    AreaAddressTable Table;
+};
+
+Image LoadImage(const TestImage &builder)
+{
+    Image image{RomFile::FromBytes(builder.Build()), {}};
+    RomTables tables;
+    FillAreaTables(tables, image.Rom);
+    image.Table = tables.Addresses;
+    return image;
+}
+
+std::vector<AreaDocument> DecodeAll(const RomFile &rom)
+{
+    RomTables tables;
+    FillAreaTables(tables, rom);
+    std::vector<AreaDocument> docs;
+    for (int a = 0; a < kAreaCount; ++a)
+        docs.push_back(DecodeArea(rom, tables.Addresses, a, RomVariant::NesCartridge));
+    return docs;
+}
+
+/** Header, objects and enemies of \a area read the same. */
+void CompareContent(const AreaDocument &before, const AreaDocument &after, int area)
+{
+    const QByteArray where = QByteArray("area ") + QByteArray::number(area);
+    QVERIFY2(before.HeaderBits == after.HeaderBits, where.constData());
+    QVERIFY2(before.Objects == after.Objects, where.constData());
+    QVERIFY2(before.Enemies == after.Enemies, where.constData());
+}
+
+/** The first offset of the free room behind the last level data of the shared image. */
+qint64 FreeRoomStart(const Image &image)
+{
+    const AreaDocument last =
+        DecodeArea(image.Rom, image.Table, kLastAreaIndex, RomVariant::NesCartridge);
+    return last.LevelRoomEnd - last.FreeLevelBytes + 1;  // right after its end byte
+}
+
+}  // namespace
+
+class TestDataMove : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void offsetIsReadAsTheDialogReadsIt_data();
+    void offsetIsReadAsTheDialogReadsIt();
+    void checksComeInTheirOrder_data();
+    void checksComeInTheirOrder();
+    void sizesAsTheDialogsShowThem();
+    void moveKeepsEveryAreaReadingAsBefore_data();
+    void moveKeepsEveryAreaReadingAsBefore();
+    void everyAreaMovesToTheFoundPlace();
+    void readBackRefusals_data();
+    void readBackRefusals();
+    void finderGivesTheLowestPlace();
+    void finderFindsNothingWithoutFreeRoom();
+    void killDuringAMoveLeavesOldOrNewBytes();
+};
+
+void TestDataMove::offsetIsReadAsTheDialogReadsIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("offset");
+    QTest::newRow("lower case, short") << QStringLiteral("1c9") << qint64(0x1C9);
+    QTest::newRow("only the last five count") << QStringLiteral("2101C9") << qint64(0x101C9);
+    QTest::newRow("other characters are 0") << QStringLiteral("12g4z") << qint64(0x12040);
+    QTest::newRow("empty") << QString() << qint64(0);
+    QTest::newRow("spaces are 0") << QStringLiteral(" 1 2 ") << qint64(0x01020);
+}
+
+void TestDataMove::offsetIsReadAsTheDialogReadsIt()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, offset);
+    QCOMPARE(ParseMoveOffset(text), offset);
+}
+
+void TestDataMove::checksComeInTheirOrder_data()
+{
+    QTest::addColumn<DataKind>("kind");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<MoveOption>("option");
+    QTest::addColumn<QString>("refusal");  // empty: accepted
+
+    const QString range = QStringLiteral("Address must be between $101C9 and $1400B.");
+    const QString zone = QStringLiteral("Addresses from $12510 to $12707 are used for enemy "
+                                        "pointer data. You can't move level data there!");
+    const QString levelEnd = QStringLiteral("Level data won't fit there, it exceeds $1400F!");
+    const QString levelZone =
+        QStringLiteral("Level data won't fit there, it would overwrite enemy pointer data!");
+    const QString levelTaken =
+        QStringLiteral("Level data won't fit there, it would overwrite some level or enemy data!");
+    const QString enemyTaken =
+        QStringLiteral("Enemy data won't fit there, it would overwrite some level or enemy data!");
+    const QString enemyEnd = QStringLiteral("Enemy data won't fit there, it exceeds $1400F!");
+    const auto level = DataKind::Level;
+    const auto enemy = DataKind::Enemy;
+    const auto only = MoveOption::PointersOnly;
+    const auto copy = MoveOption::Copy;
+    const auto move = MoveOption::CopyAndFree;
+    const int s20 = kTwentyByteArea;
+
+    QTest::newRow("1c9 reads as 001C9") << level << s20 << "1c9" << move << range;
+    QTest::newRow("1c9, pointers only") << level << s20 << "1c9" << only << range;
+    QTest::newRow("past 1400B") << level << s20 << "1400C" << only << range;
+    QTest::newRow("before the region") << level << s20 << "101C8" << only << range;
+    QTest::newRow("12600, pointers only") << level << s20 << "12600" << only << zone;
+    QTest::newRow("first of the zone") << enemy << 1 << "12510" << move << zone;
+    QTest::newRow("last of the zone") << enemy << 1 << "12707" << copy << zone;
+    QTest::newRow("only the last five: the zone") << level << s20 << "F12600" << only << zone;
+    QTest::newRow("S 20 at 1250A, copied") << level << s20 << "1250A" << copy << levelZone;
+    QTest::newRow("S 20 at 1250A, pointers only") << level << s20 << "1250A" << only << QString();
+    QTest::newRow("S 20 ends at 1250E") << level << s20 << "124FA" << copy << QString();
+    QTest::newRow("past 1400E") << level << s20 << "13FFB" << move << levelEnd;
+    QTest::newRow("ends at 1400E") << level << s20 << "13FFA" << move << QString();
+    QTest::newRow("enemy data past 1400E")
+        << enemy << kEmptyPageArea << "14005" << copy << enemyEnd;
+    QTest::newRow("exceeds before taken") << level << s20 << "1400B" << copy << levelEnd;
+    QTest::newRow("2101C9: the byte before is a pointer")
+        << level << s20 << "2101C9" << copy << levelTaken;
+    QTest::newRow("101C9, pointers only") << level << s20 << "101C9" << only << QString();
+    QTest::newRow("onto another area's data") << enemy << 1 << "12708" << move << enemyTaken;
+    QTest::newRow("the byte before is data") << enemy << 1 << "stop+1" << move << enemyTaken;
+    QTest::newRow("the byte before is free") << enemy << 1 << "stop+2" << move << QString();
+    QTest::newRow("runs into data") << enemy << 1 << "stop-2" << move << enemyTaken;
+    QTest::newRow("0xFF bytes that are an area's data")
+        << enemy << 1 << "ffheader+1" << move << enemyTaken;
+}
+
+void TestDataMove::checksComeInTheirOrder()
+{
+    QFETCH(DataKind, kind);
+    QFETCH(int, area);
+    QFETCH(QString, text);
+    QFETCH(MoveOption, option);
+    QFETCH(QString, refusal);
+
+    TestImage builder = SharedDataImage();
+    // A byte that is not free in the middle of the free room: the "stop".
+    constexpr qint64 kStop = 0x13000;
+    builder.Patches.emplace_back(kStop, 0x00);
+    Image image = LoadImage(builder);
+    if (text.startsWith(QLatin1String("stop")))
+        text = HexOffset(kStop + text.mid(4).toInt());
+    if (text.startsWith(QLatin1String("ffheader")))
+        text = HexOffset(image.Table.Level[kAllFfHeaderArea] + text.mid(8).toInt());
+
+    const QByteArray before = image.Rom.Bytes();
+    const MoveResult result = MoveData(image.Rom, image.Table, RomVariant::NesCartridge, kind, area,
+                                       ParseMoveOffset(text), option);
+    QCOMPARE(result.Verdict.Message, refusal);
+    QCOMPARE(result.Verdict.Ok, refusal.isEmpty());
+    if (!refusal.isEmpty())
+        QVERIFY(image.Rom.Bytes() == before);
+}
+
+void TestDataMove::sizesAsTheDialogsShowThem()
+{
+    const Image image = LoadImage(SharedDataImage());
+    const DataMover level(image.Rom, image.Table, RomVariant::NesCartridge, DataKind::Level,
+                          kTwentyByteArea);
+    QCOMPARE(level.Size(), 20);
+    QCOMPARE(level.From(), image.Table.Level[kTwentyByteArea]);
+    // Three pages, three enemies and the final byte; a one-byte region is one byte.
+    QCOMPARE(
+        DataMover(image.Rom, image.Table, RomVariant::NesCartridge, DataKind::Enemy, kEmptyPageArea)
+            .Size(),
+        2 + 6 + 2);
+    QCOMPARE(
+        DataMover(image.Rom, image.Table, RomVariant::NesCartridge, DataKind::Enemy, 207).Size(),
+        1);
+}
+
+void TestDataMove::moveKeepsEveryAreaReadingAsBefore_data()
+{
+    QTest::addColumn<DataKind>("kind");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<MoveOption>("option");
+    QTest::addColumn<int>("freed");             // bytes of the old block that became 0xFF
+    QTest::addColumn<QList<int>>("stillRead");  // areas that still read the old block
+
+    const auto level = DataKind::Level;
+    const auto enemy = DataKind::Enemy;
+    const auto move = MoveOption::CopyAndFree;
+    QTest::newRow("own level data") << level << 0 << move << 8 << QList<int>{};
+    QTest::newRow("level data read by 6..9")
+        << level << kSharedLevelArea << move << 0 << QList<int>{6, 7, 8, 9};
+    QTest::newRow("one of the areas that share")
+        << level << 7 << move << 0 << QList<int>{5, 6, 8, 9};
+    QTest::newRow("level data, copied only") << level << 0 << MoveOption::Copy << 0 << QList<int>{};
+    QTest::newRow("enemy data read by eight others")
+        << enemy << kSharedEnemyArea << move << 0 << QList<int>{21, 22, 23, 24, 25, 26, 27, 28, 29};
+    QTest::newRow("pointer into the middle") << enemy << kMiddlePointerArea << move << 0
+                                             << QList<int>{20, 21, 22, 23, 24, 25, 26, 27, 29};
+    QTest::newRow("first half freed, second half kept")
+        << enemy << kPartlySharedArea << move << 5 << QList<int>{kPartlySharedArea + 1};
+    QTest::newRow("a neighbour ending in 01 gains an empty page")
+        << enemy << kFinalOneArea + 1 << move << 3 << QList<int>{};
+    QTest::newRow("one-byte region") << enemy << 207 << move << 1 << QList<int>{};
+    QTest::newRow("last area, end bound 0") << enemy << 209 << move << 1 << QList<int>{};
+}
+
+void TestDataMove::moveKeepsEveryAreaReadingAsBefore()
+{
+    QFETCH(DataKind, kind);
+    QFETCH(int, area);
+    QFETCH(MoveOption, option);
+    QFETCH(int, freed);
+    QFETCH(QList<int>, stillRead);
+
+    Image image = LoadImage(SharedDataImage());
+    const QByteArray old = image.Rom.Bytes();
+    const std::vector<AreaDocument> before = DecodeAll(image.Rom);
+    const DataBlock oldBlock = BlockOf(before[std::size_t(area)], kind);
+    const qint64 target = 0x13100;
+
+    const MoveResult result =
+        MoveData(image.Rom, image.Table, RomVariant::NesCartridge, kind, area, target, option);
+    QVERIFY2(result.Verdict, qPrintable(result.Verdict.Message));
+    QCOMPARE(QList<int>(result.StillReading.begin(), result.StillReading.end()),
+             option == MoveOption::CopyAndFree ? stillRead : QList<int>{});
+    const QByteArray now = image.Rom.Bytes();
+
+    // The pointer moved, and the data reads back as it was at the new place.
+    RomTables tables;
+    FillAreaTables(tables, image.Rom);
+    QCOMPARE(TableEntry(tables.Addresses, kind, area), target);
+    const std::vector<AreaDocument> after = DecodeAll(image.Rom);
+    for (int a = 0; a < kAreaCount; ++a)
+        CompareContent(before[std::size_t(a)], after[std::size_t(a)], a);
+    QCOMPARE(now.mid(target, oldBlock.Length()), old.mid(oldBlock.First, oldBlock.Length()));
+
+    // Freed bytes are 0xFF; what others read stays; the bytes before both blocks are untouched.
+    int changed = 0;
+    for (qint64 at = oldBlock.First; at <= oldBlock.Last; ++at)
+        if (now[at] != old[at]) {
+            QCOMPARE(now[at], char(0xFF));
+            ++changed;
+        }
+    QCOMPARE(changed, freed);
+    QCOMPARE(now[oldBlock.First - 1], old[oldBlock.First - 1]);
+    QCOMPARE(now[target - 1], char(0xFF));
+}
+
+void TestDataMove::everyAreaMovesToTheFoundPlace()
+{
+    // Every area's data of both kinds, moved with option 2 to the place the finder gives: every
+    // area, moved or not, reads as before.
+    const Image start = LoadImage(SharedDataImage());
+    const std::vector<AreaDocument> before = DecodeAll(start.Rom);
+    for (DataKind kind : {DataKind::Level, DataKind::Enemy}) {
+        for (int area = 0; area < kAreaCount; area += 3) {
+            Image image = start;
+            const DataMover mover(image.Rom, image.Table, RomVariant::NesCartridge, kind, area);
+            const std::optional<qint64> place = mover.FindFreePlace(MoveOption::CopyAndFree);
+            QVERIFY(place);
+            const MoveResult result = mover.Check(*place, MoveOption::CopyAndFree);
+            QVERIFY2(result.Verdict, qPrintable(result.Verdict.Message));
+            for (const auto &[at, value] : result.Writes)
+                image.Rom.Write(at, value);
+            const std::vector<AreaDocument> after = DecodeAll(image.Rom);
+            for (int a = 0; a < kAreaCount; ++a)
+                CompareContent(before[std::size_t(a)], after[std::size_t(a)], a);
+        }
+    }
+}
+
+void TestDataMove::readBackRefusals_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<MoveOption>("option");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("an empty page behind the next area's data")
+        << kEmptyPageArea << MoveOption::CopyAndFree
+        << QStringLiteral("Enemy data won't fit there, it would not read back as it is: from "
+                          "%1 on, a page without enemies ends this area's enemy data, and this "
+                          "data has such a page before its last enemy.");
+    QTest::newRow("a neighbour would read the old copy")
+        << kFinalOneArea + 1 << MoveOption::Copy
+        << QStringLiteral("Enemy data won't fit there, area 60 (3-1, beginning) would no longer "
+                          "read as it does now (the end of its enemy data follows this area's "
+                          "pointer).");
+}
+
+void TestDataMove::readBackRefusals()
+{
+    QFETCH(int, area);
+    QFETCH(MoveOption, option);
+    QFETCH(QString, refusal);
+
+    Image image = LoadImage(SharedDataImage());
+    const QByteArray old = image.Rom.Bytes();
+    const MoveResult result = MoveData(image.Rom, image.Table, RomVariant::NesCartridge,
+                                       DataKind::Enemy, area, 0x13100, option);
+    if (refusal.contains(QLatin1String("%1")))
+        refusal = refusal.arg(HexOffset(image.Table.Enemy[area + 1] - 1));
+    QCOMPARE(result.Verdict.Message, refusal);
+    QVERIFY(result.Writes.empty());
+    QVERIFY(image.Rom.Bytes() == old);
+}
+
+void TestDataMove::finderGivesTheLowestPlace()
+{
+    // The level region's free room lies below the enemy data: the lowest place for a larger
+    // block, and one where an empty page still reads as a page.
+    TestImage builder = SharedDataImage();
+    const Image plain = LoadImage(builder);
+    const qint64 room = FreeRoomStart(plain);
+    // A gap of three free bytes between two stops: too small for 4 + 2 bytes of enemy data.
+    builder.Patches.emplace_back(room, 0x00);
+    builder.Patches.emplace_back(room + 4, 0x00);
+    const Image image = LoadImage(builder);
+
+    const DataMover mover(image.Rom, image.Table, RomVariant::NesCartridge, DataKind::Enemy,
+                          kEmptyPageArea);
+    QCOMPARE(mover.FindFreePlace(MoveOption::CopyAndFree), std::optional<qint64>(room + 5 + 1));
+    const DataMover small(image.Rom, image.Table, RomVariant::NesCartridge, DataKind::Enemy, 207);
+    // A one-byte region fits into the free bytes behind area 0's level data, after its end byte.
+    const AreaDocument first =
+        DecodeArea(image.Rom, image.Table, kEmptyPageArea, RomVariant::NesCartridge);
+    QCOMPARE(first.FreeLevelBytes, 3);
+    const qint64 afterEndByte = first.LevelRoomEnd - 2;
+    QCOMPARE(small.FindFreePlace(MoveOption::CopyAndFree), std::optional<qint64>(afterEndByte));
+    // "Change pointers only" searches as for a copy.
+    QCOMPARE(small.FindFreePlace(MoveOption::PointersOnly), std::optional<qint64>(afterEndByte));
+}
+
+void TestDataMove::finderFindsNothingWithoutFreeRoom()
+{
+    TestImage builder = SharedDataImage();
+    builder.FreeRoomFilled = false;
+    const Image image = LoadImage(builder);
+    const DataMover mover(image.Rom, image.Table, RomVariant::NesCartridge, DataKind::Level, 0);
+    QCOMPARE(mover.FindFreePlace(MoveOption::CopyAndFree), std::nullopt);
+    QCOMPARE(NoFreePlaceText(DataKind::Level, mover.Size()),
+             QStringLiteral("No free place takes this level data: it needs 10 free bytes in a "
+                            "row, where every area still reads as it does now."));
+}
+
+void TestDataMove::killDuringAMoveLeavesOldOrNewBytes()
+{
+    ImageFixture f;
+    f.Write(SharedDataImage());
+    const QByteArray old = f.Bytes();
+    Image image = LoadImage(SharedDataImage());
+    const MoveResult planned =
+        MoveData(image.Rom, image.Table, RomVariant::NesCartridge, DataKind::Level,
+                 kSharedLevelArea, 0x13100, MoveOption::CopyAndFree);
+    QVERIFY(planned.Verdict);
+    const QByteArray moved = image.Rom.Bytes();
+
+    // A child process runs the move and is killed after a growing delay: before, during and
+    // after its commit. The file is always one image or the other.
+    int sawOld = 0;
+    int sawNew = 0;
+    for (int round = 0; round < 40; ++round) {
+        {
+            QFile file(f.path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            RomFile rom;
+            rom.Open(f.path);
+            RomTables tables;
+            FillAreaTables(tables, rom);
+            MoveData(rom, tables.Addresses, RomVariant::NesCartridge, DataKind::Level,
+                     kSharedLevelArea, 0x13100, MoveOption::CopyAndFree);
+            _exit(rom.Commit() ? 0 : 1);
+        }
+        usleep(useconds_t(round * 250));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const QByteArray now = f.Bytes();
+        QVERIFY(now == old || now == moved);
+        (now == old ? sawOld : sawNew)++;
+    }
+    qInfo("killed %d times before the rename, %d after", sawOld, sawNew);
+    QVERIFY(sawNew > 0);
+}
+
+QTEST_GUILESS_MAIN(TestDataMove)
+#include "test_data_move.moc"
