@@ -1,5 +1,6 @@
 #include "cli/cli_support.h"
 
+#include "core/common/atomic_file.h"
 #include "core/rom/image_check.h"
 #include "core/rom/rom_layout.h"
 

@@ -2,6 +2,7 @@
 #include "core/settings/settings_file.h"
 #include "core/settings/start_settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +46,10 @@ private Q_SLOTS:
                  QString());
         WriteText(path, "[Load]\r\nFilename=  /roms/game.nes  \r\n[Options]\nStartArea= 12\nLong=" +
                             QByteArray(300, 'x') + "\n[Other]\nStartArea=99\n");
+        // The file is read once: what changes after that is seen at the next Load.
+        QCOMPARE(settings.ReadSetting(QStringLiteral("Options"), QStringLiteral("StartArea")),
+                 QString());
+        settings.Load();
         QCOMPARE(settings.ReadSetting(QStringLiteral("Load"), QStringLiteral("Filename")),
                  QStringLiteral("/roms/game.nes"));
         QCOMPARE(settings.ReadSetting(QStringLiteral("options"), QStringLiteral("startarea")),
@@ -57,30 +62,75 @@ private Q_SLOTS:
                  QString());
     }
 
-    void writingOneValueKeepsTheRest()
+    void writingKeepsEveryOtherLine()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("sub/VEXAed.ini"));
         SettingsFile settings(path);
-        QVERIFY(settings.WriteNumber(QStringLiteral("Options"), QStringLiteral("StartArea"), 7).Ok);
+        settings.SetNumber(QStringLiteral("Options"), QStringLiteral("StartArea"), 7);
+        QVERIFY(settings.Save().Ok);
         QCOMPARE(ReadText(path), QByteArray("[Options]\nStartArea= 7\n"));
-        WriteText(
-            path,
-            "; my notes\n[Options]\nStartArea= 7\nCustom=keep me\n\n[INI]\nIniSaveSettings0=-1\n");
-        QVERIFY(
-            settings.WriteNumber(QStringLiteral("Options"), QStringLiteral("GroundView"), 2).Ok);
-        QVERIFY(
-            settings.WriteNumber(QStringLiteral("Options"), QStringLiteral("StartArea"), 12).Ok);
-        QVERIFY(
-            settings.WriteNumber(QStringLiteral("INI"), QStringLiteral("IniSaveSettings0"), 0).Ok);
-        QVERIFY(settings
-                    .WriteSetting(QStringLiteral("Load"), QStringLiteral("Filename"),
-                                  QStringLiteral("a b.nes"))
-                    .Ok);
+
+        const QByteArray before =
+            "; my notes\n[Options]\nStartArea= 7\nCustom=keep me\n\n[INI]\nIniSaveSettings0=-1\n";
+        WriteText(path, before);
+        settings.Load();
+        settings.SetNumber(QStringLiteral("Options"), QStringLiteral("GroundView"), 2);
+        settings.SetNumber(QStringLiteral("Options"), QStringLiteral("StartArea"), 12);
+        settings.SetNumber(QStringLiteral("INI"), QStringLiteral("IniSaveSettings0"), 0);
+        settings.SetSetting(QStringLiteral("Load"), QStringLiteral("Filename"),
+                            QStringLiteral("a b.nes"));
+        QCOMPARE(ReadText(path), before);  // nothing is written before Save
+        QVERIFY(settings.Save().Ok);
         QCOMPARE(
             ReadText(path),
             QByteArray("; my notes\n[Options]\nStartArea= 12\nCustom=keep me\nGroundView= 2\n\n"
                        "[INI]\nIniSaveSettings0= 0\n[Load]\nFilename=a b.nes\n"));
+    }
+
+    void linesNotOursKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("bytes that are not UTF-8")
+            << QByteArray("[Mine]\nName=caf\xe9 \xff\xfe\n[Options]\nPageView= 0\n")
+            << QByteArray("[Mine]\nName=caf\xe9 \xff\xfe\n[Options]\nPageView= 1\n");
+        QTest::newRow("CR LF line ends") << QByteArray("[Options]\r\nPageView= 0\r\nOther=x\r\n")
+                                         << QByteArray("[Options]\r\nPageView= 1\r\nOther=x\r\n");
+        QTest::newRow("no line break at the end")
+            << QByteArray("[Options]\nPageView= 0\n; the end")
+            << QByteArray("[Options]\nPageView= 1\n; the end");
+        QTest::newRow("the value already written: the file is not touched")
+            << QByteArray("[Options]\nPageView= 1\n\xff")
+            << QByteArray("[Options]\nPageView= 1\n\xff");
+    }
+
+    void linesNotOursKeepTheirBytes()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("VEXAed.ini"));
+        WriteText(path, before);
+        SettingsFile settings(path);
+        settings.SetNumber(QStringLiteral("Options"), QStringLiteral("PageView"), 1);
+        QVERIFY(settings.Save().Ok);
+        QCOMPARE(ReadText(path), after);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void aFileOverOneMegabyteIsIgnoredAndKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("VEXAed.ini"));
+        const QByteArray junk = "[Options]\nStartArea= 5\n" + QByteArray(2 * 1024 * 1024, 'j');
+        WriteText(path, junk);
+        SettingsFile settings(path);
+        QCOMPARE(settings.ReadSetting(QStringLiteral("Options"), QStringLiteral("StartArea")),
+                 QString());
+        settings.SetNumber(QStringLiteral("Options"), QStringLiteral("StartArea"), 9);
+        QVERIFY(settings.Save().Ok);
+        QCOMPARE(ReadText(path), junk);
     }
 
     void leadingNumber_data()
@@ -173,13 +223,15 @@ private Q_SLOTS:
         QTemporaryDir dir;
         SettingsFile settings(dir.filePath(QStringLiteral("VEXAed.ini")));
         EditorState state;
-        state.Rom.RomPath = QStringLiteral("/roms/game.nes");
+        state.Rom.RomPath = QStringLiteral("roms/game.nes");  // stored absolute
+        const QString stored = QDir::current().absoluteFilePath(QStringLiteral("roms/game.nes"));
         state.View.AreaIndex = 33;
         state.View.Options.GroundView = 2;
         state.View.Options.PointersFollowDoors = false;
         state.View.SaveSettingMarks[unchecked] = false;
         QVERIFY(WriteExitSettings(state.Rom.RomPath, state.View, settings).Ok);
         const QString options = QStringLiteral("Options");
+        settings.Load();  // what the file holds now
         QCOMPARE(settings.ReadSetting(options, missingKey), QString());
         if (missingKey != QLatin1String("StartArea"))
             QCOMPARE(settings.ReadSetting(options, QStringLiteral("StartArea")),
@@ -189,8 +241,7 @@ private Q_SLOTS:
                      QStringLiteral("2"));
         QCOMPARE(settings.ReadSetting(options, QStringLiteral("PointersFollowDoors")),
                  QStringLiteral("0"));
-        QCOMPARE(settings.ReadSetting(QStringLiteral("Load"), QStringLiteral("Filename")),
-                 QStringLiteral("/roms/game.nes"));
+        QCOMPARE(settings.ReadSetting(QStringLiteral("Load"), QStringLiteral("Filename")), stored);
         for (int i = 0; i < 8; ++i)
             QCOMPARE(settings.ReadSetting(QStringLiteral("INI"),
                                           QStringLiteral("IniSaveSettings%1").arg(i)),
@@ -201,7 +252,7 @@ private Q_SLOTS:
         ReadStartSettings(next.View, settings);
         QCOMPARE(next.View.SaveSettingMarks, state.View.SaveSettingMarks);
         QCOMPARE(next.View.Options.PointersFollowDoors, false);
-        QCOMPARE(DefaultRomPathText(QString(), settings), QStringLiteral("/roms/game.nes"));
+        QCOMPARE(DefaultRomPathText(QString(), settings), stored);
     }
 };
 

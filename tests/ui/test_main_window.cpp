@@ -116,11 +116,11 @@ void TestMainWindow::startUpOffers()
     QFETCH(QString, commandLine);
     QFETCH(QString, offered);
     WindowFixture f;
-    if (!storedFilename.isEmpty())
-        QVERIFY(
-            f.Settings()
-                .WriteSetting(QStringLiteral("Load"), QStringLiteral("Filename"), storedFilename)
-                .Ok);
+    if (!storedFilename.isEmpty()) {
+        SettingsFile settings = f.Settings();
+        settings.SetSetting(QStringLiteral("Load"), QStringLiteral("Filename"), storedFilename);
+        QVERIFY(settings.Save().Ok);
+    }
     QVERIFY(f.Start({f.romPath}, commandLine));
     QCOMPARE(f.prompts.OfferedPaths.value(0), offered);
 }
@@ -128,13 +128,14 @@ void TestMainWindow::startUpOffers()
 void TestMainWindow::startUpReadsTheSettings()
 {
     WindowFixture f;
-    const SettingsFile settings = f.Settings();
+    SettingsFile settings = f.Settings();
     const QString options = QStringLiteral("Options");
-    settings.WriteNumber(options, QStringLiteral("StartArea"), 1);
-    settings.WriteNumber(options, QStringLiteral("GroundView"), 0);
-    settings.WriteNumber(options, QStringLiteral("PointersFollowDoors"), 0);
-    settings.WriteNumber(options, QStringLiteral("ShowPointersAsObjects"), -1);
-    settings.WriteNumber(QStringLiteral("INI"), QStringLiteral("IniSaveSettings4"), 0);
+    settings.SetNumber(options, QStringLiteral("StartArea"), 1);
+    settings.SetNumber(options, QStringLiteral("GroundView"), 0);
+    settings.SetNumber(options, QStringLiteral("PointersFollowDoors"), 0);
+    settings.SetNumber(options, QStringLiteral("ShowPointersAsObjects"), -1);
+    settings.SetNumber(QStringLiteral("INI"), QStringLiteral("IniSaveSettings4"), 0);
+    QVERIFY(settings.Save().Ok);
     QVERIFY(f.Start());
     QCOMPARE(f.State().View.AreaIndex, 1);
     QCOMPARE(f.State().View.Options.GroundView, 0);
@@ -328,10 +329,11 @@ void TestMainWindow::quitWritesTheMarkedSettings()
     QFETCH(int, startArea);
     QFETCH(int, groundView);
     WindowFixture f;
-    const SettingsFile settings = f.Settings();
+    SettingsFile settings = f.Settings();
     const QString options = QStringLiteral("Options");
-    settings.WriteNumber(options, QStringLiteral("StartArea"), 7);
-    settings.WriteNumber(options, QStringLiteral("GroundView"), 2);
+    settings.SetNumber(options, QStringLiteral("StartArea"), 7);
+    settings.SetNumber(options, QStringLiteral("GroundView"), 2);
+    QVERIFY(settings.Save().Ok);
     QVERIFY(f.Start());
     QCOMPARE(f.State().View.AreaIndex, 7);
     QVERIFY(f.window->GetEditor().GoToArea(1).Ok);
@@ -339,6 +341,7 @@ void TestMainWindow::quitWritesTheMarkedSettings()
     if (unchecked >= 0)
         f.window->Menus().SaveSettings[std::size_t(unchecked)]->trigger();
     f.window->Menus().Quit->trigger();
+    settings.Load();
     QCOMPARE(LeadingNumber(settings.ReadSetting(options, QStringLiteral("StartArea"))), startArea);
     QCOMPARE(LeadingNumber(settings.ReadSetting(options, QStringLiteral("GroundView"))),
              groundView);

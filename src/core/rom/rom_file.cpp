@@ -1,10 +1,10 @@
 #include "core/rom/rom_file.h"
 
+#include "core/common/atomic_file.h"
 #include "core/common/hex.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace reshaper {
 
@@ -68,13 +68,8 @@ Outcome RomFile::Commit()
     if (!info.isWritable() || !(info.permissions() & kAnyWrite))
         return Outcome::Failure(
             QStringLiteral("The file \"%1\" is read-only; nothing was written.").arg(m_path));
-    QSaveFile file(info.canonicalFilePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return Outcome::Failure(QStringLiteral("The file \"%1\" cannot be written: %2")
-                                    .arg(m_path, file.errorString()));
-    if (file.write(m_data) != m_data.size() || !file.commit())
-        return Outcome::Failure(QStringLiteral("The file \"%1\" cannot be written: %2")
-                                    .arg(m_path, file.errorString()));
+    if (Outcome written = WriteFileAtomically(m_path, m_data); !written)
+        return written;
     m_changed = false;
     return Outcome::Success();
 }

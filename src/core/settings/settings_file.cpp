@@ -1,11 +1,13 @@
 #include "core/settings/settings_file.h"
 
+#include "core/common/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringList>
 
+#include <cstdio>
 #include <limits>
 
 namespace reshaper {
@@ -14,40 +16,39 @@ namespace {
 
 constexpr int kMaxValueLength = 254;
 
-QStringList ReadLines(const QString &path)
+/** The line without a '\r' that ended it in a file written with CR LF. */
+QByteArray Bare(const QByteArray &line)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromLocal8Bit(file.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return line.endsWith('\r') ? line.chopped(1) : line;
 }
 
 /** Section name of a "[name]" line, or a null string for any other line. */
-QString SectionOf(const QString &line)
+QString SectionOf(const QByteArray &line)
 {
-    const QString t = line.trimmed();
-    if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
-        return t.mid(1, t.size() - 2).trimmed();
+    const QByteArray t = Bare(line).trimmed();
+    if (t.startsWith('[') && t.endsWith(']'))
+        return QString::fromLatin1(t.mid(1, t.size() - 2).trimmed());
     return {};
 }
 
 /** Key of a "key=value" line, or a null string. */
-QString KeyOf(const QString &line)
+QString KeyOf(const QByteArray &line)
 {
-    const int eq = line.indexOf(QLatin1Char('='));
-    if (eq < 0 || line.trimmed().startsWith(QLatin1Char(';')))
+    const QByteArray bare = Bare(line);
+    const int eq = bare.indexOf('=');
+    if (eq < 0 || bare.trimmed().startsWith(';'))
         return {};
-    return line.left(eq).trimmed();
+    return QString::fromLatin1(bare.left(eq).trimmed());
 }
 
 bool SameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+void Note(const QString &text)
+{
+    std::fprintf(stderr, "reshaper: %s\n", qPrintable(text));
 }
 
 }  // namespace
@@ -60,80 +61,130 @@ QString SettingsFile::DefaultPath()
     return base + QStringLiteral("/reshaper/VEXAed.ini");
 }
 
+void SettingsFile::Load()
+{
+    m_lines.clear();
+    m_loaded = true;
+    m_endsOpen = false;
+    m_tooLarge = false;
+    m_changed = false;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    if (file.size() > kMaxFileSize) {
+        m_tooLarge = true;
+        Note(QStringLiteral("the settings file \"%1\" is larger than 1 MB, so it is not one this "
+                            "program wrote; it is ignored and left as it is.")
+                 .arg(m_path));
+        return;
+    }
+    const QByteArray text = file.readAll();
+    if (text.isEmpty())
+        return;
+    m_lines = text.split('\n');
+    if (text.endsWith('\n')) {
+        m_lines.removeLast();
+    } else {
+        m_endsOpen = true;
+        m_openLastLine = m_lines.last();
+    }
+}
+
+void SettingsFile::EnsureLoaded() const
+{
+    if (!m_loaded)
+        const_cast<SettingsFile *>(this)->Load();
+}
+
+int SettingsFile::FindSection(const QString &section) const
+{
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const QString name = SectionOf(m_lines[i]);
+        if (!name.isNull() && SameName(name, section))
+            return i;
+    }
+    return -1;
+}
+
+int SettingsFile::FindKey(int sectionLine, const QString &key) const
+{
+    for (int i = sectionLine + 1; i < m_lines.size(); ++i) {
+        if (!SectionOf(m_lines[i]).isNull())
+            break;
+        if (SameName(KeyOf(m_lines[i]), key))
+            return i;
+    }
+    return -1;
+}
+
 QString SettingsFile::ReadSetting(const QString &section, const QString &key) const
 {
-    bool inSection = false;
-    for (const QString &line : ReadLines(m_path)) {
-        const QString name = SectionOf(line);
-        if (!name.isNull()) {
-            inSection = SameName(name, section);
-            continue;
-        }
-        if (!inSection || !SameName(KeyOf(line), key))
-            continue;
-        QString value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
-            value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        return value.left(kMaxValueLength);
-    }
-    return {};
+    EnsureLoaded();
+    const int sectionLine = FindSection(section);
+    const int line = sectionLine < 0 ? -1 : FindKey(sectionLine, key);
+    if (line < 0)
+        return {};
+    const QByteArray bare = Bare(m_lines[line]);
+    QString value = QString::fromUtf8(bare.mid(bare.indexOf('=') + 1)).trimmed();
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+        value = value.mid(1, value.size() - 2);
+    return value.left(kMaxValueLength);
 }
 
-Outcome SettingsFile::WriteSetting(const QString &section, const QString &key,
-                                   const QString &value) const
+void SettingsFile::SetSetting(const QString &section, const QString &key, const QString &value)
 {
-    QStringList lines = ReadLines(m_path);
-    const QString entry =
-        key + QLatin1Char('=') + QString(value).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-    int sectionLine = -1;
-    int insertAt = -1;
-    bool inSection = false;
-    bool done = false;
-    for (int i = 0; i < lines.size() && !done; ++i) {
-        const QString name = SectionOf(lines[i]);
-        if (!name.isNull()) {
-            if (inSection)
-                break;
-            inSection = SameName(name, section);
-            if (inSection) {
-                sectionLine = i;
+    EnsureLoaded();
+    QString clean = value;
+    clean.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    // New lines follow the file's own line ends.
+    const bool crlf = !m_lines.isEmpty() && m_lines.first().endsWith('\r');
+    const QByteArray end = crlf ? QByteArray("\r") : QByteArray();
+    const QByteArray entry = key.toUtf8() + '=' + clean.toUtf8();
+    int sectionLine = FindSection(section);
+    if (sectionLine < 0) {
+        m_lines << ('[' + section.toUtf8() + ']' + end) << (entry + end);
+    } else if (const int line = FindKey(sectionLine, key); line >= 0) {
+        const QByteArray replaced = entry + (m_lines[line].endsWith('\r') ? "\r" : "");
+        if (m_lines[line] == replaced)
+            return;
+        m_lines[line] = replaced;
+    } else {
+        // After the section's last line that is not blank.
+        int insertAt = sectionLine + 1;
+        for (int i = sectionLine + 1; i < m_lines.size() && SectionOf(m_lines[i]).isNull(); ++i)
+            if (!Bare(m_lines[i]).trimmed().isEmpty())
                 insertAt = i + 1;
-            }
-            continue;
-        }
-        if (!inSection)
-            continue;
-        if (!lines[i].trimmed().isEmpty())
-            insertAt = i + 1;
-        if (SameName(KeyOf(lines[i]), key)) {
-            lines[i] = entry;
-            done = true;
-        }
+        m_lines.insert(insertAt, entry + end);
     }
-    if (!done) {
-        if (sectionLine < 0) {
-            lines << (QLatin1Char('[') + section + QLatin1Char(']')) << entry;
-        } else {
-            lines.insert(insertAt, entry);
-        }
-    }
-
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Outcome::Failure(QStringLiteral("The settings file \"%1\" cannot be written: %2")
-                                    .arg(m_path, file.errorString()));
-    file.write(lines.join(QLatin1Char('\n')).toLocal8Bit() + "\n");
-    if (!file.commit())
-        return Outcome::Failure(QStringLiteral("The settings file \"%1\" cannot be written: %2")
-                                    .arg(m_path, file.errorString()));
-    return Outcome::Success();
+    m_changed = true;
 }
 
-Outcome SettingsFile::WriteNumber(const QString &section, const QString &key, long long value) const
+void SettingsFile::SetNumber(const QString &section, const QString &key, long long value)
 {
-    return WriteSetting(section, key, SettingNumberText(value));
+    SetSetting(section, key, SettingNumberText(value));
+}
+
+Outcome SettingsFile::Save()
+{
+    if (m_tooLarge) {
+        Note(
+            QStringLiteral("the settings were not saved: \"%1\" is larger than 1 MB.").arg(m_path));
+        return Outcome::Success();
+    }
+    if (!m_changed)
+        return Outcome::Success();
+    QByteArray text = m_lines.join('\n');
+    if (!m_lines.isEmpty() && !(m_endsOpen && m_lines.last() == m_openLastLine))
+        text += '\n';
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return Outcome::Failure(
+            QStringLiteral("The folder of the settings file \"%1\" cannot be made.").arg(m_path));
+    RemoveStaleTemporaries(m_path);
+    if (Outcome written = WriteFileAtomically(m_path, text); !written)
+        return written;
+    m_changed = false;
+    m_endsOpen = m_endsOpen && m_lines.last() == m_openLastLine;
+    return Outcome::Success();
 }
 
 long long LeadingNumber(const QString &text)

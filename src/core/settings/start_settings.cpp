@@ -1,7 +1,9 @@
 #include "core/settings/start_settings.h"
 
 #include "core/rom/rom_tables.h"
+
 #include "core/settings/settings_file.h"
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +83,7 @@ void ReadStartSettings(ViewState &view, const SettingsFile &settings)
     }
 }
 
-Outcome WriteExitSettings(const QString &romPath, const ViewState &view,
-                          const SettingsFile &settings)
+Outcome WriteExitSettings(const QString &romPath, const ViewState &view, SettingsFile &settings)
 {
     const ViewOptions &o = view.Options;
     const auto flag = [](bool on) { return on ? -1LL : 0LL; };
@@ -97,18 +98,17 @@ Outcome WriteExitSettings(const QString &romPath, const ViewState &view,
     for (int i = 0; i < 8; ++i) {
         if (!view.SaveSettingMarks[i])
             continue;
-        const Outcome written = i == 0
-                                    ? settings.WriteSetting(kLoad, kGovernedKeys[0], romPath)
-                                    : settings.WriteNumber(kOptions, kGovernedKeys[i], numbers[i]);
-        if (!written)
-            return written;
+        if (i == 0)  // stored absolute, so that it names the same file from any folder
+            settings.SetSetting(kLoad, kGovernedKeys[0],
+                                romPath.isEmpty() ? romPath
+                                                  : QFileInfo(romPath).absoluteFilePath());
+        else
+            settings.SetNumber(kOptions, kGovernedKeys[i], numbers[i]);
     }
     for (int i = 0; i < 8; ++i)
-        if (Outcome written = settings.WriteNumber(kIni, QStringLiteral("IniSaveSettings%1").arg(i),
-                                                   flag(view.SaveSettingMarks[i]));
-            !written)
-            return written;
-    return Outcome::Success();
+        settings.SetNumber(kIni, QStringLiteral("IniSaveSettings%1").arg(i),
+                           flag(view.SaveSettingMarks[i]));
+    return settings.Save();
 }
 
 const std::array<const char *, 8> &SaveSettingCaptions()

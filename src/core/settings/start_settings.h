@@ -20,8 +20,7 @@ void ReadStartSettings(ViewState &view, const SettingsFile &settings);
  * Writes the settings whose save mark is set, and the eight marks. Each mark governs the key its
  * caption names ("Save area number" the start area, "Save \"ground view\" setting" the ground view).
  */
-Outcome WriteExitSettings(const QString &romPath, const ViewState &view,
-                          const SettingsFile &settings);
+Outcome WriteExitSettings(const QString &romPath, const ViewState &view, SettingsFile &settings);
 
 /** Captions of the eight "&INI file" items, in menu order. */
 const std::array<const char *, 8> &SaveSettingCaptions();

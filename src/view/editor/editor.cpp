@@ -2,6 +2,7 @@
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
+#include "core/common/atomic_file.h"
 #include "core/editing/area_io.h"
 #include "core/editing/mouse_commands.h"
 #include "core/rom/image_check.h"
@@ -82,6 +83,8 @@ Outcome Editor::StartUp(const QString &romPath)
     next.Rom.RomPath = romPath;
     next.Rom.Variant = VariantFromPath(romPath);
 
+    // Every start reads the settings file once, as it is now.
+    m_settings.Load();
     PrepareSheetsForStartUp(m_sheets);
     next.View.EditTarget = 0;
     next.Document.IsVertical = 1;
@@ -95,6 +98,8 @@ Outcome Editor::StartUp(const QString &romPath)
         return Outcome::Failure(QStringLiteral("\"%1\" is not an image of the game the editor can "
                                                "open: %2.")
                                     .arg(QDir::toNativeSeparators(romPath), recognised.Message));
+    // Temporary files of saves that a kill interrupted go now.
+    RemoveStaleTemporaries(romPath);
     if (Outcome read = ReadPalettes(next.Rom, rom); !read)
         return read;
     if (Outcome loaded = reshaper::LoadArea(next, rom); !loaded)
@@ -112,7 +117,7 @@ Outcome Editor::StartUp(const QString &romPath)
     return Outcome::Success();
 }
 
-Outcome Editor::ShutDown() const
+Outcome Editor::ShutDown()
 {
     return WriteExitSettings(m_state.Rom.RomPath, m_state.View, m_settings);
 }

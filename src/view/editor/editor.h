@@ -88,7 +88,7 @@ public:
      */
     Outcome StartUp(const QString &romPath);
     /** Writes the settings whose save mark is set, and the marks. */
-    Outcome ShutDown() const;
+    Outcome ShutDown();
 
     /** Loads the current area from the image, recolours the sheets and redraws. */
     Outcome LoadArea();
