@@ -1,37 +1,57 @@
-// libFuzzer target: arbitrary bytes as an image for the decoder, and as documents for the
-// encoder. The encoder must never write outside an area's room, whatever the document holds.
+// libFuzzer target for the area codec: one area's pointers and bytes placed into an image of the
+// game (fuzz_input.h), decoded with its neighbours, and encoded back both as decoded and as a
+// document made from the rest of the input. Every stream stops at its bounds, and a save never
+// writes outside the area's rooms.
+
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
 #include "core/rom/rom_file.h"
-#include "core/rom/rom_layout.h"
+#include "fuzz_input.h"
+#include "testimage/test_image.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 using namespace reshaper;
 
 namespace {
 
-constexpr qint64 kImageSize = 0x40010;
-constexpr qint64 kWindow = 0x10010;  // fuzz bytes cover the pointer tables and the data region
+/** The image every run places its area into; the smallest that holds the tables. */
+QByteArray &Image()
+{
+    static QByteArray image = [] {
+        TestImage test;
+        test.FreeRoomFilled = true;
+        test.Size = RequiredImageSize(RomVariant::NesCartridge);
+        return test.Build();
+    }();
+    return image;
+}
 
 /** Every byte outside the rooms and the marker byte is unchanged. */
 void CheckOnlyRoomsWritten(const QByteArray &before, const QByteArray &after,
                            const AreaDocument &doc)
 {
-    const char *a = before.constData();
-    const char *b = after.constData();
-    for (qint64 i = 0; i < before.size(); ++i) {
-        const auto diff = std::mismatch(a + i, a + before.size(), b + i);
-        i = diff.first - a;
-        if (i >= before.size() || i == kMarkerPatchOffset)
-            continue;
-        const bool inLevel = i >= doc.LevelDataOffset && i <= doc.LevelRoomEnd;
-        const bool inEnemy = i >= doc.EnemyDataOffset && i <= doc.EnemyRoomEnd;
-        if (!inLevel && !inEnemy)
+    if (before.size() != after.size())
+        std::abort();
+    // The ranges between the rooms and the marker byte, compared in whole blocks.
+    std::vector<std::pair<qint64, qint64>> rooms = {{doc.LevelDataOffset, doc.LevelRoomEnd},
+                                                    {doc.EnemyDataOffset, doc.EnemyRoomEnd},
+                                                    {kMarkerPatchOffset, kMarkerPatchOffset}};
+    std::sort(rooms.begin(), rooms.end());
+    qint64 from = 0;
+    for (const auto &[first, last] : rooms) {
+        if (first > from && std::memcmp(before.constData() + from, after.constData() + from,
+                                        std::size_t(first - from)))
             std::abort();
+        from = std::max(from, last + 1);
     }
+    if (from < before.size() && std::memcmp(before.constData() + from, after.constData() + from,
+                                            std::size_t(before.size() - from)))
+        std::abort();
 }
 
 /** A document made from the bytes: odd positions, layers, kinds and counts included. */
@@ -58,38 +78,45 @@ AreaDocument DocumentFrom(const std::uint8_t *data, std::size_t size, const Area
     for (int n = 0; n < enemies; ++n)
         doc.Enemies.push_back({next(), next() * 8 - 16, next() - 16});
     doc.LastEnemyPage = next() % 8 - 1;
+    doc.FreeEnemyBytes = next() % 8;
     return doc;
+}
+
+}  // namespace
+
+namespace {
+
+void Run(const QByteArray &before, const fuzzing::Placed &placed, const std::uint8_t *data,
+         std::size_t size)
+{
+    const RomFile rom = RomFile::FromBytes(before);
+    RomTables tables;
+    if (!FillAreaTables(tables, rom))
+        std::abort();  // the base image holds every table
+    for (int a = std::max(0, placed.Area - 1); a <= std::min(kLastAreaIndex, placed.Area + 1);
+         ++a) {
+        const AreaDocument doc = DecodeArea(rom, tables.Addresses, a, RomVariant::NesCartridge);
+        if (doc.ObjectCount() > kMaxEntries || doc.EnemyCount() > kMaxEntries)
+            std::abort();
+        if (a != placed.Area)
+            continue;
+        RomFile copy = rom;
+        if (EncodeArea(doc, RomVariant::NesCartridge, copy))
+            CheckOnlyRoomsWritten(before, copy.Bytes(), doc);
+        const AreaDocument made = DocumentFrom(data + placed.Rest, size - placed.Rest, doc);
+        RomFile other = rom;
+        if (EncodeArea(made, RomVariant::NesCartridge, other))
+            CheckOnlyRoomsWritten(before, other.Bytes(), made);
+    }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // Filled with a byte that is neither an end marker nor a free byte, so that streams stop at
-    // the object and enemy capacity instead of running through the whole image; a run of free
-    // 0xFF bytes follows the fuzz bytes.
-    QByteArray image(kImageSize, char(0xAA));
-    const std::size_t used = std::min<std::size_t>(size, kImageSize - kWindow - 64);
-    std::memcpy(image.data() + kWindow, data, used);
-    std::memset(image.data() + kWindow + used, 0xFF, 64);
-    RomFile rom = RomFile::FromBytes(image);
-    EditorState state;
-    if (!FillAreaTables(state, rom))
-        return 0;
-    const int area = size > 0 ? data[0] % kAreaCount : 0;
-    for (int a : {area, (area + 1) % kAreaCount}) {
-        AreaDocument doc = DecodeArea(rom, state.Rom.Addresses, a, RomVariant::NesCartridge);
-        if (doc.ObjectCount() > kMaxEntries || doc.EnemyCount() > kMaxEntries)
-            std::abort();
-        RomFile copy = rom;
-        if (EncodeArea(doc, RomVariant::NesCartridge, copy, false))
-            CheckOnlyRoomsWritten(image, copy.Bytes(), doc);
-
-        AreaDocument made = DocumentFrom(
-            data, size, DecodeArea(rom, state.Rom.Addresses, a, RomVariant::NesCartridge));
-        RomFile other = rom;
-        if (EncodeArea(made, RomVariant::NesCartridge, other, false))
-            CheckOnlyRoomsWritten(image, other.Bytes(), made);
-    }
+    QByteArray &image = Image();
+    const fuzzing::Placed placed = fuzzing::Place(image, data, size);
+    Run(image, placed, data, size);  // the copies it makes are its own: the image is not shared
+    fuzzing::Restore(image, placed);
     return 0;
 }

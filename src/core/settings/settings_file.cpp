@@ -78,7 +78,15 @@ void SettingsFile::Load()
                  .arg(m_path));
         return;
     }
-    const QByteArray text = file.readAll();
+    LoadText(file.readAll());
+}
+
+void SettingsFile::LoadText(const QByteArray &text)
+{
+    m_lines.clear();
+    m_loaded = true;
+    m_endsOpen = false;
+    m_changed = false;
     if (text.isEmpty())
         return;
     m_lines = text.split('\n');
@@ -164,6 +172,15 @@ void SettingsFile::SetNumber(const QString &section, const QString &key, long lo
     SetSetting(section, key, SettingNumberText(value));
 }
 
+QByteArray SettingsFile::Text() const
+{
+    EnsureLoaded();
+    QByteArray text = m_lines.join('\n');
+    if (!m_lines.isEmpty() && !(m_endsOpen && m_lines.last() == m_openLastLine))
+        text += '\n';
+    return text;
+}
+
 Outcome SettingsFile::Save()
 {
     if (m_tooLarge) {
@@ -173,9 +190,7 @@ Outcome SettingsFile::Save()
     }
     if (!m_changed)
         return Outcome::Success();
-    QByteArray text = m_lines.join('\n');
-    if (!m_lines.isEmpty() && !(m_endsOpen && m_lines.last() == m_openLastLine))
-        text += '\n';
+    const QByteArray text = Text();
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return Outcome::Failure(
             QStringLiteral("The folder of the settings file \"%1\" cannot be made.").arg(m_path));

@@ -28,6 +28,10 @@ public:
 
     /** Reads the file (again); what was set and not saved is forgotten. */
     void Load();
+    /** Takes \a text as the file's contents (what Load does once it has read the file). */
+    void LoadText(const QByteArray &text);
+    /** The contents Save writes. */
+    QByteArray Text() const;
 
     QString ReadSetting(const QString &section, const QString &key) const;
     /** Sets a value in memory; Save writes it. */
