@@ -238,6 +238,72 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(target).isDir());
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files).size(), 1);  // the image alone
     }
+
+    void filesThatAreNotImagesOfTheGameAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("headerless dump")
+            << QStringLiteral("dump.nes") << QStringLiteral("headerless")
+            << QStringLiteral("not an iNES image");
+        QTest::newRow("cartridge image named .fds")
+            << QStringLiteral("game.fds") << QStringLiteral("whole")
+            << QStringLiteral("the name says a disk image");
+        QTest::newRow("random bytes behind an iNES header")
+            << QStringLiteral("noise.nes") << QStringLiteral("noise")
+            << QStringLiteral("the area pointers point outside the level data");
+        QTest::newRow("cut short") << QStringLiteral("cut.nes") << QStringLiteral("cut")
+                                   << QStringLiteral("262,143 bytes: the image is cut short");
+    }
+
+    void filesThatAreNotImagesOfTheGameAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shape);
+        QFETCH(QString, message);
+        QByteArray bytes = SampleLikeImage().Build();
+        if (shape == QLatin1String("headerless"))
+            bytes = bytes.mid(16);
+        else if (shape == QLatin1String("noise"))
+            bytes = bytes.left(16) + QByteArray(bytes.size() - 16, '\x3C');
+        else if (shape == QLatin1String("cut"))
+            bytes.chop(17);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        for (const QStringList &args :
+             {QStringList{QStringLiteral("resave"), path, QStringLiteral("4")},
+              QStringList{QStringLiteral("check"), path},
+              QStringList{QStringLiteral("info"), path}}) {
+            const RunResult r = RunCli(args);
+            QVERIFY(r.status != 0);
+            QVERIFY2(r.err.contains(QStringLiteral("Can't open ROM image!")), qPrintable(r.err));
+            QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    }
+
+    void everyAreaOfARealShapedImageSavesUnchanged()
+    {
+        ImageFixture f;
+        f.Write(RealShapesImage());
+        const QByteArray before = f.Bytes();
+        RunResult r = RunCli({QStringLiteral("check"), f.path});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("All 210 areas save back unchanged.")),
+                 qPrintable(r.out));
+        for (int area : {4, 7, 34, 123, 150, 206, 209}) {
+            r = RunCli({QStringLiteral("resave"), f.path, QString::number(area)});
+            QVERIFY2(r.status == 0, qPrintable(r.err));
+        }
+        QByteArray expected = before;
+        expected[0x12510] = char(0xA5);
+        QCOMPARE(f.Bytes(), expected);
+    }
 };
 
 QTEST_MAIN(TestCli)
