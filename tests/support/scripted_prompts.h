@@ -23,6 +23,7 @@ public:
     int SaveQuestions = 0;
     QStringList MessageCaptions;
     QStringList MessageTexts;
+    QList<MessageKind> MessageKinds;
     int AboutBoxes = 0;
     /** Answers of the input boxes, in order; an empty text cancels. Their prompts are recorded. */
     QStringList TextAnswers;
@@ -44,10 +45,12 @@ public:
         OfferedPaths << defaultText;
         return RomPathAnswers.isEmpty() ? QString() : RomPathAnswers.takeFirst();
     }
-    void ShowMessage(QWidget *, const QString &caption, const QString &text, MessageKind) override
+    void ShowMessage(QWidget *, const QString &caption, const QString &text,
+                     MessageKind kind) override
     {
         MessageCaptions << caption;
         MessageTexts << text;
+        MessageKinds << kind;
     }
     SaveChangesAnswer AskSaveChanges(QWidget *) override
     {

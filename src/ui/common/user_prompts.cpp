@@ -20,8 +20,10 @@ QString DialogPrompts::AskRomPath(QWidget *parent, const QString &defaultText)
 void DialogPrompts::ShowMessage(QWidget *parent, const QString &caption, const QString &text,
                                 MessageKind kind)
 {
-    QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
-                    caption, text, QMessageBox::Ok, parent);
+    const QMessageBox::Icon icon = kind == MessageKind::Warning       ? QMessageBox::Warning
+                                   : kind == MessageKind::Information ? QMessageBox::Information
+                                                                      : QMessageBox::NoIcon;
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -10,8 +10,8 @@ namespace reshaper {
 /** The answer to "Save changes to this area?". */
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 
-/** Kind of message box. */
-enum class MessageKind { Information, Warning };
+/** Kind of message box: its icon (none for Plain). */
+enum class MessageKind { Information, Warning, Plain };
 
 /**
  * The modal questions and messages of the main window. The window asks through this interface
