@@ -1,12 +1,14 @@
-// The commands that read and write areas: info, area, resave, check.
+// The commands that read and write areas: info, area, put, resave, check.
 #include "cli/cli_support.h"
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
 #include "core/area/forms.h"
 #include "core/editing/area_io.h"
+#include "core/editing/area_json.h"
 #include "core/rom/rom_layout.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,46 +18,6 @@
 namespace reshaper::cli {
 
 namespace {
-
-/** The area as JSON; objects as the level data stores them (StreamForm). */
-QJsonObject AreaJson(const EditorState &state)
-{
-    AreaDocument d = state.Document;
-    ToStreamForm(d);
-    QJsonArray header;
-    for (std::uint8_t b : PackHeader(d.HeaderBits))
-        header.append(int(b));
-    QJsonArray objects;
-    for (int n = 1; n <= d.ObjectCount(); ++n) {
-        const AreaObject &o = d.Objects[n];
-        objects.append(QJsonObject{{QStringLiteral("type"), o.Type},
-                                   {QStringLiteral("x"), o.X},
-                                   {QStringLiteral("y"), o.Y},
-                                   {QStringLiteral("param1"), o.Param1},
-                                   {QStringLiteral("param2"), o.Param2},
-                                   {QStringLiteral("special"), o.IsSpecial},
-                                   {QStringLiteral("layer"), o.Layer}});
-    }
-    QJsonArray enemies;
-    for (int n = 1; n <= d.EnemyCount(); ++n) {
-        const AreaEnemy &e = d.Enemies[n];
-        enemies.append(QJsonObject{{QStringLiteral("type"), e.Type},
-                                   {QStringLiteral("x"), e.X},
-                                   {QStringLiteral("y"), e.Y}});
-    }
-    return QJsonObject{{QStringLiteral("area"), state.View.AreaIndex},
-                       {QStringLiteral("variant"), VariantName(state.Rom.Variant)},
-                       {QStringLiteral("header"), header},
-                       {QStringLiteral("is_vertical"), d.IsVertical},
-                       {QStringLiteral("level_data_offset"), d.LevelDataOffset},
-                       {QStringLiteral("enemy_data_offset"), d.EnemyDataOffset},
-                       {QStringLiteral("enemy_data_end"), d.EnemyDataEnd},
-                       {QStringLiteral("free_level_bytes"), d.FreeLevelBytes},
-                       {QStringLiteral("free_enemy_bytes"), d.FreeEnemyBytes},
-                       {QStringLiteral("last_enemy_page"), d.LastEnemyPage},
-                       {QStringLiteral("objects"), objects},
-                       {QStringLiteral("enemies"), enemies}};
-}
 
 QString Byte(int value)
 {
@@ -189,6 +151,35 @@ int Area(const QStringList &args, QTextStream &out, QTextStream &err)
         out << QJsonDocument(AreaJson(state)).toJson(QJsonDocument::Indented);
     else
         PrintArea(state, out);
+    return 0;
+}
+
+int Put(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const Arguments a = Split(args);
+    if (int status = RejectUnknownFlags(a, err))
+        return status;
+    if (a.Positional.size() != 3)
+        return Fail(err, QStringLiteral("expected ROM AREA FILE.json"));
+    const QString jsonPath = a.Positional[2];
+    QFile file(jsonPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(err, QStringLiteral("Can't read \"%1\": %2").arg(jsonPath, file.errorString()));
+    AreaContent content;
+    if (Outcome ok = ReadAreaJson(file.readAll(), content); !ok)
+        return Fail(err, QStringLiteral("%1: %2").arg(jsonPath, ok.Message));
+    EditorState state;
+    RomFile rom;
+    Arguments romAndArea = a;
+    romAndArea.Positional = a.Positional.mid(0, 2);
+    if (int status = LoadFromArguments(romAndArea, state, rom, err))
+        return status;
+    // The area keeps its place in the image; the save checks room and read-back as Save does.
+    PutAreaContent(state.Document, content);
+    if (Outcome ok = SaveArea(state); !ok)
+        return Fail(err, QStringLiteral("Can't save area! ") + ok.Message);
+    out << "Wrote area " << state.View.AreaIndex << " (" << AreaName(state.View.AreaIndex)
+        << ") from " << jsonPath << ".\n";
     return 0;
 }
 

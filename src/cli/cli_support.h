@@ -57,6 +57,7 @@ int Fail(QTextStream &err, const QString &message);
 
 int Info(const QStringList &args, QTextStream &out, QTextStream &err);
 int Area(const QStringList &args, QTextStream &out, QTextStream &err);
+int Put(const QStringList &args, QTextStream &out, QTextStream &err);
 int Resave(const QStringList &args, QTextStream &out, QTextStream &err);
 int Check(const QStringList &args, QTextStream &out, QTextStream &err);
 int Render(const QStringList &args, QTextStream &out, QTextStream &err);

@@ -19,6 +19,7 @@ const std::map<QString, Command> &Commands()
     static const std::map<QString, Command> kCommands = {
         {QStringLiteral("info"), {QStringLiteral("info ROM [--json]"), Info}},
         {QStringLiteral("area"), {QStringLiteral("area ROM AREA [--json]"), Area}},
+        {QStringLiteral("put"), {QStringLiteral("put ROM AREA FILE.json"), Put}},
         {QStringLiteral("resave"), {QStringLiteral("resave ROM AREA"), Resave}},
         {QStringLiteral("check"), {QStringLiteral("check ROM"), Check}},
         {QStringLiteral("render"),

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace reshaper;
 using namespace reshaper::testing;
@@ -42,6 +43,39 @@ TestImage SampleLikeImage()
     image.Areas[4].Enemy = Hex("03 07 3A 01 FF");
     image.Areas[4].FreeEnemy = 2;
     return image;
+}
+
+/** The sample image the editor opens on a first run, built from its description. */
+TestImage SampleImage()
+{
+    TestImage image;
+    QFile file(QFINDTESTDATA("../../samples/sample.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the sample description is missing");
+    const Outcome made =
+        TestImage::FromJson(QJsonDocument::fromJson(file.readAll()).object(), image);
+    if (!made)
+        qFatal("%s", qPrintable(made.Message));
+    return image;
+}
+
+/** Writes \a json as a file in \a dir and returns its path. */
+QString JsonFile(const QTemporaryDir &dir, const QJsonObject &json)
+{
+    const QString path = dir.filePath(QStringLiteral("area.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(json).toJson()) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QJsonObject AreaFile(const QString &rom, int area)
+{
+    const RunResult r =
+        RunCli({QStringLiteral("area"), rom, QString::number(area), QStringLiteral("--json")});
+    if (r.status != 0)
+        qFatal("%s", qPrintable(r.err));
+    return QJsonDocument::fromJson(r.out.toUtf8()).object();
 }
 
 }  // namespace
@@ -133,6 +167,117 @@ private Q_SLOTS:
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QCOMPARE(f.Bytes(), before);
         QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("out.png"))));
+    }
+
+    void putOfAnUnchangedFileWritesWhatResaveWrites_data()
+    {
+        QTest::addColumn<TestImage>("image");
+        QTest::newRow("the sample image") << SampleImage();
+        // Areas that read another's data, as the unused areas of real levels do.
+        TestImage shared = SampleLikeImage();
+        for (int a : {5, 6, 7}) {
+            shared.Areas[a].ShareLevelWith = 4;
+            shared.Areas[a].ShareEnemyWith = 4;
+        }
+        QTest::newRow("shared data") << shared;
+    }
+
+    void putOfAnUnchangedFileWritesWhatResaveWrites()
+    {
+        QFETCH(TestImage, image);
+        ImageFixture put;
+        put.Write(image);
+        ImageFixture resaved;
+        resaved.Write(image);
+        for (int area = 0; area < kAreaCount; ++area) {
+            const QString file = JsonFile(put.dir, AreaFile(put.path, area));
+            const RunResult p =
+                RunCli({QStringLiteral("put"), put.path, QString::number(area), file});
+            QVERIFY2(p.status == 0, qPrintable(QStringLiteral("area %1: %2").arg(area).arg(p.err)));
+            const RunResult r =
+                RunCli({QStringLiteral("resave"), resaved.path, QString::number(area)});
+            QVERIFY2(r.status == 0, qPrintable(r.err));
+            QVERIFY2(put.Bytes() == resaved.Bytes(),
+                     qPrintable(QStringLiteral("area %1").arg(area)));
+        }
+    }
+
+    void putAddsObjectsAndDeletesEnemies()
+    {
+        ImageFixture f;
+        f.Write(SampleImage());
+        QJsonObject json = AreaFile(f.path, 0);
+        QJsonArray objects = json[QStringLiteral("objects")].toArray();
+        QJsonArray enemies = json[QStringLiteral("enemies")].toArray();
+        QVERIFY(enemies.size() >= 3);
+        // Two objects after the last one (on its row and two rows on), the first and last
+        // enemy gone.
+        const int lastRow = objects.last()[QStringLiteral("y")].toInt();
+        const auto object = [](int type, int x, int y) {
+            return QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("x"), x},
+                               {QStringLiteral("y"), y},       {QStringLiteral("param1"), 0},
+                               {QStringLiteral("param2"), 0},  {QStringLiteral("special"), false},
+                               {QStringLiteral("layer"), 0}};
+        };
+        objects.append(object(0x12, 4, lastRow));
+        objects.append(object(0x34, 9, lastRow + 2));
+        enemies.removeFirst();
+        enemies.removeLast();
+        json[QStringLiteral("objects")] = objects;
+        json[QStringLiteral("enemies")] = enemies;
+        const QByteArray before = f.Bytes();
+        const RunResult r =
+            RunCli({QStringLiteral("put"), f.path, QStringLiteral("0"), JsonFile(f.dir, json)});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QVERIFY(f.Bytes() != before);
+        const QJsonObject back = AreaFile(f.path, 0);
+        QCOMPARE(back[QStringLiteral("objects")].toArray(), objects);
+        QCOMPARE(back[QStringLiteral("enemies")].toArray(), enemies);
+        QCOMPARE(back[QStringLiteral("free_level_bytes")].toInt(),
+                 json[QStringLiteral("free_level_bytes")].toInt() - 4);
+    }
+
+    void putRefusalsWriteNothing_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("malformed")
+            << QByteArray("{\"header\": [128, 0,") << QStringLiteral("line 1");
+        QTest::newRow("out of range")
+            << QByteArray(R"({"header": [128, 0, 0, 0], "objects": [{"type": 1, "x": 99, "y": 0}],
+                             "enemies": []})")
+            << QStringLiteral("objects[0].x: 99 is out of range");
+        QTest::newRow("more than the room holds")
+            << QByteArray(R"({"header": [128, 0, 0, 0], "enemies": [], "objects": [)" +
+                          QByteArray(R"({"type": 1, "x": 1, "y": 0},)").repeated(60) +
+                          R"({"type": 1, "x": 1, "y": 0}]})")
+            << QStringLiteral("Can't save area! The level data needs");
+        QTest::newRow("objects too far apart")
+            << QByteArray(R"({"header": [128, 0, 0, 0], "enemies": [], "objects": [
+                             {"type": 1, "x": 1, "y": 0}, {"type": 1, "x": 1, "y": 20}]})")
+            << QStringLiteral("lies 20 rows after");
+    }
+
+    void putRefusalsWriteNothing()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        ImageFixture f;
+        f.Write(SampleLikeImage());
+        const QString file = f.dir.filePath(QStringLiteral("area.json"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(text) == text.size());
+        out.close();
+        const QByteArray before = f.Bytes();
+        const RunResult r = RunCli({QStringLiteral("put"), f.path, QStringLiteral("4"), file});
+        QVERIFY(r.status != 0);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(f.Bytes(), before);
+        // A file that is not there.
+        QVERIFY(RunCli({QStringLiteral("put"), f.path, QStringLiteral("4"),
+                        f.dir.filePath(QStringLiteral("none.json"))})
+                    .status != 0);
+        QCOMPARE(f.Bytes(), before);
     }
 
     void resaveAndCheck()

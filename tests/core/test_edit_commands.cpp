@@ -90,6 +90,10 @@ void TestEditCommands::scrollKeys_data()
         << true << 7 << int(Qt::Key_Up) << kShift << 0 << true;
     QTest::newRow("keypad Right (NumLock off) is keypad 6, not a scroll")
         << false << 16 << int(Qt::Key_Right) << kPad << 16 << false;
+    QTest::newRow("Alt+Right is keypad 6, not a scroll")
+        << false << 16 << int(Qt::Key_Right) << int(Qt::AltModifier) << 16 << false;
+    QTest::newRow("vertical Alt+Down is keypad 2, not a scroll")
+        << true << 16 << int(Qt::Key_Down) << int(Qt::AltModifier) << 16 << false;
 }
 
 void TestEditCommands::scrollKeys()
@@ -161,6 +165,31 @@ void TestEditCommands::objectKeypad_data()
     QTest::newRow("special: Ctrl+keypad * changes the second parameter")
         << false << Special(5, 16, 4, 0x1A, 0xF3) << int(Qt::Key_Asterisk)
         << (kPad | int(Qt::ControlModifier)) << Special(5, 16, 4, 0x1A, 0x03);
+    // The main keyboard's equivalents, for keyboards without a keypad.
+    const int kAlt = int(Qt::AltModifier);
+    QTest::newRow("Alt+Up is keypad 8")
+        << false << Normal(1, 5, 3) << int(Qt::Key_Up) << kAlt << Normal(1, 5, 2);
+    QTest::newRow("Alt+Down is keypad 2")
+        << false << Normal(1, 5, 3) << int(Qt::Key_Down) << kAlt << Normal(1, 5, 4);
+    QTest::newRow("Alt+Left is keypad 4")
+        << false << Normal(1, 5, 3) << int(Qt::Key_Left) << kAlt << Normal(1, 4, 3);
+    QTest::newRow("Alt+Right on a special is keypad 6: a page")
+        << false << Special(3, 16, 4) << int(Qt::Key_Right) << kAlt << Special(3, 32, 4);
+    QTest::newRow("Up alone selects, it does not move")
+        << false << Normal(1, 5, 3) << int(Qt::Key_Up) << 0 << Normal(1, 5, 3);
+    QTest::newRow("main - on 0 gives 255")
+        << false << Normal(0, 5, 3) << int(Qt::Key_Minus) << 0 << Normal(255, 5, 3);
+    QTest::newRow("main + typed with Shift: type + 1, not a second parameter")
+        << false << Normal(0x10, 5, 3) << int(Qt::Key_Plus) << kShift << Normal(0x11, 5, 3);
+    QTest::newRow("main * typed with Shift: first parameter + 16")
+        << false << Special(5, 16, 4, 0x1A, 0x03) << int(Qt::Key_Asterisk) << kShift
+        << Special(5, 16, 4, 0x2A, 0x03);
+    QTest::newRow("main / with Ctrl: second parameter - 16")
+        << false << Special(5, 16, 4, 0x1A, 0x13) << int(Qt::Key_Slash) << int(Qt::ControlModifier)
+        << Special(5, 16, 4, 0x1A, 0x03);
+    QTest::newRow("main + with Alt: second parameter + 1")
+        << false << Special(5, 16, 4, 0x1A, 0x03) << int(Qt::Key_Plus) << kAlt
+        << Special(5, 16, 4, 0x1A, 0x04);
     QTest::newRow("vertical: keypad 6 stops at column 15")
         << true << Normal(1, 15, 40) << k6 << kPad << Normal(1, 15, 40);
     QTest::newRow("vertical: keypad 2 stops at 255")
@@ -189,24 +218,30 @@ void TestEditCommands::enemyKeypad_data()
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<AreaEnemy>("before");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<AreaEnemy>("after");
 
     QTest::newRow("keypad 4 stops at 0")
-        << false << AreaEnemy{1, 0, 5} << int(Qt::Key_4) << AreaEnemy{1, 0, 5};
+        << false << AreaEnemy{1, 0, 5} << int(Qt::Key_4) << kPad << AreaEnemy{1, 0, 5};
     QTest::newRow("keypad 8 stops at 0")
-        << false << AreaEnemy{1, 4, 0} << int(Qt::Key_8) << AreaEnemy{1, 4, 0};
+        << false << AreaEnemy{1, 4, 0} << int(Qt::Key_8) << kPad << AreaEnemy{1, 4, 0};
     QTest::newRow("keypad 2 stops at 14")
-        << false << AreaEnemy{1, 4, 14} << int(Qt::Key_2) << AreaEnemy{1, 4, 14};
+        << false << AreaEnemy{1, 4, 14} << int(Qt::Key_2) << kPad << AreaEnemy{1, 4, 14};
     QTest::newRow("vertical: keypad 2 passes 14")
-        << true << AreaEnemy{1, 4, 14} << int(Qt::Key_2) << AreaEnemy{1, 4, 15};
+        << true << AreaEnemy{1, 4, 14} << int(Qt::Key_2) << kPad << AreaEnemy{1, 4, 15};
     QTest::newRow("vertical: keypad 6 passes column 15")
-        << true << AreaEnemy{1, 15, 3} << int(Qt::Key_6) << AreaEnemy{1, 16, 3};
+        << true << AreaEnemy{1, 15, 3} << int(Qt::Key_6) << kPad << AreaEnemy{1, 16, 3};
     QTest::newRow("keypad - on 0 gives 255")
-        << false << AreaEnemy{0, 4, 4} << int(Qt::Key_Minus) << AreaEnemy{255, 4, 4};
+        << false << AreaEnemy{0, 4, 4} << int(Qt::Key_Minus) << kPad << AreaEnemy{255, 4, 4};
     QTest::newRow("keypad * on F5 gives 05")
-        << false << AreaEnemy{0xF5, 4, 4} << int(Qt::Key_Asterisk) << AreaEnemy{0x05, 4, 4};
+        << false << AreaEnemy{0xF5, 4, 4} << int(Qt::Key_Asterisk) << kPad << AreaEnemy{0x05, 4, 4};
     QTest::newRow("keypad / on 10 gives 00")
-        << false << AreaEnemy{0x10, 4, 4} << int(Qt::Key_Slash) << AreaEnemy{0x00, 4, 4};
+        << false << AreaEnemy{0x10, 4, 4} << int(Qt::Key_Slash) << kPad << AreaEnemy{0x00, 4, 4};
+    QTest::newRow("main keyboard: Alt+Right is keypad 6")
+        << false << AreaEnemy{1, 4, 4} << int(Qt::Key_Right) << int(Qt::AltModifier)
+        << AreaEnemy{1, 5, 4};
+    QTest::newRow("main keyboard: + is keypad +")
+        << false << AreaEnemy{1, 4, 4} << int(Qt::Key_Plus) << 0 << AreaEnemy{2, 4, 4};
 }
 
 void TestEditCommands::enemyKeypad()
@@ -214,11 +249,12 @@ void TestEditCommands::enemyKeypad()
     QFETCH(bool, vertical);
     QFETCH(AreaEnemy, before);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(AreaEnemy, after);
     EditorState s = MakeEditingState(MakeDocument(vertical, {Normal(1, 2, 2)}, {before}));
     s.View.EditTarget = 1;
     const AreaObject object = s.Document.Objects[1];
-    Press(s, key, kPad);
+    Press(s, key, modifiers);
     QCOMPARE(s.Document.Enemies[1], after);
     QCOMPARE(s.Document.Objects[1], object);  // enemy mode leaves the objects alone
 }

@@ -1,4 +1,5 @@
 #include "view/render/level_view.h"
+#include "view/render/raster.h"
 #include "view/render/render_steps.h"
 #include "view_test_scene.h"
 
@@ -40,16 +41,41 @@ private:
         return m_sheets.EnemySheets[set].pixel(16 * (tile % 16) + x, 16 * (tile / 16) + y);
     }
 
-    static bool FrameIsDrawn(const QImage &image, const QRect &frame, QRgb colour)
+    /**
+     * The outline of \a frame, clockwise from its top-left corner, each pixel with whether it
+     * takes the frame's colour (else the dark shade): dashes of kSelectionDash pixels.
+     */
+    static QList<QPair<QPoint, bool>> FrameOutline(const QRect &frame)
     {
+        QList<QPoint> points;
         for (int x = frame.left(); x <= frame.right(); ++x)
-            for (int y : {frame.top(), frame.bottom()})
-                if (image.rect().contains(x, y) && image.pixel(x, y) != colour)
-                    return false;
-        for (int y = frame.top(); y <= frame.bottom(); ++y)
-            for (int x : {frame.left(), frame.right()})
-                if (image.rect().contains(x, y) && image.pixel(x, y) != colour)
-                    return false;
+            points << QPoint(x, frame.top());
+        for (int y = frame.top() + 1; y <= frame.bottom(); ++y)
+            points << QPoint(frame.right(), y);
+        for (int x = frame.right() - 1; x >= frame.left(); --x)
+            points << QPoint(x, frame.bottom());
+        for (int y = frame.bottom() - 1; y > frame.top(); --y)
+            points << QPoint(frame.left(), y);
+        QList<QPair<QPoint, bool>> outline;
+        for (qsizetype i = 0; i < points.size(); ++i)
+            outline.append(qMakePair(points[i], (i / kSelectionDash) % 2 == 0));
+        return outline;
+    }
+
+    /** The frame's outline is dashed in \a colour and the shade; returns the colour's pixels. */
+    static bool FrameIsDrawn(const QImage &image, const QRect &frame, QRgb colour,
+                             int *colourPixels = nullptr)
+    {
+        int count = 0;
+        for (const auto &[point, lit] : FrameOutline(frame)) {
+            if (!image.rect().contains(point))
+                continue;
+            if (image.pixel(point) != (lit ? colour : kSelectionFrameShade))
+                return false;
+            count += lit ? 1 : 0;
+        }
+        if (colourPixels)
+            *colourPixels = count;
         return true;
     }
 
@@ -210,14 +236,10 @@ private Q_SLOTS:
         QFETCH(QRect, frame);
         EditorState state = MakeState(setup);
         const LevelView view = Render(state);
-        QVERIFY(FrameIsDrawn(view.Image, frame, kC.SelectedObjectFrame));
+        int lit = 0;
+        QVERIFY(FrameIsDrawn(view.Image, frame, kC.SelectedObjectFrame, &lit));
         // Nothing else is white: not inside, not beyond the frame.
-        int outline = 0;
-        for (int y = 0; y < kLevelViewSize; ++y)
-            for (int x = 0; x < kLevelViewSize; ++x)
-                if (frame.contains(x, y) && !frame.adjusted(1, 1, -1, -1).contains(x, y))
-                    ++outline;
-        QCOMPARE(CountColour(view.Image, kC.SelectedObjectFrame), outline);
+        QCOMPARE(CountColour(view.Image, kC.SelectedObjectFrame), lit);
         QCOMPARE(state.View.SelectedObject, std::max(setup.selectedObject, 0));
     }
 
@@ -248,8 +270,9 @@ private Q_SLOTS:
                  m_sheets.ObjectSheet.pixel(16 * 8 + 3, 16 * 1 + 4));
         QCOMPARE(view.Image.pixel(112 + 10, 32 + 4), EnemyPixel(colourSet, 0, 10, 4));
         // The selected enemy's frame covers its 2 x 2 cells.
-        QVERIFY(FrameIsDrawn(view.Image, QRect(48, 64, 32, 32), kC.SelectedEnemyFrame));
-        QCOMPARE(CountColour(view.Image, kC.SelectedEnemyFrame), 4 * 31);
+        int lit = 0;
+        QVERIFY(FrameIsDrawn(view.Image, QRect(48, 64, 32, 32), kC.SelectedEnemyFrame, &lit));
+        QCOMPARE(CountColour(view.Image, kC.SelectedEnemyFrame), lit);
     }
 
     void noEnemiesNoEnemyFrame()
@@ -297,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(48, 80 + 10), kC.SelectedObjectFrame);
         QCOMPARE(image.pixel(48 + 10, 80 + 15), EnemyPixel(0, 3, 10, 15));
         QCOMPARE(image.pixel(48 + 5, 80 + 1), kC.EnemyMark);
-        QCOMPARE(image.pixel(48 + 63, 80), kC.SelectedObjectFrame);
+        QCOMPARE(image.pixel(48 + 56, 80), kC.SelectedObjectFrame);
         // The enemy frame last.
         QCOMPARE(image.pixel(160, 160 + 3), kC.SelectedEnemyFrame);
     }

@@ -47,6 +47,30 @@ Pad KeypadKeyOf(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
+/**
+ * The main keyboard's equivalents of the keypad, for keyboards without one: its + - * / keys,
+ * and Alt with the arrow keys for keypad 8, 2, 4 and 6.
+ */
+Pad MainKeyboardPadOf(int key, Qt::KeyboardModifiers modifiers)
+{
+    switch (key) {
+    case Qt::Key_Asterisk: return Pad::Multiply;
+    case Qt::Key_Plus: return Pad::Plus;
+    case Qt::Key_Minus: return Pad::Minus;
+    case Qt::Key_Slash: return Pad::Divide;
+    default: break;
+    }
+    if (!(modifiers & Qt::AltModifier))
+        return Pad::None;
+    switch (key) {
+    case Qt::Key_Up: return Pad::Digit8;
+    case Qt::Key_Down: return Pad::Digit2;
+    case Qt::Key_Left: return Pad::Digit4;
+    case Qt::Key_Right: return Pad::Digit6;
+    default: return Pad::None;
+    }
+}
+
 bool HasSelectedObject(const EditorState &s)
 {
     return s.View.SelectedObject >= 1 && s.View.SelectedObject <= s.Document.ObjectCount();
@@ -108,12 +132,15 @@ void MoveObject(AreaObject &o, bool vertical, Pad pad)
         --o.Y;
 }
 
-/** The byte the keypad operators change: the type, or a special object's parameter byte. */
-int &OperatorByte(AreaObject &o, Qt::KeyboardModifiers held)
+/**
+ * The byte the keypad operators change: the type, or a special object's parameter byte (the
+ * second one while \a secondParameter).
+ */
+int &OperatorByte(AreaObject &o, bool secondParameter)
 {
     if (!o.IsSpecial)
         return o.Type;
-    return held == Qt::NoModifier ? o.Param1 : o.Param2;
+    return secondParameter ? o.Param2 : o.Param1;
 }
 
 int OperatorDelta(Pad pad)
@@ -181,6 +208,11 @@ QString EditName(EditKind kind, int index)
         return QStringLiteral("Change parameter of object %1").arg(index);
     case EditKind::MoveEnemy: return QStringLiteral("Move enemy %1").arg(index);
     case EditKind::ChangeEnemyType: return QStringLiteral("Change type of enemy %1").arg(index);
+    case EditKind::AddObject: return QStringLiteral("Add object %1").arg(index);
+    case EditKind::AddEnemy: return QStringLiteral("Add enemy %1").arg(index);
+    case EditKind::DeleteObject: return QStringLiteral("Delete object %1").arg(index);
+    case EditKind::DeleteEnemy: return QStringLiteral("Delete enemy %1").arg(index);
+    case EditKind::DeleteAll: return QStringLiteral("Delete all objects and enemies");
     case EditKind::None: break;
     }
     return QStringLiteral("Edit area");
@@ -216,10 +248,16 @@ CommandResult ApplyKey(EditorState &s, const PropertyTables &tables, int key,
     CommandResult r;
     if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_NumLock)
         return r;
-    const Pad pad = KeypadKeyOf(key, modifiers);
+    const Pad keypad = KeypadKeyOf(key, modifiers);
+    const Pad pad = keypad != Pad::None ? keypad : MainKeyboardPadOf(key, modifiers);
     const int k = pad == Pad::None ? key : 0;  // a keypad key never counts as a main key
     const Qt::KeyboardModifiers held = modifiers & kHeldModifiers;
     const bool none = held == Qt::NoModifier;
+    // Any modifier picks a special object's second parameter on the keypad; on the main
+    // keyboard only Ctrl and Alt do, as many layouts need Shift to type + and *.
+    const bool secondParameter =
+        keypad != Pad::None ? !none
+                            : (held & ~Qt::KeyboardModifiers(Qt::ShiftModifier)) != Qt::NoModifier;
     r.Handled = IsTableKey(key, pad, none);
     AreaDocument &doc = s.Document;
     const bool vertical = doc.IsVertical != 0;
@@ -270,7 +308,8 @@ CommandResult ApplyKey(EditorState &s, const PropertyTables &tables, int key,
             const AreaObject &o = doc.Objects[std::size_t(s.View.SelectedObject)];
             r.Edit = o.IsSpecial ? EditKind::ChangeObjectParameter : EditKind::ChangeObjectType;
             r.EditIndex = s.View.SelectedObject;
-            int &value = OperatorByte(doc.Objects[std::size_t(s.View.SelectedObject)], held);
+            int &value =
+                OperatorByte(doc.Objects[std::size_t(s.View.SelectedObject)], secondParameter);
             value = (value + OperatorDelta(pad) + 256) & 255;
             if (OperatorKeepsInView(pad))
                 KeepObjectInView(s, tables);

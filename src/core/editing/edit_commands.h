@@ -17,6 +17,11 @@ enum class EditKind {
     ChangeObjectParameter,
     MoveEnemy,
     ChangeEnemyType,
+    AddObject,
+    AddEnemy,
+    DeleteObject,
+    DeleteEnemy,
+    DeleteAll,
 };
 
 /** The name of an undo step: "Move object 12", "Change type of enemy 3". */

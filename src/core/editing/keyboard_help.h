@@ -11,7 +11,7 @@ struct KeyboardHelpLine {
 };
 
 /** The keyboard commands of the main window, in the order the About box lists them. */
-inline constexpr std::array<KeyboardHelpLine, 19> kKeyboardHelp = {{
+inline constexpr std::array<KeyboardHelpLine, 21> kKeyboardHelp = {{
     {"Space", "Switch between editing objects and enemies"},
     {"Left / Right", "Scroll a horizontal area (Shift: one screen)"},
     {"Up / Down", "Scroll a vertical area (Shift: one screen)"},
@@ -22,6 +22,8 @@ inline constexpr std::array<KeyboardHelpLine, 19> kKeyboardHelp = {{
     {"Keypad + / -", "Next / previous type (special objects: parameter)"},
     {"Keypad * / /", "Type 16 up / down (special objects: parameter)"},
     {"Shift, Ctrl or Alt with keypad + - * /", "Change a special object's second parameter"},
+    {"Alt+Up / Down / Left / Right", "As keypad 8, 2, 4, 6 (for keyboards without a keypad)"},
+    {"+ - * / of the main keyboard", "As keypad + - * / (Ctrl or Alt: second parameter)"},
     {"Page Down / Page Up", "Next / previous area"},
     {"Keypad 0", "Ground: none, above objects, behind objects"},
     {"P", "Page separators on / off"},

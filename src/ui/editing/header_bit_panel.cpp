@@ -1,5 +1,6 @@
 #include "ui/editing/header_bit_panel.h"
 
+#include "core/editing/header_edit.h"
 #include "core/editing/status_text.h"
 
 #include <QFontDatabase>
@@ -76,9 +77,17 @@ void HeaderBitPanel::CreateWidgets()
             grid->addWidget(caption, row, 2);
         }
         grid->addLayout(cells, row, 1);
+        // The named fields show their value too: nobody reads "0 1 0 1" as palette 5.
+        if (!HeaderFieldValueText(m_bits, field.FirstBit).isEmpty()) {
+            auto *value = new QLabel(this);
+            value->setObjectName(QStringLiteral("HeaderValue%1").arg(field.FirstBit));
+            value->setStyleSheet(QStringLiteral("color: rgb(128,64,0);"));
+            grid->addWidget(value, row, 3);
+            m_values.push_back({field.FirstBit, value});
+        }
         ++row;
     }
-    grid->setColumnStretch(3, 1);  // captions stay beside their cells
+    grid->setColumnStretch(4, 1);  // captions and values stay beside their cells
     m_bitText = new QLabel(this);
     m_bitText->setObjectName(QStringLiteral("HeaderBitText"));
     m_bitText->setTextFormat(Qt::PlainText);
@@ -110,6 +119,16 @@ void HeaderBitPanel::Show(const HeaderBitArray &bits)
     m_bits = bits;
     PaintCells();
     m_bitText->setText(HeaderBitText(bits));
+    for (const auto &[firstBit, label] : m_values)
+        label->setText(HeaderFieldValueText(bits, firstBit));
+}
+
+QString HeaderBitPanel::FieldValue(int firstBit) const
+{
+    for (const auto &[bit, label] : m_values)
+        if (bit == firstBit)
+            return label->text();
+    return {};
 }
 
 QString HeaderBitPanel::BitText() const

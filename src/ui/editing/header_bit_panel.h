@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QLabel;
 
@@ -46,6 +48,8 @@ public:
     void Show(const HeaderBitArray &bits);
     HeaderCell *Cell(int bit) const { return m_cells[std::size_t(bit)]; }
     QString BitText() const;
+    /** The value shown beside the field whose cells start at \a firstBit ("3 pages"). */
+    QString FieldValue(int firstBit) const;
 
 Q_SIGNALS:
     /** A completed click on the cell of bit \a bit. */
@@ -59,6 +63,8 @@ private:
     HeaderBitArray m_bits{};
     std::array<HeaderCell *, 32> m_cells{};
     QLabel *m_bitText = nullptr;
+    /** The value labels of the named fields, by first bit. */
+    std::vector<std::pair<int, QLabel *>> m_values;
 };
 
 }  // namespace reshaper

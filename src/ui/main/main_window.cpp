@@ -1,6 +1,8 @@
 #include "ui/main/main_window.h"
 
+#include "core/editing/area_info.h"
 #include "core/editing/status_text.h"
+#include "core/rom/rom_file.h"
 #include "ui/common/user_prompts.h"
 #include "ui/datatools/data_tool_commands.h"
 #include "ui/editing/editing_commands.h"
@@ -9,15 +11,21 @@
 #include "ui/editing/status_panel.h"
 #include "ui/gamedata/game_data_commands.h"
 #include "ui/main/splash.h"
+#include "ui/main/window_fit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -42,6 +50,7 @@ MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString set
     ConnectDataToolCommands(*this);
     ConnectGameDataCommands(*this);
     qApp->installEventFilter(this);
+    FitToScreen();
 }
 
 MainWindow::~MainWindow()
@@ -68,6 +77,20 @@ void MainWindow::CreateWidgets()
     m_view->SetPicture(&m_editor.View().Image);
     m_header = new HeaderBitPanel(this);
     m_splash = new Splash(this);
+    // At 2x and 3x the view may not fit the screen: it scrolls inside this area then.
+    m_viewArea = new QScrollArea(this);
+    m_viewArea->setObjectName(QStringLiteral("ViewArea"));
+    m_viewArea->setWidget(m_view);
+    m_viewArea->setFrameShape(QFrame::NoFrame);
+    m_viewArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_viewArea->setFocusPolicy(Qt::NoFocus);
+    m_areaStatus = new QLabel(this);
+    m_areaStatus->setObjectName(QStringLiteral("AreaStatus"));
+    m_sharingStatus = new QLabel(this);
+    m_sharingStatus->setObjectName(QStringLiteral("SharingStatus"));
+    m_sharingStatus->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
+    statusBar()->addWidget(m_areaStatus);
+    statusBar()->addWidget(m_sharingStatus, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_refreshButton);
@@ -81,7 +104,7 @@ void MainWindow::CreateWidgets()
     auto *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
     layout->addLayout(left);
-    layout->addWidget(m_view, 0, Qt::AlignTop);
+    layout->addWidget(m_viewArea, 0, Qt::AlignTop);
     layout->addWidget(m_header, 0, Qt::AlignTop);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // the window follows the zoom
     setCentralWidget(central);
@@ -301,6 +324,36 @@ void MainWindow::SetZoom(int zoom)
 {
     m_view->SetZoom(zoom);
     m_menus.Zoom[std::size_t(m_view->Zoom() - 1)]->setChecked(true);
+    FitToScreen();
+}
+
+void MainWindow::FitToScreen()
+{
+    const QSize whole = m_view->sizeHint();
+    m_viewArea->setFixedSize(whole);
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The window manager's frame, once there is one, takes room too.
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    m_viewArea->setFixedSize(FittedViewArea(whole, sizeHint(), available.size() - frame,
+                                            style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    if (isMaximized() || isFullScreen())
+        return;
+    // Shrinks again after zooming out, and stays on the screen after zooming in.
+    resize(sizeHint());
+    QRect placed = frameGeometry();
+    placed.moveRight(std::min(placed.right(), available.right()));
+    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+    placed.moveLeft(std::max(placed.left(), available.left()));
+    placed.moveTop(std::max(placed.top(), available.top()));
+    if (placed.topLeft() != frameGeometry().topLeft())
+        move(placed.topLeft());
 }
 
 void MainWindow::ShowAboutBox()
@@ -310,11 +363,32 @@ void MainWindow::ShowAboutBox()
 
 void MainWindow::ShowView()
 {
-    setWindowTitle(m_editor.View().Caption + QStringLiteral("[*]"));
+    // The caption and the status bar name the area, and warn when other areas read its data.
+    const QString area = AreaTitle(m_editor.State().View.AreaIndex);
+    setWindowTitle(m_editor.View().Caption + QStringLiteral(" - ") + area + QStringLiteral("[*]"));
+    m_areaStatus->setText(area);
+    m_sharingStatus->setText(SharingNote(CurrentSharing()));
     const bool changed = m_editor.HasUnsavedChanges();
     setWindowModified(changed);
     m_changedMark->setVisible(changed);
     m_view->update();
+}
+
+const DataSharing &MainWindow::CurrentSharing()
+{
+    const EditorState &s = m_editor.State();
+    const QFileInfo file(s.Rom.RomPath);
+    SharingKey key{s.Rom.RomPath, file.lastModified(), file.size(), s.View.AreaIndex,
+                   s.Rom.Addresses};
+    if (key == m_sharingKey)
+        return m_sharing;
+    // Worked out again only when the file, the area or the pointers changed.
+    m_sharingKey = std::move(key);
+    m_sharing = {};
+    RomFile rom;
+    if (m_editor.IsStarted() && rom.Open(s.Rom.RomPath))
+        m_sharing = FindDataSharing(rom, s.Rom.Addresses, s.View.AreaIndex, s.Rom.Variant);
+    return m_sharing;
 }
 
 void MainWindow::RefreshStatusPanel()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/area/data_sharing.h"
 #include "core/settings/settings_file.h"
 #include "ui/main/main_menus.h"
 #include "view/editor/editor.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
 
@@ -12,6 +14,7 @@
 class QAction;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace reshaper {
 
@@ -58,6 +61,14 @@ public:
     QPushButton *ReloadButton() const { return m_reloadButton; }
     /** Visible while the area has changes that were not saved. */
     QLabel *ChangedMark() const { return m_changedMark; }
+    /** The level view's scroll area: the whole view, unless the screen is too small for it. */
+    QScrollArea *ViewArea() const { return m_viewArea; }
+    /** The status bar's texts: the area's name and number, and whom it shares its data with. */
+    QLabel *AreaStatus() const { return m_areaStatus; }
+    QLabel *SharingStatus() const { return m_sharingStatus; }
+
+    /** The areas that share the current area's data, as the image file holds it. */
+    const DataSharing &CurrentSharing();
 
     UserPrompts &Prompts() { return m_prompts; }
     /** Asks before unsaved changes are dropped ("Save changes to this area?"); false on Cancel. */
@@ -99,6 +110,8 @@ private:
     void RefreshCurrentArea();
     void ChangeOptions(const std::function<void(ViewOptions &)> &change);
     void SetZoom(int zoom);
+    /** Sizes the window to its content, within the screen's available room. */
+    void FitToScreen();
     void ShowAboutBox();
 
     void ShowView();
@@ -117,8 +130,22 @@ private:
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_reloadButton = nullptr;
     QLabel *m_changedMark = nullptr;
+    QScrollArea *m_viewArea = nullptr;
+    QLabel *m_areaStatus = nullptr;
+    QLabel *m_sharingStatus = nullptr;
     Splash *m_splash = nullptr;
     bool m_shutDown = false;
+    /** What CurrentSharing was computed from: the file as last seen, the area, the pointers. */
+    struct SharingKey {
+        QString Path;
+        QDateTime Modified;
+        qint64 Size = -1;
+        int Area = -1;
+        AreaAddressTable Addresses;
+        bool operator==(const SharingKey &) const = default;
+    };
+    SharingKey m_sharingKey;
+    DataSharing m_sharing;
     /** Claimed entries that need a cartridge image, with the reason shown otherwise. */
     QHash<QAction *, QString> m_cartridgeOnly;
 };

@@ -52,10 +52,10 @@ void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &shee
         const AreaEnemy e =
             j >= 0 && j <= doc.EnemyCount() ? doc.Enemies[std::size_t(j)] : AreaEnemy{};
         const int type = e.Type & 255;
-        DrawFrame(view.Image, CellPixelX(state, e.X), CellPixelY(state, e.Y),
-                  CellPixelX(state, e.X + sizes.EnemyWidth[std::size_t(type)]) - 1,
-                  CellPixelY(state, e.Y + sizes.EnemyHeight[std::size_t(type)]) - 1,
-                  kLineColours.SelectedEnemyFrame);
+        DrawSelectionFrame(view.Image, CellPixelX(state, e.X), CellPixelY(state, e.Y),
+                           CellPixelX(state, e.X + sizes.EnemyWidth[std::size_t(type)]) - 1,
+                           CellPixelY(state, e.Y + sizes.EnemyHeight[std::size_t(type)]) - 1,
+                           kLineColours.SelectedEnemyFrame, kSelectionFrameShade);
     }
 }
 

@@ -155,8 +155,8 @@ void DrawObjectSelection(const EditorState &state, LevelView &view, const ViewTa
         ObjectBox(tables.Properties, state.Document, j, state.View.Options.ShowPointersAsObjects);
     const int px = CellPixelX(state, o.X);
     const int py = CellPixelY(state, o.Y);
-    DrawFrame(view.Image, px, py, px + 16 * box.Width - 1, py + 16 * box.Height - 1,
-              kLineColours.SelectedObjectFrame);
+    DrawSelectionFrame(view.Image, px, py, px + 16 * box.Width - 1, py + 16 * box.Height - 1,
+                       kLineColours.SelectedObjectFrame, kSelectionFrameShade);
 }
 
 }  // namespace reshaper

@@ -129,4 +129,25 @@ void DrawFrame(QImage &target, int x0, int y0, int x1, int y1, QRgb colour)
     FillBox(target, x1, y0, x1, y1, colour);
 }
 
+void DrawSelectionFrame(QImage &target, int x0, int y0, int x1, int y1, QRgb colour, QRgb shade)
+{
+    const int left = std::min(x0, x1), right = std::max(x0, x1);
+    const int top = std::min(y0, y1), bottom = std::max(y0, y1);
+    int step = 0;
+    const auto put = [&](int x, int y) {
+        const QRgb c = (step++ / kSelectionDash) % 2 == 0 ? colour : shade;
+        if (x >= 0 && y >= 0 && x < target.width() && y < target.height())
+            reinterpret_cast<QRgb *>(target.scanLine(y))[x] = c | kOpaque;
+    };
+    // Clockwise from the top-left corner, so that the dashes run on around the corners.
+    for (int x = left; x <= right; ++x)
+        put(x, top);
+    for (int y = top + 1; y <= bottom; ++y)
+        put(right, y);
+    for (int x = right - 1; x >= left && bottom > top; --x)
+        put(x, bottom);
+    for (int y = bottom - 1; y > top && right > left; --y)
+        put(left, y);
+}
+
 }  // namespace reshaper

@@ -22,6 +22,13 @@ void OrTile(QImage &target, int x, int y, const QImage &sheet, int tile);
 void DrawLine(QImage &target, int x0, int y0, int x1, int y1, QRgb colour);
 /** The one-pixel outline of the rectangle with corners (x0, y0) and (x1, y1), both included. */
 void DrawFrame(QImage &target, int x0, int y0, int x1, int y1, QRgb colour);
+/**
+ * A selection frame that shows on any tile: the one-pixel outline of DrawFrame, dashed in
+ * \a colour and \a shade (kSelectionDash pixels each), starting with \a colour at the top-left
+ * corner and running clockwise. The corners may come in any order.
+ */
+inline constexpr int kSelectionDash = 4;
+void DrawSelectionFrame(QImage &target, int x0, int y0, int x1, int y1, QRgb colour, QRgb shade);
 /** Fills the rectangle with corners (x0, y0) and (x1, y1), both included. */
 void FillBox(QImage &target, int x0, int y0, int x1, int y1, QRgb colour);
 

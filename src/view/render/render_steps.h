@@ -38,6 +38,9 @@ inline constexpr LineColours kLineColours = {
     qRgb(160, 160, 240),  // guide line, second line
 };
 
+/** The dark outline inside both selection frames, so that they show on light tiles too. */
+inline constexpr QRgb kSelectionFrameShade = qRgb(0, 0, 0);
+
 /** Pixel of the top-left corner of area cell (column, row) in the view. */
 inline int CellPixelX(const EditorState &state, int column)
 {

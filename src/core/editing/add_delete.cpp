@@ -1,0 +1,163 @@
+#include "core/editing/add_delete.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace reshaper {
+
+namespace {
+
+constexpr double kLargestBoxNumber = 1e9;
+/** The last column of a horizontal area and the last row of a vertical one. */
+constexpr int kLastPagedPosition = 255;
+constexpr int kLastColumn = 15;
+constexpr int kLastRow = 14;
+constexpr int kNewEnemyType = 1;
+
+bool HasSelection(int selected, int count)
+{
+    return selected >= 1 && selected <= count;
+}
+
+}  // namespace
+
+int CategoryBytes(int category)
+{
+    return category == kNormalObjectCategory ? 2 : SpecialRecordLength(category);
+}
+
+int ReadBoxNumber(const QString &text)
+{
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && text[i].isSpace())
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        negative = text[i++] == QLatin1Char('-');
+    double value = 0;
+    while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+        value = std::min(kLargestBoxNumber, value * 10 + (text[i].unicode() - '0'));
+        ++i;
+    }
+    if (i < n && text[i] == QLatin1Char('.')) {
+        double scale = 0.1;
+        for (++i; i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
+            value += scale * (text[i].unicode() - '0');
+            scale /= 10;
+        }
+    }
+    const double rounded = std::min(kLargestBoxNumber, std::round(value));
+    return int(negative ? -rounded : rounded);
+}
+
+int TypeFromBox(const QString &text)
+{
+    return std::abs(ReadBoxNumber(text) % 256);
+}
+
+int RequestedLayer(const AddObjectRequest &request)
+{
+    return std::clamp(ReadBoxNumber(request.Z), 0, kMaxEntries);
+}
+
+int ObjectInsertionIndex(const AreaDocument &doc, int layer)
+{
+    for (int n = 1; n <= doc.ObjectCount(); ++n)
+        if (doc.Objects[std::size_t(n)].Layer == layer)
+            return n;
+    return doc.ObjectCount() + 1;
+}
+
+Outcome AddObject(EditorState &state, const AddObjectRequest &request)
+{
+    AreaDocument &doc = state.Document;
+    const bool special = request.Category != kNormalObjectCategory;
+    const int kind = std::clamp(request.Category, 0, kAddableSpecialKinds - 1);
+    const int bytes = CategoryBytes(special ? kind : kNormalObjectCategory);
+    if (doc.FreeLevelBytes < bytes)
+        return Outcome::Failure(QStringLiteral("Not enough free space to add object!"));
+    if (doc.ObjectCount() >= kMaxEntries)
+        return Outcome::Failure(
+            QStringLiteral("The area holds %1 objects, as many as the editor keeps.")
+                .arg(kMaxEntries));
+
+    AreaObject o;
+    o.Layer = RequestedLayer(request);
+    // Positions stay on the area's grid, where the keyboard and the mouse can reach them.
+    const bool vertical = doc.IsVertical != 0;
+    o.X = std::clamp(ReadBoxNumber(request.X), 0, vertical ? kLastColumn : kLastPagedPosition);
+    o.Y = std::clamp(ReadBoxNumber(request.Y), 0, vertical ? kLastPagedPosition : kLastRow);
+    if (special) {
+        o.IsSpecial = true;
+        o.Type = kSpecialTypeCode;
+        o.X = (o.X / 16) * 16 + kind;  // the kind takes the column; the page stays
+    } else {
+        o.Type = TypeFromBox(request.Type);
+    }
+    const int at = ObjectInsertionIndex(doc, o.Layer);
+    doc.Objects.insert(doc.Objects.begin() + at, o);
+    doc.FreeLevelBytes -= bytes;
+    state.View.SelectedObject = at;
+    return Outcome::Success();
+}
+
+int EnemyPagesNeeded(const EditorState &state)
+{
+    const AreaDocument &doc = state.Document;
+    const int page = (doc.IsVertical ? state.View.ScrollY : state.View.ScrollX) / 16;
+    return std::max(0, page - doc.LastEnemyPage);
+}
+
+Outcome AddEnemy(EditorState &state)
+{
+    AreaDocument &doc = state.Document;
+    const int pages = EnemyPagesNeeded(state);
+    if (doc.FreeEnemyBytes < 2 + pages)
+        return Outcome::Failure(QStringLiteral("Not enough free space!"));
+    if (doc.EnemyCount() >= kMaxEntries)
+        return Outcome::Failure(
+            QStringLiteral("The area holds %1 enemies, as many as the editor keeps.")
+                .arg(kMaxEntries));
+    doc.FreeEnemyBytes -= 2 + pages;
+    doc.LastEnemyPage += pages;
+    doc.Enemies.push_back({kNewEnemyType, state.View.ScrollX, state.View.ScrollY});
+    state.View.SelectedEnemy = doc.EnemyCount();
+    return Outcome::Success();
+}
+
+bool DeleteSelected(EditorState &state)
+{
+    AreaDocument &doc = state.Document;
+    ViewState &view = state.View;
+    if (view.EditTarget == 0) {
+        if (!HasSelection(view.SelectedObject, doc.ObjectCount()))
+            return false;
+        doc.FreeLevelBytes += doc.Objects[std::size_t(view.SelectedObject)].RecordLength();
+        doc.Objects.erase(doc.Objects.begin() + view.SelectedObject);
+        view.SelectedObject = std::min(view.SelectedObject, doc.ObjectCount());
+        return true;
+    }
+    if (!HasSelection(view.SelectedEnemy, doc.EnemyCount()))
+        return false;
+    doc.FreeEnemyBytes += 2;  // the pages stay
+    doc.Enemies.erase(doc.Enemies.begin() + view.SelectedEnemy);
+    view.SelectedEnemy = std::min(view.SelectedEnemy, doc.EnemyCount());
+    return true;
+}
+
+bool DeleteAll(EditorState &state)
+{
+    AreaDocument &doc = state.Document;
+    const bool any = doc.ObjectCount() > 0 || doc.EnemyCount() > 0;
+    for (int n = 1; n <= doc.ObjectCount(); ++n)
+        doc.FreeLevelBytes += doc.Objects[std::size_t(n)].RecordLength();
+    doc.FreeEnemyBytes += 2 * doc.EnemyCount();
+    doc.Objects.resize(1);
+    doc.Enemies.resize(1);
+    state.View.SelectedObject = 0;
+    state.View.SelectedEnemy = 0;
+    return any;
+}
+
+}  // namespace reshaper

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/common/outcome.h"
+#include "core/editing/editor_state.h"
+
+#include <QString>
+
+#include <array>
+
+namespace reshaper {
+
+/** The "Add objects" dialog's choice of a normal object; 0..6 choose a special object's kind. */
+inline constexpr int kNormalObjectCategory = -1;
+/** The special kinds the dialog offers: 0..6. */
+inline constexpr int kAddableSpecialKinds = 7;
+
+/** The dialog's options: the normal object, then special kinds 0..6. */
+inline constexpr std::array<const char *, 1 + kAddableSpecialKinds> kAddObjectCategoryTexts = {
+    "Normal object (2 bytes)",
+    "Type 0 (2 bytes) (\"ground setting\" object)",
+    "Type 1 (2 bytes) (\"ground setting\" object)",
+    "Type 2 (1 byte) (\"skip one page\" object)",
+    "Type 3 (1 byte) (\"skip two pages\" object)",
+    "Type 4 (1 byte) (\"put next objects at start\" object)",
+    "Type 5 (3 bytes) (\"pointer\" object)",
+    "Type 6 (2 bytes) (\"ground type\" object)",
+};
+
+/** Bytes the level data needs for an object of \a category: 2, or the special record's length. */
+int CategoryBytes(int category);
+
+/**
+ * A number as the dialog's boxes read it: decimal, from the start of the text (leading blanks,
+ * a sign, digits, a decimal point and more digits), rounded to a whole number, half away from
+ * zero. Text that does not begin with a number reads as 0; huge values stop at +-1,000,000,000.
+ */
+int ReadBoxNumber(const QString &text);
+
+/**
+ * The type byte a type box gives: the remainder of its number by 256, keeping the number's
+ * sign, taken as a positive value: "300" gives 0x2C, "-5" gives 0x05, "abc" gives 0x00.
+ */
+int TypeFromBox(const QString &text);
+
+/** What the "Add objects" dialog asks for: its boxes as typed, and the chosen category. */
+struct AddObjectRequest {
+    int Category = kNormalObjectCategory;
+    QString Type = QStringLiteral("0");
+    QString X = QStringLiteral("0");
+    QString Y = QStringLiteral("0");
+    QString Z = QStringLiteral("0");
+};
+
+/** The layer the Z box gives, kept within 0..1000. */
+int RequestedLayer(const AddObjectRequest &request);
+
+/** Where an object of layer \a layer goes: before the first object of that layer, else last. */
+int ObjectInsertionIndex(const AreaDocument &doc, int layer);
+
+/** Captions of the boxes that tell why an addition was refused. */
+inline QString CantAddObjectCaption()
+{
+    return QStringLiteral("Can't add object!");
+}
+inline QString CantAddEnemyCaption()
+{
+    return QStringLiteral("Can't add an enemy!");
+}
+
+/**
+ * Adds the object \a request describes, charged against FreeLevelBytes, and selects it. Its
+ * position is kept within the area's grid (0..255 columns and 0..14 rows across the pages of a
+ * horizontal area, 0..15 columns and 0..255 rows of a vertical one) and its layer within
+ * 0..1000; a special object takes its kind as its column within the page. Refused, changing
+ * nothing, when the free level bytes are too few or the area holds 1000 objects.
+ */
+Outcome AddObject(EditorState &state, const AddObjectRequest &request);
+
+/**
+ * Enemy pages an enemy added at the view's position opens: the view's page on the area's page
+ * axis minus LastEnemyPage, when that is positive.
+ */
+int EnemyPagesNeeded(const EditorState &state);
+
+/**
+ * Adds an enemy of type 1 at (ScrollX, ScrollY) as the last enemy and selects it; charged 2
+ * bytes plus one per page it opens. Refused, changing nothing, when the free enemy bytes are too
+ * few or the area holds 1000 enemies. EditTarget stays.
+ */
+Outcome AddEnemy(EditorState &state);
+
+/**
+ * Deletes the selected object (EditTarget 0) or enemy (EditTarget 1) and gives its bytes back
+ * (enemy pages stay). Returns false, changing nothing, when there is nothing to delete.
+ */
+bool DeleteSelected(EditorState &state);
+
+/**
+ * Deletes every object and every enemy, giving back all their bytes; both selections become 0
+ * and EditTarget stays. Returns false when the area was empty already.
+ */
+bool DeleteAll(EditorState &state);
+
+}  // namespace reshaper
