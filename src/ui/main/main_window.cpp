@@ -352,6 +352,7 @@ void MainWindow::SyncOptionMarks()
 void MainWindow::ClaimEntry(QAction *action, bool cartridgeOnly, const QString &reason)
 {
     m_menus.Pending.removeAll(action);
+    action->setEnabled(true);  // menus are built with the pending entries disabled
     if (cartridgeOnly)
         m_cartridgeOnly.insert(action, reason);
     UpdateEntryStates();
