@@ -58,5 +58,6 @@ int Resave(const QStringList &args, QTextStream &out, QTextStream &err);
 int Check(const QStringList &args, QTextStream &out, QTextStream &err);
 int Render(const QStringList &args, QTextStream &out, QTextStream &err);
 int Sheets(const QStringList &args, QTextStream &out, QTextStream &err);
+int Props(const QStringList &args, QTextStream &out, QTextStream &err);
 
 }  // namespace reshaper::cli

@@ -28,6 +28,8 @@ const std::map<QString, Command> &Commands()
               "        [--no-selection] [--full] [--scale=N]"),
           Render}},
         {QStringLiteral("sheets"), {QStringLiteral("sheets OUTDIR [--rom=ROM]"), Sheets}},
+        {QStringLiteral("props"),
+         {QStringLiteral("props ROM [--json] | props ROM --set KEY=VALUE ..."), Props}},
     };
     return kCommands;
 }
