@@ -67,5 +67,6 @@ int Insert(const QStringList &args, QTextStream &out, QTextStream &err);
 int MoveLevel(const QStringList &args, QTextStream &out, QTextStream &err);
 int MoveEnemies(const QStringList &args, QTextStream &out, QTextStream &err);
 int Free(const QStringList &args, QTextStream &out, QTextStream &err);
+int Props(const QStringList &args, QTextStream &out, QTextStream &err);
 
 }  // namespace reshaper::cli

@@ -39,6 +39,8 @@ const std::map<QString, Command> &Commands()
           MoveEnemies}},
         {QStringLiteral("free"),
          {QStringLiteral("free ROM [--json] [--map OUT.png] [--area=N]"), Free}},
+        {QStringLiteral("props"),
+         {QStringLiteral("props ROM [--json] | props ROM --set KEY=VALUE ..."), Props}},
     };
     return kCommands;
 }

@@ -159,6 +159,7 @@ int Sheets(const QStringList &args, QTextStream &out, QTextStream &err)
         {QStringLiteral("objects-o10.png"), BuiltInObjectSheet()},
         {QStringLiteral("enemy-mask-o150.png"), BuiltInEnemyMask()},
         {QStringLiteral("nespal.png"), BuiltInNesPalette()},
+        {QStringLiteral("preview-ch.png"), BuiltInPreviewSheet()},
     };
     for (int set = 0; set < 4; ++set)
         pictures.append({QStringLiteral("enemies-o%1.png").arg(100 + set), BuiltInEnemySheet(set)});

@@ -198,6 +198,18 @@ Outcome TestImage::FromJson(const QJsonObject &json, TestImage &image)
     const QJsonArray starts = json.value(QStringLiteral("world_starts")).toArray();
     for (int i = 0; i < 8 && i < starts.size(); ++i)
         image.WorldStartBytes[i] = std::uint8_t(starts[i].toInt());
+    // Bytes of the game-wide tables: {"offset": "1E425", "bytes": "03"}, hexadecimal.
+    for (const QJsonValue &value : json.value(QStringLiteral("patches")).toArray()) {
+        const QJsonObject patch = value.toObject();
+        bool ok = false;
+        const qint64 offset = patch.value(QStringLiteral("offset")).toString().toLongLong(&ok, 16);
+        if (!ok || offset < 0)
+            return Outcome::Failure(QStringLiteral("A patch has no hexadecimal \"offset\"."));
+        const std::vector<std::uint8_t> bytes =
+            HexBytes(patch.value(QStringLiteral("bytes")).toString());
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            image.Patches.emplace_back(offset + qint64(i), bytes[i]);
+    }
     for (const QJsonValue &value : json.value(QStringLiteral("areas")).toArray()) {
         const QJsonObject a = value.toObject();
         const int index = a.value(QStringLiteral("area")).toInt(-1);

@@ -77,12 +77,6 @@ QString NoFreePlaceText(DataKind kind, int size)
         .arg(size + 2);
 }
 
-QString CartridgeOnlyReason()
-{
-    return QStringLiteral(
-        "Only for cartridge images: copier and disk images hold other data at these offsets.");
-}
-
 DataMover::DataMover(const RomFile &rom, const AreaAddressTable &table, RomVariant variant,
                      DataKind kind, int area)
     : m_bytes(rom.Bytes()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rom/rom_layout.h"
+
 #include "core/common/outcome.h"
 #include "core/datatools/data_blocks.h"
 
@@ -41,8 +43,6 @@ QString MoveOptionText(DataKind kind, MoveOption option);
 QString MoveTargetNote();
 /** What "Find free space" says when no place takes data of \a size (S). */
 QString NoFreePlaceText(DataKind kind, int size);
-/** Why a copier or disk image cannot take the data tools. */
-QString CartridgeOnlyReason();
 
 /** A move that was checked: the writes it needs, or the reason it is refused. */
 struct MoveResult {

@@ -22,6 +22,12 @@ const RomLayout &LayoutOf(RomVariant variant)
     return kNesCartridge;
 }
 
+QString CartridgeOnlyReason()
+{
+    return QStringLiteral(
+        "Only for cartridge images: copier and disk images hold other data at these offsets.");
+}
+
 RomVariant VariantFromPath(const QString &path)
 {
     const QString ending = path.right(4).toLower();

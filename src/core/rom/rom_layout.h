@@ -36,6 +36,12 @@ inline constexpr qint64 kPaletteWorldStride = 148;
 
 const RomLayout &LayoutOf(RomVariant variant);
 
+/**
+ * Why the tools that write the cartridge's own tables and data region are off for copier and
+ * disk images.
+ */
+QString CartridgeOnlyReason();
+
 /** The kind of image a path names, from the last four characters of its name. */
 RomVariant VariantFromPath(const QString &path);
 

@@ -3,6 +3,7 @@
 #include "core/editing/area_info.h"
 #include "core/editing/status_text.h"
 #include "core/rom/rom_file.h"
+#include "core/rom/rom_layout.h"
 #include "ui/common/user_prompts.h"
 #include "ui/datatools/data_tool_commands.h"
 #include "ui/editing/editing_commands.h"
@@ -42,8 +43,7 @@ MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString set
     CreateWidgets();
     ConnectWidgets();
     ConnectOptions();
-    const QString cartridgeOnly = QStringLiteral(
-        "Only for cartridge images: copier and disk images hold other data at these offsets.");
+    const QString cartridgeOnly = CartridgeOnlyReason();
     for (QAction *action : m_menus.RomTableEntries())
         m_cartridgeOnly.insert(action, cartridgeOnly);
     ConnectEditingCommands(*this);

@@ -1,5 +1,7 @@
 #include "view/artwork/artwork.h"
 
+#include "view/artwork/preview_sheet.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -366,6 +368,7 @@ struct Artwork {
     std::array<QImage, kColourSets> enemySheets;
     QImage enemyMask;
     QImage nesPalette;
+    QImage previewSheet;
     QStringList errors;
 };
 
@@ -388,6 +391,9 @@ const Artwork &TheArtwork()
                                             ArtworkSourceKind::ObjectSheet, made.errors);
         made.objectSheet = PaintObjectSheet(objects, made.sourceSheets[0]);
         made.nesPalette = PaintNesPalette(made.errors);
+        const QString preview = QStringLiteral(":/assets/preview_sheet.txt");
+        made.previewSheet =
+            PaintPreviewSheet(ReadResource(preview, made.errors), preview, made.errors);
         return made;
     }();
     return artwork;
@@ -424,6 +430,11 @@ QImage BuiltInNesPalette()
     return TheArtwork().nesPalette;
 }
 
+QImage BuiltInPreviewSheet()
+{
+    return TheArtwork().previewSheet;
+}
+
 QStringList ArtworkSourceErrors()
 {
     return TheArtwork().errors;
@@ -432,8 +443,12 @@ QStringList ArtworkSourceErrors()
 QStringList CheckArtworkSource(const QString &text, ArtworkSourceKind kind)
 {
     QStringList errors;
-    SheetText sheet;
     const QString where = QStringLiteral("text");
+    if (kind == ArtworkSourceKind::PreviewSheet) {
+        PaintPreviewSheet(text, where, errors);
+        return errors;
+    }
+    SheetText sheet;
     ParseSheetText(text, where, sheet, errors);
     CheckPixels(sheet, kind, where, errors);
     return errors;

@@ -6,7 +6,7 @@
 namespace reshaper {
 
 /*
- * The built-in pictures, made from the text sources in src/view/assets (embedded as Qt
+ * The built-in pictures, made from the text sources in src/view/artwork/assets (embedded as Qt
  * resources). Every picture is QImage::Format_RGB32. Sheets are 256 x 256 pixels of 16 x 16
  * tiles, tile t at (16 * (t % 16), 16 * (t / 16)).
  */
@@ -22,11 +22,18 @@ QImage BuiltInEnemyMask();
 /** Nespal: 32 x 8, colour n at pixel (n % 16, n / 16); the rest FF7363. */
 QImage BuiltInNesPalette();
 
+/**
+ * The character preview sheet: 192 x 160, one row of 40 pixels per dialog slot (Mario, Luigi,
+ * Toad, Princess), the nine frames of the pick-up motion in the 16-pixel columns 3 to 11; pixel
+ * (1, 1) has the background colour.
+ */
+QImage BuiltInPreviewSheet();
+
 /** Problems found in the built-in artwork sources; empty when every source is well-formed. */
 QStringList ArtworkSourceErrors();
 
-/** The three kinds of artwork source text (see src/view/assets/README.txt). */
-enum class ArtworkSourceKind { GreySheet, EnemySheet, ObjectSheet };
+/** The kinds of artwork source text (see src/view/artwork/assets/README.txt). */
+enum class ArtworkSourceKind { GreySheet, EnemySheet, ObjectSheet, PreviewSheet };
 /** Problems in one artwork source text of the given kind; empty when it is well-formed. */
 QStringList CheckArtworkSource(const QString &text, ArtworkSourceKind kind);
 

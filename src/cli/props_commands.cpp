@@ -1,0 +1,143 @@
+// The command that lists and changes the game-wide properties: props.
+#include "cli/cli_support.h"
+
+#include "core/editing/name_tables.h"
+#include "core/gamedata/game_properties.h"
+#include "core/rom/rom_layout.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+namespace reshaper::cli {
+
+namespace {
+
+QJsonObject EntryJson(const PropertyEntry &e)
+{
+    QJsonObject leaf{{QStringLiteral("caption"), e.Caption},
+                     {QStringLiteral("offset"), HexOffset(e.Offset)},
+                     {QStringLiteral("value"), e.Value}};
+    if (e.Byte >= 0)
+        leaf.insert(QStringLiteral("byte"), e.Byte);
+    if (!e.Description.isEmpty())
+        leaf.insert(QStringLiteral("description"), e.Description);
+    return leaf;
+}
+
+/** Puts \a leaf into \a root under the path of names \a path ("palettes", "world1", ...). */
+void Insert(QJsonObject &root, QStringList path, const QJsonObject &leaf)
+{
+    const QString name = path.takeFirst();
+    if (path.isEmpty()) {
+        root.insert(name, leaf);
+        return;
+    }
+    QJsonObject child = root.value(name).toObject();
+    Insert(child, path, leaf);
+    root.insert(name, child);
+}
+
+void PrintJson(const GameProperties &p, const std::vector<PropertyEntry> &entries, QTextStream &out)
+{
+    QJsonObject root{{QStringLiteral("variant"), VariantName(p.Variant)}};
+    if (!p.HasCartridgeTables)
+        root.insert(QStringLiteral("not_listed"),
+                    QStringLiteral("palettes, enemies, power_ups, lives, title_card_time: ") +
+                        CartridgeOnlyReason());
+    for (const PropertyEntry &e : entries)
+        Insert(root, e.Key.split(QLatin1Char('.')), EntryJson(e));
+    out << QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+void PrintText(const GameProperties &p, const std::vector<PropertyEntry> &entries, QTextStream &out)
+{
+    out << "Variant: " << VariantName(p.Variant) << "\n";
+    QString group;
+    for (const PropertyEntry &e : entries) {
+        if (e.Group != group) {
+            group = e.Group;
+            out << "\n" << group << "\n";
+        }
+        const QString where =
+            e.Byte >= 0 ? QStringLiteral("byte %1 at %2").arg(HexByte(e.Byte), HexOffset(e.Offset))
+                        : QStringLiteral("from %1").arg(HexOffset(e.Offset));
+        out << QStringLiteral("  %1 = %2  %3  [%4]")
+                   .arg(e.Key, -40)
+                   .arg(e.Value, -4)
+                   .arg(e.Caption, where);
+        if (!e.Description.isEmpty())
+            out << "  (" << e.Description << ")";
+        out << "\n";
+    }
+    if (!p.HasCartridgeTables)
+        out << "\nPalettes, enemies, power-ups, lives and title-card time are not listed. "
+            << CartridgeOnlyReason() << "\n";
+}
+
+}  // namespace
+
+int Props(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const Arguments a = Split(args, {"--json", "--set"});
+    if (int status = RejectUnknownFlags(a, err))
+        return status;
+    const bool setting = a.Has("--set");
+    if (a.Positional.isEmpty())
+        return Fail(err, QStringLiteral("expected ROM"));
+    if (setting && a.Has("--json"))
+        return Fail(err, QStringLiteral("--json lists the properties; it does not go with --set."));
+    if (setting && a.Positional.size() < 2)
+        return Fail(err, QStringLiteral("--set needs at least one KEY=VALUE."));
+    if (!setting && a.Positional.size() != 1)
+        return Fail(err,
+                    QStringLiteral("expected ROM; values are changed with --set KEY=VALUE ..."));
+
+    EditorState state;
+    RomFile rom;
+    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
+        return Fail(err, ok.Message);
+    GameProperties properties;
+    if (Outcome ok = ReadGameProperties(rom, state.Rom.Variant, properties); !ok)
+        return Fail(err, ok.Message);
+    const NameTables names = BuildNameTables();
+    const std::vector<PropertyEntry> before = ListGameProperties(properties, names);
+    if (!setting) {
+        if (a.Has("--json"))
+            PrintJson(properties, before, out);
+        else
+            PrintText(properties, before, out);
+        return 0;
+    }
+
+    // Every value is checked before anything is written; one bad value writes nothing.
+    QSet<QString> keys;
+    for (const QString &pair : a.Positional.mid(1)) {
+        const qsizetype equals = pair.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            return Fail(err,
+                        QStringLiteral("\"%1\" is not KEY=VALUE; nothing was written.").arg(pair));
+        const QString key = pair.left(equals).trimmed();
+        if (keys.contains(key))
+            return Fail(err, QStringLiteral("%1 is set twice; nothing was written.").arg(key));
+        keys.insert(key);
+        if (Outcome ok = SetGameProperty(properties, key, pair.mid(equals + 1)); !ok)
+            return Fail(err, ok.Message + QStringLiteral(" Nothing was written."));
+    }
+    WriteGameProperties(rom, properties);
+    if (Outcome ok = rom.Commit(); !ok)
+        return Fail(err, ok.Message);
+    const std::vector<PropertyEntry> after = ListGameProperties(properties, names);
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+        if (before[i].Value == after[i].Value)
+            continue;
+        ++changed;
+        out << before[i].Key << ": " << before[i].Value << " -> " << after[i].Value << "\n";
+    }
+    if (changed == 0)
+        out << "Every value was as given; the image is unchanged.\n";
+    return 0;
+}
+
+}  // namespace reshaper::cli

@@ -1,0 +1,246 @@
+#include "core/gamedata/byte_fields.h"
+
+#include "core/common/hex.h"
+#include "core/editing/name_tables.h"
+#include "core/rom/rom_file.h"
+
+#include <QRegularExpression>
+
+namespace reshaper {
+
+namespace {
+
+using enum DisplayRule;
+using enum DescriptionSource;
+
+// clang-format off
+/** The enemy weapons: what the bosses and some enemies throw or produce (cartridge offsets). */
+constexpr RomByteField kEnemyWeaponFields[] = {
+    {0x5013, "Birdo's weapon 1 :", Hex, EnemyName},
+    {0x500F, "Birdo's weapon 2 :", Hex, EnemyName},
+    {0x65EA, "Mouser's weapon :", Hex, EnemyName},
+    {0x68C2, "Triclyde's weapon :", Hex, EnemyName},
+    {0x6D03, "Fryguy's weapon :", Hex, EnemyName},
+    {0x61C6, "Clawglip's weapon :", Hex, EnemyName},
+    {0x7255, "Wart's weapon :", Hex, EnemyName},
+    {0x560E, "Snifit's weapon :", Hex, EnemyName},
+    {0x4C84, "Panser's weapon :", Hex, EnemyName},
+    {0x6E49, "Autobomb's weapon :", Hex, EnemyName},
+    {0x526E, "Albatoss's weapon :", Hex, EnemyName},
+    {0x4B87, "Albatoss attack :", Hex, EnemyName},
+    {0x4BBE, "Beezo attack :", Hex, EnemyName},
+    {0x4D5E, "Bob-omb jars :", Hex, EnemyName},
+    {0x52ED, "Shyguy jars :", Hex, EnemyName},
+    {0x6460, "Pidgit's carpet :", Hex, EnemyName},
+    {0x6CC3, "Small Fryguys :", Hex, EnemyName},
+};
+
+/** Boss hits and enemy speed. */
+constexpr RomByteField kBossHealthFields[] = {
+    {0x4F7B, "Hits for Birdo :", PlusOne, None},
+    {0x657F, "Hits for 1st Mouser :", PlusOne, None},
+    {0x6586, "Hits for 2nd Mouser :", PlusOne, None},
+    {0x673D, "Hits for Triclyde :", PlusOne, None},
+    {0x6C7E, "Hits for Fryguy :", PlusOne, None},
+    {0x611E, "Hits for Clawglip :", PlusOne, None},
+    {0x71E1, "Hits for Wart :", Unsigned, None},
+    {0x6FF7, "Hits for Hawkmouth :", Unsigned, None},
+    {0x4603, "Enemy speed (left) :", Signed, None,
+     "(Warning : changing this messes up with the bomb explosion graphics)"},
+    {0x4602, "Enemy speed (right) :", Signed, None},
+};
+
+/** Various enemy properties: timings, speeds, heights and sounds. */
+constexpr RomByteField kVariousEnemyFields[] = {
+    {0x4FA8, "Birdo's jump height :", Signed, None},
+    {0x4FC3, "Birdo's spitting time :", Unsigned, None},
+    {0x4FD6, "Birdo's speed (right) :", Signed, None},
+    {0x4FDC, "Birdo's speed (left) :", Signed, None},
+    {0x4FEA, "Birdo's spitting sound :", Unsigned, SoundName},
+    {0x65B0, "Mouser's jump height :", Signed, None},
+    {0x65BC, "Mouser's bomb holding time :", Unsigned, None},
+    {0x65F4, "Mouser's bomb throw height :", Signed, None},
+    {0x65FB, "Time before bomb explosion :", Unsigned, None},
+    {0x65FF, "Mouser's bomb throw speed :", Signed, None},
+    {0x68BB, "Triclyde's spitting sound :", Unsigned, SoundName},
+    {0x6171, "Clawglip's rock throwing time :", Unsigned, None},
+    {0x61D5, "Clawglip's rock speed :", Signed, None},
+    {0x721D, "Wart's speed (right) :", Signed, None},
+    {0x7223, "Wart's speed (left) :", Signed, None},
+    {0x4C4A, "Panser's spitting time :", Unsigned, None},
+    {0x4C74, "Grey panser's spitting direction :", Signed, None},
+    {0x556C, "Snifit's jump height :", Signed, None},
+    {0x55A3, "Snifit's spitting time :", Unsigned, None},
+    {0x4D53, "Jump height coming out of jars :", Signed, None},
+};
+
+/** Power-ups and what the herbs hold. */
+constexpr RomByteField kPowerUpFields[] = {
+    {0x39D0, "Star power-up :", Hex, EnemyName},
+    {0x456A, "Heart power-up :", Hex, EnemyName},
+    {0x10E6, "Object for stopwatch :", Hex, EnemyName},
+    {0x10EE, "Number of objects :", ThreeDigits, None},
+    {0x10F2, "Stopwatch power-up :", Hex, EnemyName},
+    {0x1079, "Coin herb :", Hex, EnemyName, "Items found in herbs :"},
+    {0x107A, "Fresh vegetable herb :", Hex, EnemyName},
+    {0x107B, "Small vegetable herb :", Hex, EnemyName},
+    {0x107C, "Rocket herb :", Hex, EnemyName},
+    {0x107D, "Turtle shell herb :", Hex, EnemyName},
+    {0x107E, "Bomb herb :", Hex, EnemyName},
+    {0x107F, "Potion herb :", Hex, EnemyName},
+    {0x1080, "1-UP herb :", Hex, EnemyName},
+    {0x1081, "POW herb :", Hex, EnemyName},
+    {0x1082, "Bob-omb herb :", Hex, EnemyName},
+};
+
+/** Sound captions by the lowest set bit of the sound byte (bit 0 first). */
+constexpr const char *kSoundNames[8] = {
+    "Spitting", "Door appears", "Take cherry or heart", "Throw object",
+    "1-UP", "Kill enemy", "Stopwatch", "Hawkmouth opens",
+};
+// clang-format on
+
+constexpr ByteFieldForm kEnemyWeaponsForm = {"Edit enemy properties", "change enemy weapons",
+                                             kEnemyWeaponFields};
+constexpr ByteFieldForm kBossHealthForm = {"Edit enemy properties",
+                                           "change boss health or enemy speed", kBossHealthFields};
+constexpr ByteFieldForm kVariousEnemyForm = {
+    "Edit enemy properties", "change various enemy properties", kVariousEnemyFields};
+constexpr ByteFieldForm kPowerUpForm = {"Edit power-up properties", "change power-up properties",
+                                        kPowerUpFields};
+
+/** The range a rule accepts, as a user reads it. */
+QString RangeText(DisplayRule rule)
+{
+    switch (rule) {
+    case Hex: return QStringLiteral("two hexadecimal digits, 00 to FF");
+    case Signed: return QStringLiteral("a whole number from -128 to 127");
+    case PlusOne: return QStringLiteral("a whole number from 1 to 256");
+    case Unsigned:
+    case ThreeDigits: break;
+    }
+    return QStringLiteral("a whole number from 0 to 255");
+}
+
+}  // namespace
+
+const ByteFieldForm &EnemyWeaponsForm()
+{
+    return kEnemyWeaponsForm;
+}
+
+const ByteFieldForm &BossHealthForm()
+{
+    return kBossHealthForm;
+}
+
+const ByteFieldForm &VariousEnemyForm()
+{
+    return kVariousEnemyForm;
+}
+
+const ByteFieldForm &PowerUpForm()
+{
+    return kPowerUpForm;
+}
+
+std::array<const ByteFieldForm *, 3> EnemyForms()
+{
+    return {&kEnemyWeaponsForm, &kBossHealthForm, &kVariousEnemyForm};
+}
+
+QString ShowValue(DisplayRule rule, int value)
+{
+    value &= 255;
+    switch (rule) {
+    case Hex: return HexByte(value);
+    case Unsigned: return QString::number(value);
+    case Signed: return QString::number(value >= 128 ? value - 256 : value);
+    case PlusOne: return QString::number(value + 1);
+    case ThreeDigits: return QString::number(value).rightJustified(3, QLatin1Char('0'));
+    }
+    return QString::number(value);
+}
+
+Outcome ParseShownValue(DisplayRule rule, const QString &text, std::uint8_t &byte)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    int value = -1;
+    if (rule == Hex) {
+        static const QRegularExpression kHexDigits(QStringLiteral("^[0-9A-Fa-f]{1,2}$"));
+        if (kHexDigits.match(trimmed).hasMatch())
+            value = trimmed.toInt(&ok, 16);
+    } else {
+        const int number = trimmed.toInt(&ok, 10);
+        const int low = rule == Signed ? -128 : rule == PlusOne ? 1 : 0;
+        const int high = rule == Signed ? 127 : rule == PlusOne ? 256 : 255;
+        if (ok && number >= low && number <= high)
+            value = rule == PlusOne ? number - 1 : number & 255;
+        else
+            ok = false;
+    }
+    if (!ok || value < 0)
+        return Outcome::Failure(QStringLiteral("\"%1\" is not %2.").arg(text, RangeText(rule)));
+    byte = std::uint8_t(value);
+    return Outcome::Success();
+}
+
+const std::array<QString, 256> &SoundNameTable()
+{
+    static const std::array<QString, 256> kTable = [] {
+        std::array<QString, 256> table;
+        table[0] = QStringLiteral("No sound");
+        for (int n = 1; n < 256; ++n) {
+            int bit = 0;
+            while (!(n & (1 << bit)))
+                ++bit;
+            table[n] = QString::fromLatin1(kSoundNames[bit]);
+        }
+        return table;
+    }();
+    return kTable;
+}
+
+QString Describe(DescriptionSource source, int value, const NameTables &names)
+{
+    switch (source) {
+    case EnemyName: return names.EnemyNameTable[std::size_t(value & 255)];
+    case SoundName: return SoundNameTable()[std::size_t(value & 255)];
+    case None: break;
+    }
+    return {};
+}
+
+Outcome ReadByteFields(const RomFile &rom, const ByteFieldForm &form,
+                       std::vector<std::uint8_t> &values)
+{
+    std::vector<std::uint8_t> read;
+    for (const RomByteField &field : form.Fields) {
+        const int byte = rom.Read(field.Offset);
+        if (byte < 0)
+            return Outcome::Failure(
+                QStringLiteral("The file ends before offset %1, where \"%2\" is kept.")
+                    .arg(HexOffset(field.Offset), QString::fromLatin1(field.Caption)));
+        read.push_back(std::uint8_t(byte));
+    }
+    values = std::move(read);
+    return Outcome::Success();
+}
+
+void WriteByteFields(RomFile &rom, const ByteFieldForm &form,
+                     const std::vector<std::uint8_t> &values)
+{
+    for (std::size_t i = 0; i < form.Fields.size() && i < values.size(); ++i)
+        rom.Write(form.Fields[i].Offset, values[i]);
+}
+
+QString CaptionKey(const QString &caption)
+{
+    QString text = caption.toLower();
+    text.remove(QLatin1Char('\''));
+    static const QRegularExpression kNotAWord(QStringLiteral("[^a-z0-9]+"));
+    return text.split(kNotAWord, Qt::SkipEmptyParts).join(QLatin1Char('_'));
+}
+
+}  // namespace reshaper

@@ -1,0 +1,233 @@
+#include "ui/gamedata/character_dialog.h"
+
+#include "ui/gamedata/picture_surface.h"
+#include "view/gamedata/game_data_pictures.h"
+
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace reshaper {
+
+namespace {
+
+constexpr int kLargeStep = 16;
+const QString kQuicksand = QStringLiteral("In quicksand");
+
+qint64 SteadyMilliseconds()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
+QString ButtonStyle(bool chosen)
+{
+    return chosen ? QStringLiteral("background-color: rgb(192,192,192);")
+                  : QStringLiteral("background-color: rgb(128,128,128);");
+}
+
+/** The sliders of one caption row, in the order of the table. */
+struct SliderRow {
+    QString Caption;
+    std::vector<int> Sliders;
+};
+
+}  // namespace
+
+CharacterDialog::CharacterDialog(const CharacterSlots &slots, const QImage &previewSheet,
+                                 Clock clock, QWidget *parent)
+    : QDialog(parent),
+      m_slots(slots),
+      m_sheet(previewSheet),
+      m_clock(clock ? std::move(clock) : Clock(SteadyMilliseconds))
+{
+    CreateWidgets();
+    ConnectWidgets();
+    m_animation = {1, m_clock()};
+    ChooseCharacter(0);
+    m_timer->start();
+}
+
+void CharacterDialog::CreateWidgets()
+{
+    setWindowTitle(QStringLiteral("Edit character properties"));
+    setModal(true);
+
+    auto *buttonRow = new QHBoxLayout;
+    for (int slot = 0; slot < kCharacterCount; ++slot) {
+        m_characters[slot] = new QPushButton(CharacterName(slot), this);
+        m_characters[slot]->setObjectName(QStringLiteral("Ch%1").arg(slot));
+        m_characters[slot]->setAutoDefault(false);
+        buttonRow->addWidget(m_characters[slot]);
+    }
+    m_preview = new PictureSurface(QSize(kPreviewSurfaceSize, kPreviewSurfaceSize), this);
+    m_preview->setObjectName(QStringLiteral("pickup"));
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_preview);
+
+    const auto &table = CharacterSliders();
+    for (int k = 0; k < kCharacterSliderCount; ++k) {
+        m_sliders[k] = new QSlider(Qt::Horizontal, this);
+        m_sliders[k]->setObjectName(QStringLiteral("hscr%1").arg(k));
+        m_sliders[k]->setRange(0, 255);
+        m_sliders[k]->setPageStep(kLargeStep);
+        m_sliders[k]->setFixedWidth(128);
+        m_values[k] = new QLabel(this);
+        m_values[k]->setObjectName(QStringLiteral("v%1").arg(k));
+        m_values[k]->setFixedWidth(32);
+    }
+
+    // The rows of the table in its order; a row of headers goes above each change of columns.
+    std::vector<SliderRow> rows;
+    std::vector<int> quicksand;
+    for (int k = 0; k < kCharacterSliderCount; ++k) {
+        const QString row = QString::fromLatin1(table[k].Row);
+        if (row == kQuicksand)
+            quicksand.push_back(k);
+        else if (rows.empty() || rows.back().Caption != row)
+            rows.push_back({row, {k}});
+        else
+            rows.back().Sliders.push_back(k);
+    }
+    auto *grid = new QGridLayout;
+    int line = 0;
+    QStringList shownHeaders;
+    for (const SliderRow &row : rows) {
+        QStringList headers;
+        for (int k : row.Sliders)
+            headers << QString::fromLatin1(table[k].Column);
+        if (headers.join(QString()).size() > 0 && headers != shownHeaders) {
+            for (int c = 0; c < headers.size(); ++c)
+                grid->addWidget(new QLabel(headers[c], this), line, 1 + 2 * c, 1, 2,
+                                Qt::AlignHCenter);
+            shownHeaders = headers;
+            ++line;
+        }
+        grid->addWidget(new QLabel(row.Caption, this), line, 0);
+        for (int c = 0; c < int(row.Sliders.size()); ++c) {
+            grid->addWidget(m_sliders[row.Sliders[c]], line, 1 + 2 * c);
+            grid->addWidget(m_values[row.Sliders[c]], line, 2 + 2 * c);
+        }
+        ++line;
+    }
+
+    auto *sand = new QGroupBox(kQuicksand, this);
+    auto *sandGrid = new QGridLayout(sand);
+    for (int i = 0; i < int(quicksand.size()); ++i) {
+        const int k = quicksand[i];
+        sandGrid->addWidget(new QLabel(QString::fromLatin1(table[k].Column), this), i, 0);
+        sandGrid->addWidget(m_sliders[k], i, 1);
+        sandGrid->addWidget(m_values[k], i, 2);
+    }
+    sandGrid->setColumnStretch(3, 1);
+
+    auto *pickupRow = new QHBoxLayout;
+    pickupRow->addWidget(new QLabel(PickupTimeCaption(), this));
+    for (int box = 0; box < kPickupTimeCount; ++box) {
+        m_pickups[box] = new QLineEdit(this);
+        m_pickups[box]->setObjectName(QStringLiteral("pk%1").arg(box));
+        m_pickups[box]->setFixedWidth(40);
+        pickupRow->addWidget(m_pickups[box]);
+    }
+    pickupRow->addStretch(1);
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("OK"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("Cancel"));
+    m_cancel->setAutoDefault(false);
+    auto *okRow = new QHBoxLayout;
+    okRow->addStretch(1);
+    okRow->addWidget(m_ok);
+    okRow->addWidget(m_cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buttonRow);
+    layout->addLayout(grid);
+    layout->addWidget(sand);
+    layout->addLayout(pickupRow);
+    layout->addLayout(okRow);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kTickMs);
+}
+
+void CharacterDialog::ConnectWidgets()
+{
+    for (int slot = 0; slot < kCharacterCount; ++slot)
+        connect(m_characters[slot], &QPushButton::clicked, this,
+                [this, slot] { ChooseCharacter(slot); });
+    for (int k = 0; k < kCharacterSliderCount; ++k)
+        connect(m_sliders[k], &QSlider::valueChanged, this,
+                [this, k](int value) { SliderChanged(k, value); });
+    for (int box = 0; box < kPickupTimeCount; ++box)
+        connect(m_pickups[box], &QLineEdit::textEdited, this,
+                [this, box](const QString &text) { PickupEdited(box, text); });
+    connect(m_timer, &QTimer::timeout, this, &CharacterDialog::Tick);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CharacterDialog::ChooseCharacter(int slot)
+{
+    m_slot = slot;
+    for (int s = 0; s < kCharacterCount; ++s)
+        m_characters[s]->setStyleSheet(ButtonStyle(s == slot));
+    // The preview keeps its frame and timing; only the character changes.
+    FillControls();
+    Tick();
+}
+
+void CharacterDialog::FillControls()
+{
+    m_filling = true;
+    const CharacterRecord &record = m_slots[std::size_t(m_slot)];
+    const auto &table = CharacterSliders();
+    for (int k = 0; k < kCharacterSliderCount; ++k) {
+        const int value = record[std::size_t(table[k].Byte)];
+        m_sliders[k]->setValue(value);
+        m_values[k]->setText(CharacterValueText(table[k], value));
+    }
+    for (int box = 0; box < kPickupTimeCount; ++box)
+        m_pickups[box]->setText(QString::number(record[std::size_t(box)]));
+    m_filling = false;
+}
+
+void CharacterDialog::SliderChanged(int k, int value)
+{
+    const CharacterSlider &slider = CharacterSliders()[std::size_t(k)];
+    m_values[k]->setText(CharacterValueText(slider, value));
+    if (!m_filling)
+        m_slots[std::size_t(m_slot)][std::size_t(slider.Byte)] = std::uint8_t(value);
+}
+
+void CharacterDialog::PickupEdited(int box, const QString &text)
+{
+    const PickupText applied = ApplyPickupText(text);
+    if (applied.Text != text)
+        m_pickups[box]->setText(applied.Text);
+    m_slots[std::size_t(m_slot)][std::size_t(box)] = applied.Value;
+}
+
+void CharacterDialog::Tick()
+{
+    AdvancePreview(m_animation, m_clock(), PreviewFrameDurations(m_slots[std::size_t(m_slot)]));
+    m_preview->SetPicture(PaintPreviewFrame(m_sheet, m_slot, m_animation.Frame));
+}
+
+}  // namespace reshaper

@@ -1,0 +1,186 @@
+#include "ui/gamedata/palette_editor_dialog.h"
+
+#include "ui/gamedata/picture_surface.h"
+#include "view/gamedata/game_data_pictures.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace reshaper {
+
+namespace {
+
+QListWidget *SetList(int sets, const char *name, QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    for (int s = 0; s < sets; ++s)
+        list->addItem(QStringLiteral("Palette %1").arg(s));
+    list->setFixedWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
+    list->setFixedHeight(list->sizeHintForRow(0) * sets + 2 * list->frameWidth());
+    return list;
+}
+
+QLabel *NoteLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setFixedWidth(190);
+    label->setStyleSheet(QStringLiteral("color: rgb(128,0,0);"));
+    return label;
+}
+
+}  // namespace
+
+PaletteEditorDialog::PaletteEditorDialog(const PaletteBytes &bytes,
+                                         const NesColourArray &nesColours, int world, int levelSet,
+                                         int enemySet, QWidget *parent)
+    : QDialog(parent),
+      m_bytes(bytes),
+      m_nesColours(nesColours),
+      m_world(PaletteWorldOnOpen(world)),
+      m_levelSet(std::clamp(levelSet, 0, PaletteSetCount(PaletteKind::Level) - 1)),
+      m_enemySet(std::clamp(enemySet, 0, PaletteSetCount(PaletteKind::Enemy) - 1))
+{
+    CreateWidgets();
+    ConnectWidgets();
+    m_worldBar->setValue(m_world);
+    ShowWorld(m_world);
+    RepaintPicker();
+}
+
+void PaletteEditorDialog::CreateWidgets()
+{
+    setWindowTitle(QStringLiteral("Edit level colors"));
+    setModal(true);
+    m_worldNumber = new QLabel(this);
+    m_worldNumber->setObjectName(QStringLiteral("worldNumber"));
+    m_worldBar = new QScrollBar(Qt::Horizontal, this);
+    m_worldBar->setObjectName(QStringLiteral("HScroll1"));
+    m_worldBar->setRange(0, kPaletteEditorWorlds - 1);
+    m_worldBar->setPageStep(1);
+    m_levelList = SetList(PaletteSetCount(PaletteKind::Level), "List2", this);
+    m_enemyList = SetList(PaletteSetCount(PaletteKind::Enemy), "List3", this);
+    m_levelList->setCurrentRow(m_levelSet);
+    m_enemyList->setCurrentRow(m_enemySet);
+    m_levelGrid = new PictureSurface(QSize(64, 64), this);
+    m_levelGrid->setObjectName(QStringLiteral("pals0"));
+    m_enemyGrid = new PictureSurface(QSize(64, 48), this);
+    m_enemyGrid->setObjectName(QStringLiteral("pals1"));
+    m_picker = new PictureSurface(QSize(256, 64), this);
+    m_picker->setObjectName(QStringLiteral("pals2"));
+    m_levelNote = NoteLabel(this);
+    m_enemyNote = NoteLabel(this);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("OK"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("Cancel"));
+
+    auto *worldRow = new QHBoxLayout;
+    worldRow->addWidget(new QLabel(QStringLiteral("World :"), this));
+    worldRow->addWidget(m_worldNumber);
+    worldRow->addStretch(1);
+
+    auto *sets = new QGridLayout;
+    sets->addWidget(new QLabel(QStringLiteral("Level colors :"), this), 0, 0, 1, 2);
+    sets->addWidget(new QLabel(QStringLiteral("Enemy colors : (not shown in editor)"), this), 0, 2,
+                    1, 2);
+    sets->addWidget(m_levelList, 1, 0, Qt::AlignTop);
+    sets->addWidget(m_levelGrid, 1, 1, Qt::AlignTop);
+    sets->addWidget(m_enemyList, 1, 2, Qt::AlignTop);
+    sets->addWidget(m_enemyGrid, 1, 3, Qt::AlignTop);
+    sets->addWidget(m_levelNote, 2, 0, 1, 2, Qt::AlignTop);
+    sets->addWidget(m_enemyNote, 2, 2, 1, 2, Qt::AlignTop);
+    sets->setColumnMinimumWidth(1, 80);
+    sets->setHorizontalSpacing(8);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(worldRow);
+    layout->addWidget(m_worldBar);
+    layout->addLayout(sets);
+    layout->addWidget(new QLabel(QStringLiteral("NES palette"), this));
+    layout->addWidget(m_picker, 0, Qt::AlignHCenter);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void PaletteEditorDialog::ConnectWidgets()
+{
+    // Tracking is on: the grids follow the thumb while it is dragged.
+    connect(m_worldBar, &QScrollBar::valueChanged, this, &PaletteEditorDialog::ShowWorld);
+    connect(m_levelList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            m_levelSet = row;
+        RepaintGrids();
+    });
+    connect(m_enemyList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            m_enemySet = row;
+        RepaintGrids();
+    });
+    connect(m_picker, &PictureSurface::Pressed, this, [this](QPoint pixel) { Pick(pixel); });
+    connect(m_picker, &PictureSurface::Moved, this, [this](QPoint pixel, Qt::MouseButtons held) {
+        if (held & Qt::LeftButton)
+            Pick(pixel);
+    });
+    connect(m_levelGrid, &PictureSurface::Pressed, this,
+            [this](QPoint pixel) { PaintCell(PaletteKind::Level, pixel); });
+    connect(m_enemyGrid, &PictureSurface::Pressed, this,
+            [this](QPoint pixel) { PaintCell(PaletteKind::Enemy, pixel); });
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PaletteEditorDialog::ShowWorld(int world)
+{
+    m_world = std::clamp(world, 0, kPaletteEditorWorlds - 1);
+    m_worldNumber->setText(QString::number(m_world + 1));
+    RepaintGrids();
+}
+
+void PaletteEditorDialog::Pick(QPoint pixel)
+{
+    // Dragged beyond the picker, the pick stays on its nearest colour.
+    m_picked = PickerColourAt(pixel.x(), pixel.y());
+    RepaintPicker();
+}
+
+void PaletteEditorDialog::PaintCell(PaletteKind kind, QPoint pixel)
+{
+    const int cell = PaletteCellAt(pixel.x(), pixel.y(), PaletteColourCount(kind) / 4);
+    const int set = kind == PaletteKind::Level ? m_levelSet : m_enemySet;
+    if (cell < 0 || !m_bytes.Paint(kind, m_world, set, cell, m_picked))
+        return;
+    // A set that shares its bytes with one of the other list shows the change too.
+    RepaintGrids();
+}
+
+void PaletteEditorDialog::RepaintPicker()
+{
+    m_picker->SetPicture(PaintColourPicker(m_nesColours, m_picked));
+}
+
+void PaletteEditorDialog::RepaintGrids()
+{
+    m_levelGrid->SetPicture(
+        PaintPaletteGrid(m_bytes, m_nesColours, PaletteKind::Level, m_world, m_levelSet));
+    m_enemyGrid->SetPicture(
+        PaintPaletteGrid(m_bytes, m_nesColours, PaletteKind::Enemy, m_world, m_enemySet));
+    m_levelNote->setText(SharedSetNote(PaletteKind::Level, m_world, m_levelSet));
+    m_enemyNote->setText(SharedSetNote(PaletteKind::Enemy, m_world, m_enemySet));
+}
+
+}  // namespace reshaper
