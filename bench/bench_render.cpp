@@ -90,6 +90,52 @@ void BM_RedrawLevelView(benchmark::State &bench)
 }
 BENCHMARK(BM_RedrawLevelView);
 
+/**
+ * A hover that changes nothing, as the editor draws it: the kept picture without frames is
+ * copied and the frames go over it.
+ */
+void BM_HoverUpdate(benchmark::State &bench)
+{
+    Fixture &f = SharedFixture();
+    UpdateLevelView(f.state, f.view, f.sheets, f.tables);
+    for (auto _ : bench) {
+        UpdateLevelView(f.state, f.view, f.sheets, f.tables);
+        benchmark::DoNotOptimize(f.view.Image.constBits());
+    }
+}
+BENCHMARK(BM_HoverUpdate);
+
+/** Another object selected: the same kept picture, the frames elsewhere. */
+void BM_SelectionUpdate(benchmark::State &bench)
+{
+    Fixture &f = SharedFixture();
+    const int selected = f.state.View.SelectedObject;
+    int n = 0;
+    for (auto _ : bench) {
+        f.state.View.SelectedObject = selected + (n++ % 4);
+        UpdateLevelView(f.state, f.view, f.sheets, f.tables);
+        benchmark::DoNotOptimize(f.view.Image.constBits());
+    }
+    f.state.View.SelectedObject = selected;
+}
+BENCHMARK(BM_SelectionUpdate);
+
+/** A drag: the selected object moves a column each time, and the picture follows. */
+void BM_DragUpdate(benchmark::State &bench)
+{
+    Fixture &f = SharedFixture();
+    AreaObject &dragged = f.state.Document.Objects[std::size_t(f.state.View.SelectedObject)];
+    const int column = dragged.X;
+    int n = 0;
+    for (auto _ : bench) {
+        dragged.X = column + (n++ % 2);
+        UpdateLevelView(f.state, f.view, f.sheets, f.tables);
+        benchmark::DoNotOptimize(f.view.Image.constBits());
+    }
+    dragged.X = column;
+}
+BENCHMARK(BM_DragUpdate);
+
 /** The floor: clearing the 272 x 272 view once, which every redraw starts with. */
 void BM_FillViewFloor(benchmark::State &bench)
 {

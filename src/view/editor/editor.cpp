@@ -181,7 +181,7 @@ Outcome Editor::ReloadRomTables()
 void Editor::Redraw()
 {
     ClampViewForRedraw(m_state);
-    RedrawLevelView(m_state, m_view, m_sheets, m_tables);
+    UpdateLevelView(m_state, m_view, m_sheets, m_tables);
 }
 
 AreaSnapshot Editor::Snapshot() const
@@ -257,11 +257,8 @@ CommandResult Editor::MouseMove(QPointF pixel, Qt::MouseButtons buttons)
 {
     CommandResult r;
     if (buttons != Qt::LeftButton) {
-        // Hovering changes nothing but the view.
-        r = MoveOverView(m_state, m_tables.Properties, pixel, buttons, m_dragOffset);
-        Redraw();
-        Q_EMIT Changed();
-        return r;
+        // Hovering changes nothing: the picture stays as it is.
+        return MoveOverView(m_state, m_tables.Properties, pixel, buttons, m_dragOffset);
     }
     const int target = m_state.View.EditTarget;
     const int index = target == 0 ? m_state.View.SelectedObject : m_state.View.SelectedEnemy;

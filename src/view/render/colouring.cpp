@@ -76,6 +76,7 @@ int PaletteSlotOf(QRgb pixel)
 
 void MaskEnemySheets(SheetSet &sheets)
 {
+    ++sheets.Generation;
     InvertInPlace(sheets.EnemyMask);
     for (QImage &sheet : sheets.EnemySheets)
         AndInto(sheet, sheets.EnemyMask);
@@ -149,6 +150,8 @@ int RecolourSheets(SheetSet &sheets, const EditorState &state)
     sheets.AppliedPalettes = state.Rom.LevelPalettes;
     sheets.AppliedWorld = world;
     sheets.AppliedColourSet = colourSet;
+    if (written > 0)
+        ++sheets.Generation;
     return written;
 }
 

@@ -35,6 +35,8 @@ struct SheetSet {
     int AppliedColourSet = -1;
     /** The level palettes as they stood at the last painting. */
     LevelPaletteArray AppliedPalettes{};
+    /** Grows whenever a picture of the set changes, so that pictures drawn from it know. */
+    quint64 Generation = 0;
 
     QRgb CachedPixel(int sheet, int x, int y) const
     {

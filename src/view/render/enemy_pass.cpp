@@ -13,8 +13,8 @@ bool EnemyNearView(const EditorState &state, const AreaEnemy &e)
 
 }  // namespace
 
-void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                 const ViewTables &tables)
+void DrawEnemyLayer(const EditorState &state, Canvas &canvas, const SheetSet &sheets,
+                    const ViewTables &tables)
 {
     const AreaDocument &doc = state.Document;
     const QImage &sheet = sheets.EnemySheets[std::size_t(EnemyColourSet(doc))];
@@ -31,8 +31,8 @@ void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &shee
                 const int tile = tables.Tiles.EnemyTile(type, c, r);
                 const int px = CellPixelX(state, e.X + c - 1);
                 const int py = CellPixelY(state, e.Y + r - 1);
-                AndTile(view.Image, px, py, sheets.EnemyMask, tile);
-                OrTile(view.Image, px, py, sheet, tile);
+                AndTile(canvas, px, py, sheets.EnemyMask, tile);
+                OrTile(canvas, px, py, sheet, tile);
             }
         }
     }
@@ -41,22 +41,40 @@ void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &shee
         for (int i = 1; i <= doc.EnemyCount(); ++i) {
             const AreaEnemy &e = doc.Enemies[std::size_t(i)];
             if (EnemyNearView(state, e))
-                DrawCornerMark(view.Image, CellPixelX(state, e.X), CellPixelY(state, e.Y),
+                DrawCornerMark(canvas, CellPixelX(state, e.X), CellPixelY(state, e.Y),
                                kLineColours.EnemyMark);
         }
     }
+}
 
-    if (doc.EnemyCount() > 0 && view.ShowSelection) {
-        const int j = state.View.SelectedEnemy;
-        // A selection beyond the list frames an empty enemy, as entry 0 would.
-        const AreaEnemy e =
-            j >= 0 && j <= doc.EnemyCount() ? doc.Enemies[std::size_t(j)] : AreaEnemy{};
-        const int type = e.Type & 255;
-        DrawSelectionFrame(view.Image, CellPixelX(state, e.X), CellPixelY(state, e.Y),
-                           CellPixelX(state, e.X + sizes.EnemyWidth[std::size_t(type)]) - 1,
-                           CellPixelY(state, e.Y + sizes.EnemyHeight[std::size_t(type)]) - 1,
-                           kLineColours.SelectedEnemyFrame, kSelectionFrameShade);
-    }
+QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables)
+{
+    const AreaDocument &doc = state.Document;
+    if (doc.EnemyCount() == 0)
+        return {};
+    const PropertyTables &sizes = tables.Properties;
+    const int j = state.View.SelectedEnemy;
+    // A selection beyond the list frames an empty enemy, as entry 0 would.
+    const AreaEnemy e = j >= 0 && j <= doc.EnemyCount() ? doc.Enemies[std::size_t(j)] : AreaEnemy{};
+    const int type = e.Type & 255;
+    const int x0 = CellPixelX(state, e.X);
+    const int y0 = CellPixelY(state, e.Y);
+    const int x1 = CellPixelX(state, e.X + sizes.EnemyWidth[std::size_t(type)]) - 1;
+    const int y1 = CellPixelY(state, e.Y + sizes.EnemyHeight[std::size_t(type)]) - 1;
+    DrawSelectionFrame(canvas, x0, y0, x1, y1, kLineColours.SelectedEnemyFrame,
+                       kSelectionFrameShade);
+    return QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
+                 QPoint(std::max(x0, x1), std::max(y0, y1)));
+}
+
+void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &sheets,
+                 const ViewTables &tables)
+{
+    Canvas canvas(view.Image);
+    DrawEnemyLayer(state, canvas, sheets, tables);
+    if (view.ShowSelection)
+        DrawEnemySelection(state, canvas, tables);
+    view.BaseKey.reset();
 }
 
 }  // namespace reshaper

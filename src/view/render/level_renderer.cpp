@@ -1,6 +1,10 @@
 #include "core/area/area_tables.h"
+#include "core/editing/editor_state.h"
 #include "view/render/raster.h"
 #include "view/render/render_steps.h"
+
+#include <cstring>
+#include <memory>
 
 namespace reshaper {
 
@@ -15,7 +19,7 @@ constexpr int kGuideRowStep = 9;
 constexpr int kLastGuideRow = 249;
 
 /** Puts the ground tiles of one screen; cells without ground keep what is under them. */
-void DrawGround(const EditorState &state, const LevelView &view, const GroundTables &ground,
+void DrawGround(const EditorState &state, const GroundMap &map, const GroundTables &ground,
                 TileGrid &grid)
 {
     const int world = GroundWorldColumn(WorldOfArea(state));
@@ -25,8 +29,8 @@ void DrawGround(const EditorState &state, const LevelView &view, const GroundTab
             const int q = vertical ? state.View.ScrollY + r : state.View.ScrollX + c;
             if (q < 0 || q >= kGroundPositions)
                 continue;  // no ground map there
-            const std::size_t setting = view.Ground.GroundSettingAt[std::size_t(q)];
-            const int type = view.Ground.GroundTypeAt[std::size_t(q)] % 8;
+            const std::size_t setting = map.GroundSettingAt[std::size_t(q)];
+            const int type = map.GroundTypeAt[std::size_t(q)] % 8;
             const int kind = vertical ? ground.VerticalGroundPatterns[setting][std::size_t(c)]
                                       : ground.HorizontalGroundPatterns[setting][std::size_t(r)];
             if (kind == 0)
@@ -38,22 +42,21 @@ void DrawGround(const EditorState &state, const LevelView &view, const GroundTab
     }
 }
 
-void DrawGuideLines(const EditorState &state, LevelView &view)
+void DrawGuideLines(const EditorState &state, Canvas &canvas)
 {
     for (int k = kFirstGuideRow; k <= kLastGuideRow; k += kGuideRowStep) {
         const int y = 16 * (k - state.View.ScrollY);
-        DrawLine(view.Image, 0, y - 1, kScreenWidth, y - 1, kLineColours.GuideLineFirst);
-        DrawLine(view.Image, 0, y, kScreenWidth, y, kLineColours.GuideLineSecond);
+        DrawLine(canvas, 0, y - 1, kScreenWidth, y - 1, kLineColours.GuideLineFirst);
+        DrawLine(canvas, 0, y, kScreenWidth, y, kLineColours.GuideLineSecond);
     }
 }
 
-void DrawPageSeparators(const EditorState &state, LevelView &view)
+void DrawPageSeparators(const EditorState &state, Canvas &image)
 {
     const bool vertical = state.Document.IsVertical != 0;
     const int pageLength = vertical ? 15 : 16;
     const int scroll = vertical ? state.View.ScrollY : state.View.ScrollX;
     const int levelLength = LevelLength(state.Document);
-    QImage &image = view.Image;
     for (int i = scroll / pageLength; i <= scroll / pageLength + 2; ++i) {
         const int at = 16 * (pageLength * i - scroll);
         if (vertical) {
@@ -65,12 +68,13 @@ void DrawPageSeparators(const EditorState &state, LevelView &view)
         }
         if (i <= levelLength)
             continue;
-        for (int d = 0; d <= 254; d += 2) {
-            if (vertical)
-                DrawLine(image, 0, at + d, kScreenWidth, at + d, kLineColours.PageHatching);
-            else
-                DrawLine(image, at + d, 0, at + d, kScreenHeight, kLineColours.PageHatching);
-        }
+        // Lines every second pixel over the page: the same pixels as 128 separate lines.
+        if (vertical)
+            FillStripes(image, 0, at, kScreenWidth, at + 254, Qt::Horizontal,
+                        kLineColours.PageHatching);
+        else
+            FillStripes(image, at, 0, at + 254, kScreenHeight, Qt::Vertical,
+                        kLineColours.PageHatching);
     }
 }
 
@@ -90,32 +94,116 @@ QString LevelViewCaption()
     return QStringLiteral("reshp2 Alpha Phase: v0.7.1 'marengo' -- kDTV");
 }
 
-void RedrawLevelView(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                     const ViewTables &tables)
+namespace {
+
+/** Everything of the picture but its selection frames, drawn into \a image. */
+void DrawBase(const EditorState &state, QImage &image, GroundMap &groundMap, const SheetSet &sheets,
+              const ViewTables &tables)
 {
-    view.Image.fill(BackgroundColour(state));
     // The object pass cuts objects at the ground, so the map is brought up to date in every
     // ground mode, not only when the ground is drawn.
-    ComputeGroundMap(state.Document, view.Ground);
+    ComputeGroundMap(state.Document, groundMap);
 
     TileGrid grid;
     if (state.View.Options.GroundView == 2)
-        DrawGround(state, view, tables.Ground, grid);
-    DrawObjects(state, view, tables, grid);
+        DrawGround(state, groundMap, tables.Ground, grid);
+    DrawObjects(state, groundMap, tables, grid);
     if (state.View.Options.GroundView == 1)
-        DrawGround(state, view, tables.Ground, grid);
-    grid.Flush(view.Image, sheets.ObjectSheet);
+        DrawGround(state, groundMap, tables.Ground, grid);
+    Canvas canvas(image);
+    grid.Flush(canvas, sheets.ObjectSheet, BackgroundColour(state));
 
     if (state.Document.IsVertical && state.View.Options.GuideLines)
-        DrawGuideLines(state, view);
+        DrawGuideLines(state, canvas);
     if (state.View.Options.PageView)
-        DrawPageSeparators(state, view);
+        DrawPageSeparators(state, canvas);
     if (state.View.Options.ObjectMarks)
-        DrawObjectMarks(state, view);
+        DrawObjectMarks(state, canvas);
+    DrawEnemyLayer(state, canvas, sheets, tables);
+}
+
+/**
+ * The selection frames over a base picture. The enemies lie above the object's frame, so they
+ * and their marks are drawn again inside the frame's rectangle; drawing an enemy twice gives
+ * the same pixels as drawing it once (its mask clears, its masked sheet fills).
+ */
+QList<QRect> DrawSelection(const EditorState &state, QImage &image, const SheetSet &sheets,
+                           const ViewTables &tables)
+{
+    Canvas canvas(image);
+    const QRect frame = DrawObjectSelection(state, canvas, tables);
+    canvas.SetClip(frame);
+    if (!canvas.Clip().isEmpty())
+        DrawEnemyLayer(state, canvas, sheets, tables);
+    canvas.ResetClip();
+    const QRect enemyFrame = DrawEnemySelection(state, canvas, tables);
+    return {frame, enemyFrame};
+}
+
+/** Copies the rectangles \a areas (clipped to the picture) from \a from into \a to. */
+void CopyAreas(QImage &to, const QImage &from, const QList<QRect> &areas)
+{
+    const QRect whole = to.rect();
+    const qsizetype stride = to.bytesPerLine();
+    uchar *target = to.bits();
+    const uchar *source = from.constBits();
+    for (const QRect &area : areas) {
+        const QRect r = area.intersected(whole);
+        if (r.isEmpty())
+            continue;
+        const qsizetype offset = r.left() * qsizetype(sizeof(QRgb));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(target + y * stride + offset, source + y * stride + offset,
+                        std::size_t(r.width()) * sizeof(QRgb));
+    }
+}
+
+LevelViewKey KeyOf(const EditorState &state, const SheetSet &sheets)
+{
+    return {state.Document,     state.View.ScrollX,      state.View.ScrollY, state.View.Options,
+            WorldOfArea(state), BackgroundColour(state), sheets.Generation};
+}
+
+}  // namespace
+
+void RedrawLevelView(const EditorState &state, LevelView &view, const SheetSet &sheets,
+                     const ViewTables &tables)
+{
+    DrawBase(state, view.Image, view.Ground, sheets, tables);
     if (view.ShowSelection)
-        DrawObjectSelection(state, view, tables);
-    DrawEnemies(state, view, sheets, tables);
+        DrawSelection(state, view.Image, sheets, tables);
     view.Caption = LevelViewCaption();
+    view.BaseKey.reset();  // the kept base no longer stands behind the picture
+}
+
+bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &sheets,
+                     const ViewTables &tables)
+{
+    LevelViewKey key = KeyOf(state, sheets);
+    const bool rebuilt = !view.BaseKey || !(*view.BaseKey == key);
+    const int framedObject = view.ShowSelection ? state.View.SelectedObject : -2;
+    const int framedEnemy = view.ShowSelection ? state.View.SelectedEnemy : -2;
+    view.Caption = LevelViewCaption();
+    if (rebuilt) {
+        if (view.Base.size() != view.Image.size())
+            view.Base = QImage(view.Image.size(), QImage::Format_RGB32);
+        DrawBase(state, view.Base, view.Ground, sheets, tables);
+        view.BaseKey = std::make_shared<const LevelViewKey>(std::move(key));
+        // The whole picture is the base again; the copy keeps the picture's own buffer.
+        std::memcpy(view.Image.bits(), view.Base.constBits(),
+                    std::size_t(view.Image.sizeInBytes()));
+    } else if (framedObject == view.FramedObject && framedEnemy == view.FramedEnemy) {
+        return false;  // nothing the picture shows has changed
+    } else {
+        // Only the old frames differ from the base: they go, the new ones come.
+        CopyAreas(view.Image, view.Base, view.FrameAreas);
+    }
+    view.FrameAreas.clear();
+    if (view.ShowSelection)
+        view.FrameAreas = DrawSelection(state, view.Image, sheets, tables);
+    view.FramedObject = framedObject;
+    view.FramedEnemy = framedEnemy;
+    return rebuilt;
 }
 
 }  // namespace reshaper

@@ -8,7 +8,11 @@
 #include "view/render/tile_tables.h"
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QString>
+
+#include <memory>
 
 namespace reshaper {
 
@@ -25,6 +29,18 @@ struct ViewTables {
 /** Builds the property, tile and ground tables, in this order. */
 ViewTables BuildViewTables();
 
+/** What a base picture (the view without its selection frames) was drawn from. */
+struct LevelViewKey {
+    AreaDocument Document;
+    int ScrollX = 0;
+    int ScrollY = 0;
+    ViewOptions Options;
+    int World = -1;
+    QRgb Background = 0;
+    quint64 SheetsGeneration = 0;
+    bool operator==(const LevelViewKey &) const = default;
+};
+
 /** The level view's picture and what the renderer keeps between redraws. */
 struct LevelView {
     /** Persists between redraws; Format_RGB32. */
@@ -35,6 +51,14 @@ struct LevelView {
     QString Caption;
     /** Whether the selection frames are drawn; off only for pictures such as level maps. */
     bool ShowSelection = true;
+    /** The picture without its selection frames, and what it was drawn from (UpdateLevelView). */
+    QImage Base;
+    std::shared_ptr<const LevelViewKey> BaseKey;
+    /** Where the picture differs from the base: the rectangles the last frames touched. */
+    QList<QRect> FrameAreas;
+    /** The selection those frames show; -1: the picture is not the base with frames. */
+    int FramedObject = -1;
+    int FramedEnemy = -1;
 };
 
 /** The caption every redraw gives the main window. */
@@ -49,6 +73,15 @@ QString LevelViewCaption();
  * (RecolourSheets).
  */
 void RedrawLevelView(const EditorState &state, LevelView &view, const SheetSet &sheets,
+                     const ViewTables &tables);
+
+/**
+ * The same picture as RedrawLevelView, drawn cheaply: the part that does not depend on the
+ * selection is kept from the last call and drawn again only when what it shows changed (the
+ * area, the scroll position, the options, the world, the colours); the selection frames go over
+ * a copy of it. Returns true when that part was drawn again.
+ */
+bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &sheets,
                      const ViewTables &tables);
 
 /** Draws the enemies, their marks and the enemy selection frame over the view as it stands. */

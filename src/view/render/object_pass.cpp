@@ -27,10 +27,10 @@ const AreaObject &ObjectOrEmpty(const AreaDocument &doc, int index)
 
 class ObjectPainter {
 public:
-    ObjectPainter(const EditorState &state, const LevelView &view, const ViewTables &tables,
+    ObjectPainter(const EditorState &state, const GroundMap &ground, const ViewTables &tables,
                   TileGrid &grid)
         : m_state(state),
-          m_view(view),
+          m_ground(ground),
           m_grid(grid),
           m_tables(tables),
           m_objectSet(ObjectSet(state.Document)),
@@ -90,7 +90,7 @@ public:
 private:
     bool GroundAt(int column, int row) const
     {
-        return HasHorizontalGroundAt(m_tables.Ground, m_view.Ground, column, row);
+        return HasHorizontalGroundAt(m_tables.Ground, m_ground, column, row);
     }
 
     void Cell(const AreaObject &o, int t, int dx, int dy)
@@ -104,7 +104,7 @@ private:
     }
 
     const EditorState &m_state;
-    const LevelView &m_view;
+    const GroundMap &m_ground;
     TileGrid &m_grid;
     const ViewTables &m_tables;
     int m_objectSet;
@@ -113,29 +113,42 @@ private:
 
 }  // namespace
 
-void DrawCornerMark(QImage &image, int px, int py, QRgb colour)
+void DrawCornerMark(Canvas &canvas, int px, int py, QRgb colour)
 {
-    FillBox(image, px, py, px + 6, py + 1, colour);
-    FillBox(image, px, py, px + 1, py + 6, colour);
+    FillBox(canvas, px, py, px + 6, py + 1, colour);
+    FillBox(canvas, px, py, px + 1, py + 6, colour);
 }
 
-void DrawObjects(const EditorState &state, const LevelView &view, const ViewTables &tables,
+void DrawObjects(const EditorState &state, const GroundMap &ground, const ViewTables &tables,
                  TileGrid &grid)
 {
-    ObjectPainter painter(state, view, tables, grid);
+    ObjectPainter painter(state, ground, tables, grid);
     for (int i = 1; i <= state.Document.ObjectCount(); ++i)
         painter.Draw(i);
 }
 
-void TileGrid::Flush(QImage &image, const QImage &sheet) const
+void TileGrid::Flush(Canvas &canvas, const QImage &sheet, QRgb background) const
 {
+    // The grid covers the whole picture, cell by cell, so no cell needs clipping.
+    // Every cell is written once: a tile, or the background colour.
     for (int gy = 0; gy < kCells; ++gy)
-        for (int gx = 0; gx < kCells; ++gx)
-            if (const int tile = m_tiles[std::size_t(gy * kCells + gx)]; tile >= 0)
-                CopyTile(image, kTileSize * gx, kTileSize * gy, sheet, tile);
+        for (int gx = 0; gx < kCells; ++gx) {
+            const int x = kTileSize * gx;
+            const int y = kTileSize * gy;
+            if (const int tile = m_tiles[std::size_t(gy * kCells + gx)]; tile >= 0) {
+                CopyTile(canvas, x, y, sheet, tile);
+                continue;
+            }
+            const QRgb colour = background | 0xFF000000;
+            for (int row = 0; row < kTileSize; ++row) {
+                QRgb *pixels = canvas.Row(y + row) + x;
+                for (int column = 0; column < kTileSize; ++column)
+                    pixels[column] = colour;
+            }
+        }
 }
 
-void DrawObjectMarks(const EditorState &state, LevelView &view)
+void DrawObjectMarks(const EditorState &state, Canvas &canvas)
 {
     for (int i = 1; i <= state.Document.ObjectCount(); ++i) {
         const AreaObject &o = state.Document.Objects[std::size_t(i)];
@@ -143,11 +156,11 @@ void DrawObjectMarks(const EditorState &state, LevelView &view)
             continue;
         const QRgb colour =
             o.IsSpecial ? kLineColours.SpecialObjectMark : kLineColours.NormalObjectMark;
-        DrawCornerMark(view.Image, CellPixelX(state, o.X), CellPixelY(state, o.Y), colour);
+        DrawCornerMark(canvas, CellPixelX(state, o.X), CellPixelY(state, o.Y), colour);
     }
 }
 
-void DrawObjectSelection(const EditorState &state, LevelView &view, const ViewTables &tables)
+QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables)
 {
     const int j = state.View.SelectedObject;
     const AreaObject &o = ObjectOrEmpty(state.Document, j);
@@ -155,8 +168,12 @@ void DrawObjectSelection(const EditorState &state, LevelView &view, const ViewTa
         ObjectBox(tables.Properties, state.Document, j, state.View.Options.ShowPointersAsObjects);
     const int px = CellPixelX(state, o.X);
     const int py = CellPixelY(state, o.Y);
-    DrawSelectionFrame(view.Image, px, py, px + 16 * box.Width - 1, py + 16 * box.Height - 1,
-                       kLineColours.SelectedObjectFrame, kSelectionFrameShade);
+    const int x1 = px + 16 * box.Width - 1;
+    const int y1 = py + 16 * box.Height - 1;
+    DrawSelectionFrame(canvas, px, py, x1, y1, kLineColours.SelectedObjectFrame,
+                       kSelectionFrameShade);
+    return QRect(QPoint(std::min(px, x1), std::min(py, y1)),
+                 QPoint(std::max(px, x1), std::max(py, y1)));
 }
 
 }  // namespace reshaper

@@ -3,6 +3,7 @@
 // Steps of RedrawLevelView that live in their own files; used by level_renderer.cpp only.
 
 #include "view/render/level_view.h"
+#include "view/render/raster.h"
 
 #include <QRgb>
 
@@ -52,7 +53,7 @@ inline int CellPixelY(const EditorState &state, int row)
 }
 
 /** The L-shaped mark at the top left of a cell whose top-left pixel is (px, py). */
-void DrawCornerMark(QImage &image, int px, int py, QRgb colour);
+void DrawCornerMark(Canvas &canvas, int px, int py, QRgb colour);
 
 /** True when object or cell (x, y) is close enough to the view to be drawn. */
 inline bool ObjectNearView(const EditorState &state, int x, int y)
@@ -77,19 +78,27 @@ public:
         if (gx >= 0 && gy >= 0 && gx < kCells && gy < kCells)
             m_tiles[std::size_t(gy * kCells + gx)] = std::int16_t(tile);
     }
-    /** Copies every recorded tile from \a sheet into \a image. */
-    void Flush(QImage &image, const QImage &sheet) const;
+    /** Copies every recorded tile from \a sheet; the other cells get \a background. */
+    void Flush(Canvas &canvas, const QImage &sheet, QRgb background) const;
 
 private:
     std::array<std::int16_t, kCells * kCells> m_tiles;
 };
 
-/** The object pass, in index order; \a view gives the ground map for the ground cut. */
-void DrawObjects(const EditorState &state, const LevelView &view, const ViewTables &tables,
+/** The object pass, in index order; \a ground gives the ground map for the ground cut. */
+void DrawObjects(const EditorState &state, const GroundMap &ground, const ViewTables &tables,
                  TileGrid &grid);
 /** Marks at the top left of every object near the view. */
-void DrawObjectMarks(const EditorState &state, LevelView &view);
-/** Frame around the selected object; SelectedObject must not be negative. */
-void DrawObjectSelection(const EditorState &state, LevelView &view, const ViewTables &tables);
+void DrawObjectMarks(const EditorState &state, Canvas &canvas);
+/**
+ * Frame around the selected object; SelectedObject must not be negative. Returns the frame's
+ * rectangle in the view's pixels.
+ */
+QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables);
+/** The enemies near the view, then their marks when object marks are on. */
+void DrawEnemyLayer(const EditorState &state, Canvas &canvas, const SheetSet &sheets,
+                    const ViewTables &tables);
+/** Frame around the selected enemy, when the area has enemies; returns its rectangle. */
+QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables);
 
 }  // namespace reshaper
