@@ -2,17 +2,22 @@
 // image file once (the floor).
 #include "cli/commands.h"
 #include "core/area/area_codec.h"
-#include "core/rom/rom_file.h"
+#include "core/area/area_tables.h"
+#include "core/common/atomic_file.h"
 #include "core/editing/area_io.h"
+#include "core/rom/image_check.h"
 #include "core/rom/palettes.h"
+#include "core/rom/rom_file.h"
 #include "testimage/test_image.h"
 #include "view/artwork/artwork.h"
 #include "view/render/colouring.h"
 #include "view/render/level_view.h"
 
 #include <QGuiApplication>
+
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <array>
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +32,7 @@ AreaDocument BusyArea(QRandomGenerator &rng, bool vertical)
     doc.HeaderBits = UnpackHeader({std::uint8_t(vertical ? 0x00 : 0x80), 0x01, 0x70, 0x00});
     doc.IsVertical = vertical;
     int row = 0;
-    for (int page = 0; page < 6; ++page) {
+    for (int page = 0; page < 3; ++page) {
         for (int i = 0; i < 4; ++i) {
             row = std::min(page * 15 + 3 * i + int(rng.bounded(3)), row + 14);
             doc.Objects.push_back(
@@ -37,7 +42,7 @@ AreaDocument BusyArea(QRandomGenerator &rng, bool vertical)
         doc.Objects.push_back({kSpecialTypeCode, 2, row, 0, 0, true, 0});
         row = (page + 1) * 15;
     }
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const int along = i * 8 + int(rng.bounded(8));
         const int across = int(rng.bounded(15));
         doc.Enemies.push_back(vertical ? AreaEnemy{int(rng.bounded(70)), across, along}
@@ -55,11 +60,14 @@ struct GeneratedImage {
         QRandomGenerator rng(7);
         TestImage image;
         for (int a = 0; a < kAreaCount; ++a)
-            if (!image.SetArea(a, BusyArea(rng, a % 3 == 1), 8, 6).Ok)
+            if (!image.SetArea(a, BusyArea(rng, a % 3 == 1), 4, 2).Ok)
                 qFatal("generated area %d does not encode", a);
         path = dir.filePath(QStringLiteral("bench.nes"));
         if (!image.Write(path).Ok)
             qFatal("cannot write the generated image");
+        RomFile rom;
+        if (!rom.Open(path) || !RecogniseImage(rom.Bytes(), RomVariant::NesCartridge))
+            qFatal("the generated image is not one the editor opens");
     }
 };
 
@@ -131,16 +139,35 @@ void BM_DecodeAreaFromOpenImage(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeAreaFromOpenImage);
 
+/** A save that writes every time: two versions of the area, one moved object apart. */
 void BM_SaveArea(benchmark::State &state)
 {
     EditorState editor;
     editor.Rom.RomPath = Image().path;
     editor.View.AreaIndex = 12;
     LoadArea(editor);
-    for (auto _ : state)
+    std::array<AreaDocument, 2> versions = {editor.Document, editor.Document};
+    AreaObject &moved = versions[1].Objects[1];
+    moved.X = moved.X == 0 ? 1 : moved.X - 1;
+    int n = 0;
+    for (auto _ : state) {
+        editor.Document = versions[std::size_t(n++ % 2)];
         benchmark::DoNotOptimize(SaveArea(editor).Ok);
+    }
 }
 BENCHMARK(BM_SaveArea);
+
+/** The floor of a save: reading the file once and writing it whole, atomically. */
+void BM_AtomicWriteFloor(benchmark::State &state)
+{
+    const QString path = Image().path;
+    for (auto _ : state) {
+        RomFile rom;
+        rom.Open(path);
+        benchmark::DoNotOptimize(WriteFileAtomically(path, rom.Bytes()).Ok);
+    }
+}
+BENCHMARK(BM_AtomicWriteFloor);
 
 void BM_CheckAllAreas(benchmark::State &state)
 {
@@ -149,15 +176,34 @@ void BM_CheckAllAreas(benchmark::State &state)
         QString output;
         QTextStream out(&output);
         QTextStream err(&output);
-        benchmark::DoNotOptimize(cli::Run(args, out, err));
+        if (cli::Run(args, out, err) != 0)
+            qFatal("check refused the generated image: %s", qPrintable(output));
     }
 }
 BENCHMARK(BM_CheckAllAreas)->Unit(benchmark::kMillisecond);
+
+/** The floor of check: reading the image once and decoding all 210 areas. */
+void BM_CheckFloor(benchmark::State &state)
+{
+    const QString path = Image().path;
+    for (auto _ : state) {
+        RomFile rom;
+        rom.Open(path);
+        RomTables tables;
+        FillAreaTables(tables, rom);
+        for (int area = 0; area < kAreaCount; ++area)
+            benchmark::DoNotOptimize(DecodeArea(rom, tables.Addresses, area, tables.Variant));
+    }
+}
+BENCHMARK(BM_CheckFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    // Benchmarks need no screen: they run the same on any machine.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

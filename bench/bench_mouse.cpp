@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -73,6 +74,7 @@ struct Window {
         window->GetEditor().State().View.Options.PageView = 1;
         window->GetEditor().State().View.Options.ObjectMarks = 1;
         window->show();
+        QCoreApplication::processEvents();  // exposed, so that repaint() paints
     }
 };
 
@@ -123,19 +125,49 @@ void BM_FloorFillPicture(benchmark::State &state)
 }
 BENCHMARK(BM_FloorFillPicture)->Unit(benchmark::kMicrosecond);
 
-void BM_FloorNoOpWidget(benchmark::State &state)
+/** A widget that does nothing with the mouse and paints a picture of the view's size. */
+class PictureWidget : public QWidget {
+public:
+    PictureWidget() : m_picture(272, 272, QImage::Format_RGB32)
+    {
+        m_picture.fill(Qt::darkCyan);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(272, 272);
+    }
+    int Paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawImage(QRect(0, 0, 272, 272), m_picture);
+        ++Paints;
+    }
+
+private:
+    QImage m_picture;
+};
+
+/**
+ * The floor of a mouse movement: the same event delivered to an exposed widget that does nothing
+ * with it but paints a picture of the view's size, as the level view does.
+ */
+void BM_FloorPaintingWidget(benchmark::State &state)
 {
-    QWidget widget;
-    widget.resize(272, 272);
+    PictureWidget widget;
     widget.show();
+    QCoreApplication::processEvents();  // exposed: from here on repaint() really paints
     int step = 0;
     for (auto _ : state) {
         Move(&widget, QPoint(40 + 16 * (step % 8), 24), Qt::LeftButton);
         widget.repaint();
         ++step;
     }
+    if (widget.Paints < step)
+        state.SkipWithError("the floor widget did not paint");
+    state.counters["paints_per_move"] = double(widget.Paints) / std::max(1, step);
 }
-BENCHMARK(BM_FloorNoOpWidget)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorPaintingWidget)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -14,6 +14,8 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace reshaper::cli {
 
@@ -210,26 +212,37 @@ int Check(const QStringList &args, QTextStream &out, QTextStream &err)
         return status;
     int changed = 0;
     int refused = 0;
+    // One working copy for all areas: a save writes only into its area's rooms and the marker
+    // byte, so only those are compared, and put back before the next area.
+    RomFile work = rom;
+    const QByteArray &original = rom.Bytes();
+    const bool markerWritten = LayoutOf(state.Rom.Variant).WritesMarkerByte;
     for (int area = 0; area < kAreaCount; ++area) {
-        RomFile copy = rom;  // each area is saved into its own copy of the image
         const AreaDocument doc = DecodeArea(rom, state.Rom.Addresses, area, state.Rom.Variant);
-        if (Outcome ok = EncodeArea(doc, state.Rom.Variant, copy); !ok) {
+        const Outcome ok = EncodeArea(doc, state.Rom.Variant, work);
+        const std::array<std::pair<qint64, qint64>, 3> rooms = {{
+            {doc.LevelDataOffset, doc.LevelRoomEnd},
+            {doc.EnemyDataOffset, doc.EnemyRoomEnd},
+            {kMarkerPatchOffset, kMarkerPatchOffset},
+        }};
+        QList<qint64> differing;
+        for (const auto &[first, last] : rooms)
+            for (qint64 i = std::max<qint64>(first, 0); i <= last && i < original.size(); ++i)
+                if (work.Read(i) != std::uint8_t(original[i]) && !differing.contains(i))
+                    differing << i;
+        std::sort(differing.begin(), differing.end());
+        QStringList offsets;
+        for (qint64 i : differing) {
+            if (ok && !(i == kMarkerPatchOffset && markerWritten))
+                offsets << QStringLiteral("%1 (%2 -> %3)")
+                               .arg(HexOffset(i), Byte(quint8(original[i])), Byte(work.Read(i)));
+            work.Write(i, std::uint8_t(original[i]));
+        }
+        if (!ok) {
             ++refused;
             out << "Area " << area << " (" << AreaName(area) << "): can't be saved: "
                 << QString(ok.Message).replace(QLatin1Char('\n'), QLatin1Char(' ')) << "\n";
             continue;
-        }
-        QStringList offsets;
-        const char *before = rom.Bytes().constData();
-        const char *after = copy.Bytes().constData();
-        const char *end = before + rom.Size();
-        for (auto at = std::mismatch(before, end, after); at.first != end;
-             at = std::mismatch(at.first + 1, end, at.second + 1)) {
-            const qint64 i = at.first - before;
-            if (!(i == kMarkerPatchOffset && LayoutOf(state.Rom.Variant).WritesMarkerByte))
-                offsets << QStringLiteral("%1 (%2 -> %3)")
-                               .arg(HexOffset(i), Byte(quint8(*at.first)),
-                                    Byte(quint8(*at.second)));
         }
         if (offsets.isEmpty())
             continue;

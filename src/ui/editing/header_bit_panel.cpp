@@ -116,6 +116,9 @@ void HeaderBitPanel::PaintCells()
 
 void HeaderBitPanel::Show(const HeaderBitArray &bits)
 {
+    if (m_shown && bits == m_bits)
+        return;  // most refreshes (a drag, a hover) leave the header as it is
+    m_shown = true;
     m_bits = bits;
     PaintCells();
     m_bitText->setText(HeaderBitText(bits));

@@ -61,6 +61,7 @@ private:
     void PaintCells();
 
     HeaderBitArray m_bits{};
+    bool m_shown = false;
     std::array<HeaderCell *, 32> m_cells{};
     QLabel *m_bitText = nullptr;
     /** The value labels of the named fields, by first bit. */
