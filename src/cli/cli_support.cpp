@@ -1,11 +1,12 @@
 #include "cli/cli_support.h"
 
+#include "cli/png_writer.h"
+
 #include "core/common/atomic_file.h"
 #include "core/rom/image_check.h"
 #include "core/rom/rom_layout.h"
 
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -54,12 +55,13 @@ Outcome WritePngFiles(const QList<QPair<QString, QImage>> &pictures)
         if (!file->open(QIODevice::WriteOnly))
             return Outcome::Failure(
                 QStringLiteral("cannot write %1: %2").arg(path, file->errorString()));
-        QImageWriter writer(file.get(), "png");
-        if (!writer.write(image))
-            return Outcome::Failure(QStringLiteral("cannot write %1: %2")
-                                        .arg(path, file->error() != QFileDevice::NoError
-                                                       ? file->errorString()
-                                                       : writer.errorString()));
+        const QByteArray png = EncodePng(image);
+        if (png.isEmpty())
+            return Outcome::Failure(
+                QStringLiteral("cannot write %1: the picture cannot be encoded").arg(path));
+        if (file->write(png) != png.size())
+            return Outcome::Failure(
+                QStringLiteral("cannot write %1: %2").arg(path, file->errorString()));
         if (!file->flush())
             return Outcome::Failure(
                 QStringLiteral("cannot write %1: %2").arg(path, file->errorString()));

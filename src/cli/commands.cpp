@@ -24,7 +24,8 @@ const std::map<QString, Command> &Commands()
         {QStringLiteral("check"), {QStringLiteral("check ROM"), Check}},
         {QStringLiteral("render"),
          {QStringLiteral(
-              "render ROM AREA OUT.png [--scroll-x=N] [--scroll-y=N] [--ground=0|1|2] [--pages]\n"
+              "render ROM AREA OUT.png | render ROM FIRST-LAST OUTDIR [--scroll-x=N] "
+              "[--scroll-y=N] [--ground=0|1|2] [--pages]\n"
               "        [--marks] [--guides] [--pointers-as-objects] [--object=N] [--enemy=N]\n"
               "        [--no-selection] [--full] [--scale=N]"),
           Render}},

@@ -71,6 +71,29 @@ QImage FullMap(EditorState &state, Renderer &renderer)
 
 }  // namespace
 
+namespace {
+
+/** An area number, or a range "FIRST-LAST" of them. */
+Outcome ParseAreas(const QString &text, int &first, int &last)
+{
+    const qsizetype dash = text.indexOf(QLatin1Char('-'), 1);
+    if (dash < 0) {
+        if (Outcome ok = ParseArea(text, first); !ok)
+            return ok;
+        last = first;
+        return Outcome::Success();
+    }
+    if (Outcome ok = ParseArea(text.left(dash), first); !ok)
+        return ok;
+    if (Outcome ok = ParseArea(text.mid(dash + 1), last); !ok)
+        return ok;
+    if (last < first)
+        return Outcome::Failure(QStringLiteral("\"%1\": the range runs backwards").arg(text));
+    return Outcome::Success();
+}
+
+}  // namespace
+
 int Render(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     const Arguments a =
@@ -80,22 +103,29 @@ int Render(const QStringList &args, QTextStream &out, QTextStream &err)
     if (int status = RejectUnknownFlags(a, err))
         return status;
     if (a.Positional.size() != 3)
-        return Fail(err, QStringLiteral("expected ROM AREA OUT.png"));
+        return Fail(err, QStringLiteral("expected ROM AREA OUT.png, or ROM FIRST-LAST OUTDIR"));
+    int first = 0;
+    int last = 0;
+    if (Outcome ok = ParseAreas(a.Positional[1], first, last); !ok)
+        return Fail(err, ok.Message);
+    const bool batch = a.Positional[1].indexOf(QLatin1Char('-'), 1) > 0;
     EditorState state;
     RomFile rom;
-    if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
-        return Fail(err, ok.Message);
     if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
         return Fail(err, ok.Message);
     int groundView = 1;
     int scale = 1;
+    int scrollX = 0;
+    int scrollY = 0;
     if (Outcome ok = a.Number("--ground", 0, 2, groundView); !ok)
         return Fail(err, ok.Message);
     if (Outcome ok = a.Number("--scale", 1, 8, scale); !ok)
         return Fail(err, ok.Message);
-    if (Outcome ok = ReadPalettes(state.Rom, rom); !ok)
+    if (Outcome ok = a.Number("--scroll-x", -1000, 1000, scrollX); !ok)
         return Fail(err, ok.Message);
-    if (Outcome ok = LoadArea(state, rom); !ok)
+    if (Outcome ok = a.Number("--scroll-y", -1000, 1000, scrollY); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = ReadPalettes(state.Rom, rom); !ok)
         return Fail(err, ok.Message);
 
     ViewOptions &o = state.View.Options;
@@ -104,32 +134,47 @@ int Render(const QStringList &args, QTextStream &out, QTextStream &err)
     o.ObjectMarks = a.Has("--marks") ? 1 : 0;
     o.GuideLines = a.Has("--guides") ? 1 : 0;
     o.ShowPointersAsObjects = a.Has("--pointers-as-objects");
-    int scrollX = 0;
-    int scrollY = 0;
-    if (Outcome ok = a.Number("--scroll-x", -1000, 1000, scrollX); !ok)
-        return Fail(err, ok.Message);
-    if (Outcome ok = a.Number("--scroll-y", -1000, 1000, scrollY); !ok)
-        return Fail(err, ok.Message);
-    if (Outcome ok =
-            a.Number("--object", 0, state.Document.ObjectCount(), state.View.SelectedObject);
-        !ok)
-        return Fail(err, ok.Message);
-    if (Outcome ok = a.Number("--enemy", 0, state.Document.EnemyCount(), state.View.SelectedEnemy);
-        !ok)
-        return Fail(err, ok.Message);
-    state.View.ScrollX = scrollX;
-    state.View.ScrollY = scrollY;
 
+    // The sheets and tables are made once: a batch pays the start once.
     Renderer renderer(state);
     renderer.View.ShowSelection = !a.Has("--no-selection");
-    QImage picture = a.Has("--full") ? FullMap(state, renderer) : renderer.Draw(state);
-    if (scale > 1)
-        picture =
-            picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (Outcome ok = WritePngFiles({{a.Positional[2], picture}}); !ok)
+    QList<QPair<QString, QImage>> pictures;
+    const QDir folder(a.Positional[2]);
+    for (int area = first; area <= last; ++area) {
+        state.View.AreaIndex = area;
+        if (Outcome ok = LoadArea(state, rom); !ok)
+            return Fail(err, ok.Message);
+        if (Outcome ok =
+                a.Number("--object", 0, state.Document.ObjectCount(), state.View.SelectedObject);
+            !ok)
+            return Fail(err, ok.Message);
+        if (Outcome ok =
+                a.Number("--enemy", 0, state.Document.EnemyCount(), state.View.SelectedEnemy);
+            !ok)
+            return Fail(err, ok.Message);
+        state.View.ScrollX = scrollX;
+        state.View.ScrollY = scrollY;
+        QImage picture = a.Has("--full") ? FullMap(state, renderer) : renderer.Draw(state);
+        if (scale > 1)
+            picture = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio,
+                                     Qt::FastTransformation);
+        const QString path =
+            batch
+                ? folder.filePath(QStringLiteral("area-%1.png").arg(area, 3, 10, QLatin1Char('0')))
+                : a.Positional[2];
+        pictures.append({path, picture.copy()});
+    }
+    // A batch makes its folder only once every picture is ready; the pictures go in all or none.
+    const bool madeFolder = batch && !folder.exists();
+    if (batch && !QDir().mkpath(folder.path()))
+        return Fail(err, QStringLiteral("cannot create %1").arg(folder.path()));
+    if (Outcome ok = WritePngFiles(pictures); !ok) {
+        if (madeFolder)
+            QDir().rmdir(folder.path());
         return Fail(err, ok.Message);
-    out << "Wrote " << a.Positional[2] << " (" << picture.width() << " x " << picture.height()
-        << ")\n";
+    }
+    for (const auto &[path, picture] : pictures)
+        out << "Wrote " << path << " (" << picture.width() << " x " << picture.height() << ")\n";
     return 0;
 }
 

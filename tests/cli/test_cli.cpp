@@ -325,6 +325,34 @@ private Q_SLOTS:
         QCOMPARE(QImage(out).size(), size);
     }
 
+    void batchRenderMatchesSingleRenders()
+    {
+        ImageFixture f;
+        f.Write(RealShapesImage());
+        const QString folder = f.dir.filePath(QStringLiteral("areas"));
+        RunResult r = RunCli({QStringLiteral("render"), f.path, QStringLiteral("3-6"), folder,
+                              QStringLiteral("--marks"), QStringLiteral("--object=1")});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(QDir(folder).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("area-003.png"), QStringLiteral("area-004.png"),
+                              QStringLiteral("area-005.png"), QStringLiteral("area-006.png")}));
+        for (int area = 3; area <= 6; ++area) {
+            const QString single = f.dir.filePath(QStringLiteral("single.png"));
+            r = RunCli({QStringLiteral("render"), f.path, QString::number(area), single,
+                        QStringLiteral("--marks"), QStringLiteral("--object=1")});
+            QCOMPARE(r.status, 0);
+            QCOMPARE(QImage(folder + QStringLiteral("/area-00%1.png").arg(area)), QImage(single));
+        }
+
+        // A range that runs backwards, or past the last area: nothing is made.
+        const QString other = f.dir.filePath(QStringLiteral("other"));
+        for (const QString &range : {QStringLiteral("9-4"), QStringLiteral("200-210")}) {
+            r = RunCli({QStringLiteral("render"), f.path, range, other});
+            QVERIFY(r.status != 0);
+            QVERIFY(!QFileInfo::exists(other));
+        }
+    }
+
     void unknownFlagsAreRefusedAndNothingIsWritten_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -171,14 +171,22 @@ int SetGroup(SetChoice choice, int objectSet)
 
 void FillObjectTiles(TileTables &t, const PropertyTables &properties)
 {
-    const auto boxOf = [&](int set, int code, auto &&visit) {
-        ForEachObjectCell(properties.Width(code, set), properties.Height(code, set), visit);
+    // Every box first as a block of its own, filled with the filler tile, then painted by the
+    // rows that name its type code.
+    std::vector<std::vector<std::int16_t>> blocks(16 * 256);
+    const auto blockOf = [&](int set, int code) -> std::vector<std::int16_t> & {
+        return blocks[std::size_t(set) * 256 + std::size_t(code)];
     };
     for (int set = 0; set < 16; ++set) {
         for (int code = 0; code < 256; ++code) {
-            boxOf(set, code, [&](int dx, int dy, int, int, int) {
-                t.ObjectTileTable[TileTables::ObjectIndex(set, code, dx, dy)] = kObjectFillerTile;
-            });
+            const int width = properties.Width(code, set);
+            const int height = properties.Height(code, set);
+            TileTables::ObjectBox &box = t.ObjectBoxes[std::size_t(set) * 256 + std::size_t(code)];
+            box.FirstDx = std::int8_t(width < 1 ? width : 1);
+            box.FirstDy = std::int8_t(height < 1 ? height : 1);
+            box.Columns = std::uint8_t(width < 1 ? 2 - width : width);
+            box.Rows = std::uint8_t(height < 1 ? 2 - height : height);
+            blockOf(set, code).assign(std::size_t(box.Columns) * box.Rows, kObjectFillerTile);
         }
     }
     for (const ObjectTileRow &rule : kObjectTiles) {
@@ -189,19 +197,43 @@ void FillObjectTiles(TileTables &t, const PropertyTables &properties)
             const auto &grid = grids[std::size_t(SetGroup(rule.BySet, set))];
             const int lastRow = int(grid.size()) - 1;
             ForEachCode(rule.Codes, [&](int code) {
-                boxOf(set, code, [&](int dx, int dy, int column, int columns, int row) {
-                    const int tile =
-                        CellOfRow(grid[std::size_t(std::min(row, lastRow))], column, columns);
-                    t.ObjectTileTable[TileTables::ObjectIndex(set, code, dx, dy)] =
-                        std::int16_t(tile);
-                });
+                const TileTables::ObjectBox &box =
+                    t.ObjectBoxes[std::size_t(set) * 256 + std::size_t(code)];
+                std::vector<std::int16_t> &block = blockOf(set, code);
+                ForEachObjectCell(properties.Width(code, set), properties.Height(code, set),
+                                  [&](int dx, int dy, int column, int columns, int row) {
+                                      const int tile =
+                                          CellOfRow(grid[std::size_t(std::min(row, lastRow))],
+                                                    column, columns);
+                                      block[std::size_t(dy - box.FirstDy) * box.Columns +
+                                            std::size_t(dx - box.FirstDx)] = std::int16_t(tile);
+                                  });
             });
+        }
+    }
+    // The blocks go into one array; a set whose box holds the same tiles as an earlier set's
+    // shares that set's cells.
+    for (int code = 0; code < 256; ++code) {
+        for (int set = 0; set < 16; ++set) {
+            TileTables::ObjectBox &box = t.ObjectBoxes[std::size_t(set) * 256 + std::size_t(code)];
+            const std::vector<std::int16_t> &block = blockOf(set, code);
+            int same = -1;
+            for (int earlier = 0; earlier < set && same < 0; ++earlier)
+                if (blockOf(earlier, code) == block)
+                    same = earlier;
+            if (same >= 0) {
+                box.Offset = t.ObjectBoxes[std::size_t(same) * 256 + std::size_t(code)].Offset;
+                continue;
+            }
+            box.Offset = std::uint32_t(t.ObjectCells.size());
+            t.ObjectCells.insert(t.ObjectCells.end(), block.begin(), block.end());
         }
     }
 }
 
 void FillEnemyTiles(TileTables &t, const PropertyTables &properties)
 {
+    t.EnemyTileTable.assign(std::size_t(256) * 17 * 17, 0);
     for (int type = 0; type < 256; ++type)
         for (int r = 1; r <= properties.EnemyHeight[type]; ++r)
             for (int c = 1; c <= properties.EnemyWidth[type]; ++c)

@@ -2,6 +2,7 @@
 
 #include "core/area/property_tables.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -9,38 +10,39 @@ namespace reshaper {
 
 /** Tiles every object type and enemy type is assembled from; built once, read-only afterwards. */
 struct TileTables {
-    static constexpr int kMinDx = -1;
-    static constexpr int kMaxDx = 16;
-    static constexpr int kMinDy = -14;
-    static constexpr int kMaxDy = 16;
-    static constexpr int kDxCount = kMaxDx - kMinDx + 1;
-    static constexpr int kDyCount = kMaxDy - kMinDy + 1;
+    /** Where the tiles of one object box lie in ObjectCells, and the box's cells. */
+    struct ObjectBox {
+        std::uint32_t Offset = 0;
+        std::int8_t FirstDx = 1;
+        std::int8_t FirstDy = 1;
+        std::uint8_t Columns = 0;
+        std::uint8_t Rows = 0;
+    };
 
     /**
-     * ObjectTileTable[ObjectSet 0..15][type code 0..255][dx -1..16][dy -14..16], flattened.
-     * (dx, dy) = (1, 1) is the object's own cell. Read it through ObjectTile().
+     * [ObjectSet 0..15][type code 0..255]: the box of the type, (dx, dy) = (1, 1) being the
+     * object's own cell; boxes of several sets that hold the same tiles share their cells.
      */
-    std::vector<std::int16_t> ObjectTileTable =
-        std::vector<std::int16_t>(std::size_t(16) * 256 * kDxCount * kDyCount, 0);
+    std::array<ObjectBox, 16 * 256> ObjectBoxes{};
+    /** The tiles of every box, row by row. */
+    std::vector<std::int16_t> ObjectCells;
     /** EnemyTileTable[enemy type 0..255][column 1..16][row 1..16], flattened; see EnemyTile(). */
-    std::vector<std::int16_t> EnemyTileTable =
-        std::vector<std::int16_t>(std::size_t(256) * 17 * 17, 0);
+    std::vector<std::int16_t> EnemyTileTable;
 
-    static std::size_t ObjectIndex(int objectSet, int typeCode, int dx, int dy)
-    {
-        return ((std::size_t(objectSet) * 256 + std::size_t(typeCode)) * kDxCount +
-                std::size_t(dx - kMinDx)) *
-                   kDyCount +
-               std::size_t(dy - kMinDy);
-    }
     static std::size_t EnemyIndex(int type, int column, int row)
     {
         return (std::size_t(type) * 17 + std::size_t(column)) * 17 + std::size_t(row);
     }
 
+    /** Tile of cell (dx, dy) of the box of \a typeCode under \a objectSet; 0 outside the box. */
     std::int16_t ObjectTile(int objectSet, int typeCode, int dx, int dy) const
     {
-        return ObjectTileTable[ObjectIndex(objectSet, typeCode, dx, dy)];
+        const ObjectBox &box = ObjectBoxes[std::size_t(objectSet) * 256 + std::size_t(typeCode)];
+        const int column = dx - box.FirstDx;
+        const int row = dy - box.FirstDy;
+        if (column < 0 || row < 0 || column >= box.Columns || row >= box.Rows)
+            return 0;
+        return ObjectCells[box.Offset + std::size_t(row) * box.Columns + std::size_t(column)];
     }
     std::int16_t EnemyTile(int type, int column, int row) const
     {
