@@ -1,4 +1,4 @@
-#include "cli/commands.h"
+#include "cli_fixture.h"
 #include "image_fixture.h"
 
 #include <QDir>
@@ -15,24 +15,6 @@ using namespace reshaper;
 using namespace reshaper::testing;
 
 namespace {
-
-struct RunResult {
-    int status;
-    QString out;
-    QString err;
-};
-
-RunResult RunCli(const QStringList &args)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = cli::Run(args, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
 
 TestImage SampleLikeImage()
 {

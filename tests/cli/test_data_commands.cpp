@@ -1,6 +1,6 @@
 // The level data tools on the command line: dump, insert, move-level, move-enemies and free.
 
-#include "cli/commands.h"
+#include "cli_fixture.h"
 #include "core/common/hex.h"
 #include "core/datatools/data_move.h"
 #include "core/datatools/free_space.h"
@@ -19,24 +19,6 @@ using namespace reshaper;
 using namespace reshaper::testing;
 
 namespace {
-
-struct RunResult {
-    int status;
-    QString out;
-    QString err;
-};
-
-RunResult RunCli(const QStringList &args)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = cli::Run(args, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
 
 /** "@" is the image, "@name" a file beside it. */
 QStringList Resolve(QStringList args, const ImageFixture &f)

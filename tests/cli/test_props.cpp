@@ -1,6 +1,6 @@
 // reshaper-cli props: listing every game-wide property, and changing them all or none.
 
-#include "cli/commands.h"
+#include "cli_fixture.h"
 #include "game_data_fixture.h"
 #include "image_fixture.h"
 
@@ -13,24 +13,6 @@ using namespace reshaper;
 using namespace reshaper::testing;
 
 namespace {
-
-struct RunResult {
-    int status;
-    QString out;
-    QString err;
-};
-
-RunResult RunCli(const QStringList &args)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = cli::Run(args, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
 
 QByteArray FileBytes(const QString &path)
 {

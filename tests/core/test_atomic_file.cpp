@@ -2,6 +2,7 @@
 // clearly ours, and failures that name the system's reason.
 
 #include "core/common/atomic_file.h"
+#include "file_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,21 +14,9 @@
 #include <sys/resource.h>
 
 using namespace reshaper;
+using namespace reshaper::testing;
 
 namespace {
-
-void WriteText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray ReadText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void Age(const QString &path, int seconds)
 {

@@ -1,6 +1,7 @@
 #include "core/editing/editor_state.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/start_settings.h"
+#include "file_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,21 +9,9 @@
 #include <QTest>
 
 using namespace reshaper;
+using namespace reshaper::testing;
 
 namespace {
-
-void WriteText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QByteArray ReadText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 
