@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -221,6 +222,45 @@ Outcome RestorePointKeeper::Restore(const QString &romPath, const QString &backu
 QString RestorePointTimeText(const QDateTime &time)
 {
     return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString RestorePointSizeText(qint64 size)
+{
+    return QStringLiteral("%1 bytes").arg(QLocale::c().toString(size));
+}
+
+QString RestoreTitle()
+{
+    return QStringLiteral("Restore a backup");
+}
+
+QString NoRestorePointsText(const QString &romPath)
+{
+    return QStringLiteral("There is no restore point of \"%1\" yet. The editor makes one before "
+                          "its first write to a ROM in each run.")
+        .arg(QFileInfo(romPath).fileName());
+}
+
+QString RestoreListText(const QString &romPath)
+{
+    return QStringLiteral("Restore points of \"%1\", newest first. The editor makes one before "
+                          "its first write to the ROM in each run and keeps the last %2.")
+        .arg(QFileInfo(romPath).fileName())
+        .arg(kRestorePointsKept);
+}
+
+QString RestoreQuestion(const QString &romPath, const RestorePoint &point)
+{
+    return QStringLiteral("Replace \"%1\" with the restore point of %2 (%3)?\n\nThe file as it "
+                          "is now becomes a restore point itself.")
+        .arg(QFileInfo(romPath).fileName(), RestorePointTimeText(point.Time),
+             RestorePointSizeText(point.Size));
+}
+
+QString RestoredText(const QString &romPath, const RestorePoint &point)
+{
+    return QStringLiteral("\"%1\" holds the restore point of %2 again.")
+        .arg(QFileInfo(romPath).fileName(), RestorePointTimeText(point.Time));
 }
 
 }  // namespace reshaper

@@ -102,5 +102,14 @@ private:
 
 /** "2024-05-01 14:13:14", local time, as the editor and the command-line tool show it. */
 QString RestorePointTimeText(const QDateTime &time);
+/** "262,160 bytes". */
+QString RestorePointSizeText(qint64 size);
+
+// The texts of "Restore a backup ...".
+QString RestoreTitle();
+QString NoRestorePointsText(const QString &romPath);
+QString RestoreListText(const QString &romPath);
+QString RestoreQuestion(const QString &romPath, const RestorePoint &point);
+QString RestoredText(const QString &romPath, const RestorePoint &point);
 
 }  // namespace reshaper

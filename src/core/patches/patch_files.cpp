@@ -89,13 +89,13 @@ Outcome ApplyPatch(const QByteArray &source, const QByteArray &patch, QByteArray
 Outcome MakePatchFile(const QString &originalPath, const QString &modifiedPath,
                       const QString &patchPath, PatchSummary &summary)
 {
-    const std::optional<PatchFormat> format = PatchFormatFromName(patchPath);
-    if (!format)
-        return Outcome::Failure(PatchNameText());
     if (Outcome ok = NotOver(patchPath, originalPath, QStringLiteral("original image")); !ok)
         return ok;
     if (Outcome ok = NotOver(patchPath, modifiedPath, QStringLiteral("changed image")); !ok)
         return ok;
+    const std::optional<PatchFormat> format = PatchFormatFromName(patchPath);
+    if (!format)
+        return Outcome::Failure(PatchNameText());
     QByteArray original, modified, patch;
     if (Outcome ok = ReadWhole(originalPath, QStringLiteral("image"), original); !ok)
         return ok;
