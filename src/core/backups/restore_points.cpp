@@ -226,7 +226,7 @@ QString RestorePointTimeText(const QDateTime &time)
 
 QString RestorePointSizeText(qint64 size)
 {
-    return QStringLiteral("%1 bytes").arg(QLocale::c().toString(size));
+    return QStringLiteral("%1 bytes").arg(QLocale(QLocale::English).toString(size));
 }
 
 QString RestoreTitle()

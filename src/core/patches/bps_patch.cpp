@@ -20,7 +20,7 @@ constexpr qint64 kRunMinimum = 4;
 
 QString Bytes(qint64 count)
 {
-    return QLocale::c().toString(count);
+    return QLocale(QLocale::English).toString(count);
 }
 
 void AppendWord(QByteArray &out, std::uint32_t value)

@@ -19,7 +19,7 @@ constexpr qint64 kRunMinimum = 9;
 
 QString Bytes(qint64 count)
 {
-    return QLocale::c().toString(count);
+    return QLocale(QLocale::English).toString(count);
 }
 
 /** Length of the run of equal bytes at \a from, counted up to \a limit. */

@@ -137,8 +137,8 @@ QString PatchWrittenText(const QString &patchPath, const PatchSummary &summary)
 {
     return QStringLiteral("Wrote the %1 patch \"%2\" (%3 bytes): it changes %4 bytes.")
         .arg(summary.Format == PatchFormat::Ips ? QStringLiteral("IPS") : QStringLiteral("BPS"),
-             Shown(patchPath), QLocale::c().toString(summary.PatchSize),
-             QLocale::c().toString(summary.ChangedBytes));
+             Shown(patchPath), QLocale(QLocale::English).toString(summary.PatchSize),
+             QLocale(QLocale::English).toString(summary.ChangedBytes));
 }
 
 }  // namespace reshaper
