@@ -3,13 +3,17 @@
 // backup ..." with its list, its question and the reload of the area.
 
 #include "core/backups/restore_points.h"
+#include "core/common/hex.h"
 #include "core/datatools/level_dump.h"
 #include "game_data_fixture.h"
 #include "main_window_fixture.h"
 #include "ui/backups/restore_backup_dialog.h"
+#include "ui/datatools/move_data_dialog.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
@@ -32,10 +36,18 @@ bool WriteAll(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-enum class Write { Save, Insert, GameWideEditor };
+enum class Write { Save, Insert, Move, GameWideEditor };
+
+/** The game-wide editors' image with its free room filled, so that data can move. */
+TestImage BackupTestImage()
+{
+    TestImage image = GameDataTestImage();
+    image.FreeRoomFilled = true;
+    return image;
+}
 
 struct BackupWindow : WindowFixture {
-    BackupWindow() : WindowFixture(GameDataTestImage()) {}
+    BackupWindow() : WindowFixture(BackupTestImage()) {}
 
     std::vector<RestorePoint> Points() const
     {
@@ -60,6 +72,15 @@ struct BackupWindow : WindowFixture {
             window->Menus().InsertLevelData->trigger();
             break;
         }
+        case Write::Move:
+            prompts.DialogHandlers = {[step](QDialog &d) {
+                auto &dialog = dynamic_cast<MoveDataDialog &>(d);
+                dialog.TargetEdit()->setText(HexOffset(0x13100 + 0x40 * step));
+                dialog.OkButton()->click();
+                return dialog.result();
+            }};
+            window->Menus().MoveLevelData->trigger();
+            break;
         case Write::GameWideEditor:
             prompts.DialogHandlers = {[step](QDialog &dialog) {
                 dialog.findChild<QSlider *>(QStringLiteral("hscr"))->setValue(step);
@@ -95,6 +116,8 @@ void TestRestoreCommands::firstWriteOfEachRunMakesOne_data()
     QTest::newRow("insert, save") << Write::Insert << Write::Save;
     QTest::newRow("game-wide editor, insert") << Write::GameWideEditor << Write::Insert;
     QTest::newRow("save, game-wide editor") << Write::Save << Write::GameWideEditor;
+    QTest::newRow("move, save") << Write::Move << Write::Save;
+    QTest::newRow("save, move") << Write::Save << Write::Move;
 }
 
 void TestRestoreCommands::firstWriteOfEachRunMakesOne()
@@ -134,6 +157,7 @@ void TestRestoreCommands::noRestorePointNoWrite_data()
     QTest::addColumn<QString>("caption");
     QTest::newRow("save") << Write::Save << "Can't save area!";
     QTest::newRow("insert") << Write::Insert << "Error!";
+    QTest::newRow("move") << Write::Move << "Can't move level data there!";
     QTest::newRow("game-wide editor")
         << Write::GameWideEditor << "Can't change the number of lives at start!";
 }
