@@ -68,5 +68,9 @@ int MoveLevel(const QStringList &args, QTextStream &out, QTextStream &err);
 int MoveEnemies(const QStringList &args, QTextStream &out, QTextStream &err);
 int Free(const QStringList &args, QTextStream &out, QTextStream &err);
 int Props(const QStringList &args, QTextStream &out, QTextStream &err);
+int Playtest(const QStringList &args, QTextStream &out, QTextStream &err);
+int Patch(const QStringList &args, QTextStream &out, QTextStream &err);
+int Backups(const QStringList &args, QTextStream &out, QTextStream &err);
+int Restore(const QStringList &args, QTextStream &out, QTextStream &err);
 
 }  // namespace reshaper::cli

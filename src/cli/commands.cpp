@@ -42,6 +42,13 @@ const std::map<QString, Command> &Commands()
          {QStringLiteral("free ROM [--json] [--map OUT.png] [--area=N]"), Free}},
         {QStringLiteral("props"),
          {QStringLiteral("props ROM [--json] | props ROM --set KEY=VALUE ..."), Props}},
+        {QStringLiteral("playtest"), {QStringLiteral("playtest ROM AREA OUT.nes"), Playtest}},
+        {QStringLiteral("patch"),
+         {QStringLiteral("patch make ORIGINAL MODIFIED OUT.ips|OUT.bps\n"
+                         "  reshaper-cli patch apply SOURCE PATCH OUT"),
+          Patch}},
+        {QStringLiteral("backups"), {QStringLiteral("backups ROM [--json]"), Backups}},
+        {QStringLiteral("restore"), {QStringLiteral("restore ROM BACKUP"), Restore}},
     };
     return kCommands;
 }

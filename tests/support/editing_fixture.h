@@ -107,8 +107,16 @@ struct ImageOnDisk {
     QTemporaryDir dir;
     QString romPath = dir.filePath(QStringLiteral("test.nes"));
     QString settingsPath = dir.filePath(QStringLiteral("VEXAed.ini"));
+    /** $XDG_DATA_HOME of the editors made from here on: their restore points stay in here. */
+    QString dataHome = dir.filePath(QStringLiteral("data"));
 
-    explicit ImageOnDisk(const TestImage &image = WindowTestImage()) { image.Write(romPath); }
+    explicit ImageOnDisk(const TestImage &image = WindowTestImage())
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+        image.Write(romPath);
+    }
+
+    QString BackupFolder() const { return dataHome + QStringLiteral("/reshaper/backups"); }
 
     SettingsFile Settings() const { return SettingsFile(settingsPath); }
 

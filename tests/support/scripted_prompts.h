@@ -33,8 +33,9 @@ public:
     /** Answers of the yes/no questions, in order (No when none is left); their texts are recorded. */
     QList<bool> YesNoAnswers;
     QStringList YesNoQuestions;
-    /** Answers of the file dialogs, in order; an empty text cancels. */
+    /** Answers of the file dialogs, in order; an empty text cancels. Their captions are recorded. */
     QStringList FileAnswers;
+    QStringList FileCaptions;
     /**
      * Fill in and close each dialog the window runs, in order: return QDialog::Accepted or
      * Rejected (a dialog without a handler is rejected). The dialogs' window titles are recorded.
@@ -72,12 +73,16 @@ public:
         YesNoQuestions << text;
         return !YesNoAnswers.isEmpty() && YesNoAnswers.takeFirst();
     }
-    QString AskOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString AskOpenFileName(QWidget *, const QString &caption, const QString &,
+                            const QString &) override
     {
+        FileCaptions << caption;
         return FileAnswers.isEmpty() ? QString() : FileAnswers.takeFirst();
     }
-    QString AskSaveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString AskSaveFileName(QWidget *, const QString &caption, const QString &,
+                            const QString &) override
     {
+        FileCaptions << caption;
         return FileAnswers.isEmpty() ? QString() : FileAnswers.takeFirst();
     }
     int RunDialog(QDialog &dialog) override

@@ -2,6 +2,7 @@
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
+#include "core/backups/restore_points.h"
 #include "core/rom/rom_file.h"
 
 #include <algorithm>
@@ -33,14 +34,14 @@ Outcome LoadArea(EditorState &state)
     return LoadArea(state, rom);
 }
 
-Outcome SaveArea(EditorState &state)
+Outcome SaveArea(EditorState &state, RestorePointKeeper *restorePoints)
 {
     RomFile rom;
     if (Outcome opened = rom.Open(state.Rom.RomPath); !opened)
         return opened;
     if (Outcome encoded = EncodeArea(state.Document, state.Rom.Variant, rom); !encoded)
         return encoded;
-    if (Outcome written = rom.Commit(); !written)
+    if (Outcome written = restorePoints ? restorePoints->Commit(rom) : rom.Commit(); !written)
         return written;
     // The reload goes into a copy: the view position and the selection stay.
     EditorState reloaded = state;

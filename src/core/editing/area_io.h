@@ -5,6 +5,7 @@
 
 namespace reshaper {
 
+class RestorePointKeeper;
 class RomFile;
 
 /**
@@ -19,9 +20,10 @@ Outcome LoadArea(EditorState &state, const RomFile &rom);
 
 /**
  * Saves the current area in place and reloads it, keeping the view position and the selection.
- * A refused or failed save changes neither the file nor the state.
+ * A refused or failed save changes neither the file nor the state. With \a restorePoints the
+ * write goes through it (the editor's first write of a run makes a restore point first).
  */
-Outcome SaveArea(EditorState &state);
+Outcome SaveArea(EditorState &state, RestorePointKeeper *restorePoints = nullptr);
 
 /**
  * The refresh edit: sorts and re-normalises the document without writing; a changed scrolling

@@ -80,7 +80,7 @@ void InsertLevelDataCommand(MainWindow &window)
     if (inserted)
         inserted = InsertLevelData(rom, editor.State().Rom.Variant, dump);
     if (inserted)
-        inserted = rom.Commit();
+        inserted = editor.RestorePoints().Commit(rom);
     if (!inserted) {
         window.Prompts().ShowMessage(&window, ErrorCaption(), inserted.Message,
                                      MessageKind::Warning);
@@ -127,7 +127,7 @@ void MoveDataCommand(MainWindow &window, DataKind kind)
             RomFile attempt = rom;
             for (const auto &[at, value] : result.Writes)
                 attempt.Write(at, value);
-            if (Outcome written = attempt.Commit(); !written)
+            if (Outcome written = editor.RestorePoints().Commit(attempt); !written)
                 return written;
             done = std::move(result);
             return Outcome::Success();

@@ -71,7 +71,7 @@ void RunUntilStored(MainWindow &window, QDialog &dialog, const char *action,
         Outcome stored = rom.Open(window.GetEditor().State().Rom.RomPath);
         if (stored) {
             collect(rom);
-            stored = rom.Commit();
+            stored = window.GetEditor().RestorePoints().Commit(rom);
         }
         if (stored) {
             if (after)

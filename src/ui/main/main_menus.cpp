@@ -47,8 +47,14 @@ MainMenus BuildMainMenus(QMenuBar *bar, QObject *owner, QUndoGroup &history)
     m.Refresh = Entry(levels, "&Refresh", QKeySequence(Qt::CTRL | Qt::Key_R));
     m.Save = Entry(levels, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     levels->addSeparator();
+    m.PlaytestInEmulator = Entry(levels, "&Play-test in emulator", QKeySequence(Qt::Key_F9));
+    levels->addSeparator();
     m.DumpLevelData = Entry(levels, "&Dump level data ...", QKeySequence(Qt::CTRL | Qt::Key_M));
     m.InsertLevelData = Entry(levels, "&Insert level data ...", QKeySequence(Qt::CTRL | Qt::Key_B));
+    levels->addSeparator();
+    m.ExportPatch = Entry(levels, "&Export patch ...");
+    m.ApplyPatch = Entry(levels, "Appl&y patch ...");
+    m.RestoreBackup = Entry(levels, "Restore a &backup ...");
     levels->addSeparator();
     m.Quit = Entry(levels, "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -133,8 +139,12 @@ MainMenus BuildMainMenus(QMenuBar *bar, QObject *owner, QUndoGroup &history)
     m.Pending = {m.SelectArea,
                  m.LevelInfo,
                  m.EditHeader,
+                 m.PlaytestInEmulator,
                  m.DumpLevelData,
                  m.InsertLevelData,
+                 m.ExportPatch,
+                 m.ApplyPatch,
+                 m.RestoreBackup,
                  m.DeleteObject,
                  m.DeleteAll,
                  m.AddObject,

@@ -21,8 +21,12 @@ struct MainMenus {
     QAction *Reload = nullptr;
     QAction *Refresh = nullptr;
     QAction *Save = nullptr;
+    QAction *PlaytestInEmulator = nullptr;
     QAction *DumpLevelData = nullptr;
     QAction *InsertLevelData = nullptr;
+    QAction *ExportPatch = nullptr;
+    QAction *ApplyPatch = nullptr;
+    QAction *RestoreBackup = nullptr;
     QAction *Quit = nullptr;
     // "&Edit"
     QAction *Undo = nullptr;

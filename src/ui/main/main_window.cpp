@@ -4,6 +4,7 @@
 #include "core/editing/status_text.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
+#include "ui/backups/restore_commands.h"
 #include "ui/common/user_prompts.h"
 #include "ui/datatools/data_tool_commands.h"
 #include "ui/editing/editing_commands.h"
@@ -13,6 +14,8 @@
 #include "ui/gamedata/game_data_commands.h"
 #include "ui/main/splash.h"
 #include "ui/main/window_fit.h"
+#include "ui/patches/patch_commands.h"
+#include "ui/playtest/playtest_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +52,9 @@ MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString set
     ConnectEditingCommands(*this);
     ConnectDataToolCommands(*this);
     ConnectGameDataCommands(*this);
+    ConnectPlaytestCommands(*this);
+    ConnectPatchCommands(*this);
+    ConnectRestoreCommands(*this);
     qApp->installEventFilter(this);
     FitToScreen();
 }

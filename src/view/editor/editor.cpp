@@ -150,7 +150,7 @@ Outcome Editor::GoToArea(int area)
 
 Outcome Editor::Save()
 {
-    if (Outcome saved = SaveArea(m_state); !saved)
+    if (Outcome saved = SaveArea(m_state, &m_restorePoints); !saved)
         return saved;
     UndoStack().setClean();
     RememberSavedDocument();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/backups/restore_points.h"
 #include "core/common/outcome.h"
 #include "core/editing/edit_commands.h"
 #include "core/editing/editor_state.h"
@@ -61,6 +62,11 @@ public:
     const ViewTables &Tables() const { return m_tables; }
     const NameTables &Names() const { return m_names; }
     const SettingsFile &Settings() const { return m_settings; }
+    /**
+     * The restore points of this run: every write of the editor to the image goes through its
+     * Commit, which copies the file before the run's first write to it.
+     */
+    RestorePointKeeper &RestorePoints() { return m_restorePoints; }
     /** Tile distance between the last grab point and the grabbed item's position. */
     QPoint DragOffset() const { return m_dragOffset; }
 
@@ -161,6 +167,7 @@ private:
     void UpdateUnsaved();
 
     SettingsFile m_settings;
+    RestorePointKeeper m_restorePoints;
     EditorState m_state;
     SheetSet m_sheets;
     ViewTables m_tables;

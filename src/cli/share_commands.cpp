@@ -1,0 +1,139 @@
+// Sharing and safety: playtest, patch make and patch apply, backups, restore.
+#include "cli/cli_support.h"
+
+#include "core/area/area_tables.h"
+#include "core/backups/restore_points.h"
+#include "core/common/atomic_file.h"
+#include "core/datatools/level_dump.h"
+#include "core/editing/area_io.h"
+#include "core/patches/patch_files.h"
+#include "core/playtest/playtest_copy.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace reshaper::cli {
+
+int Playtest(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const Arguments a = Split(args);
+    if (int status = RejectUnknownFlags(a, err))
+        return status;
+    if (a.Positional.size() != 3)
+        return Fail(err, QStringLiteral("expected ROM AREA OUT.nes"));
+    const QString &romPath = a.Positional[0];
+    const QString &outPath = a.Positional[2];
+    EditorState state;
+    RomFile rom;
+    if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
+        return Fail(err, ok.Message);
+    if (IsSameFile(outPath, romPath))
+        return Fail(err, QStringLiteral("%1 is the ROM itself; the play-test copy goes to a new "
+                                        "file.")
+                             .arg(outPath));
+    if (Outcome ok = OpenImage(romPath, state, rom); !ok)
+        return Fail(err, ok.Message);
+    if (Outcome ok = LoadArea(state, rom); !ok)
+        return Fail(err, ok.Message);
+    QByteArray copy;
+    if (Outcome ok = MakePlaytestCopy(rom.Bytes(), state.Rom.Variant, state.Document, copy); !ok)
+        return Fail(err, QStringLiteral("Can't play-test! ") + ok.Message);
+    if (Outcome ok = WriteFileAtomically(outPath, copy); !ok)
+        return Fail(err, ok.Message);
+    const int area = state.View.AreaIndex;
+    out << "Wrote " << outPath << ": the game starts in area " << area << " (" << AreaName(area)
+        << ").\n";
+    return 0;
+}
+
+int Patch(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const Arguments a = Split(args);
+    if (int status = RejectUnknownFlags(a, err))
+        return status;
+    const QString action = a.Positional.value(0);
+    if (action == QLatin1String("make") && a.Positional.size() == 4) {
+        PatchSummary summary;
+        if (Outcome ok = MakePatchFile(a.Positional[1], a.Positional[2], a.Positional[3], summary);
+            !ok)
+            return Fail(err, ok.Message);
+        out << PatchWrittenText(a.Positional[3], summary) << "\n";
+        return 0;
+    }
+    if (action == QLatin1String("apply") && a.Positional.size() == 4) {
+        if (Outcome ok = ApplyPatchFile(a.Positional[1], a.Positional[2], a.Positional[3]); !ok)
+            return Fail(err, ok.Message);
+        out << "Wrote the patched image " << a.Positional[3] << ".\n";
+        return 0;
+    }
+    return Fail(err, QStringLiteral("expected make ORIGINAL MODIFIED OUT.ips|OUT.bps, or apply "
+                                    "SOURCE PATCH OUT"));
+}
+
+int Backups(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const Arguments a = Split(args, {"--json"});
+    if (int status = RejectUnknownFlags(a, err))
+        return status;
+    if (a.Positional.size() != 1)
+        return Fail(err, QStringLiteral("expected ROM"));
+    const QString &romPath = a.Positional[0];
+    const RestorePointStore store;
+    const std::vector<RestorePoint> points = store.List(romPath);
+    if (a.Has("--json")) {
+        QJsonArray list;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            list.append(
+                QJsonObject{{QStringLiteral("number"), int(i) + 1},
+                            {QStringLiteral("time"), points[i].Time.toString(Qt::ISODateWithMs)},
+                            {QStringLiteral("size"), points[i].Size},
+                            {QStringLiteral("path"), points[i].Path}});
+        out << QJsonDocument(QJsonObject{{QStringLiteral("folder"), store.Folder()},
+                                         {QStringLiteral("restore_points"), list}})
+                   .toJson(QJsonDocument::Indented);
+        return 0;
+    }
+    if (points.empty()) {
+        out << "No restore points of " << romPath << " in "
+            << QDir::toNativeSeparators(store.Folder()) << ".\n";
+        return 0;
+    }
+    out << "Restore points of " << romPath << ", newest first, in "
+        << QDir::toNativeSeparators(store.Folder()) << ":\n";
+    for (std::size_t i = 0; i < points.size(); ++i)
+        out << QStringLiteral("%1  %2  %3  %4\n")
+                   .arg(i + 1, 2)
+                   .arg(RestorePointTimeText(points[i].Time),
+                        RestorePointSizeText(points[i].Size).rightJustified(15),
+                        QFileInfo(points[i].Path).fileName());
+    return 0;
+}
+
+int Restore(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const Arguments a = Split(args);
+    if (int status = RejectUnknownFlags(a, err))
+        return status;
+    if (a.Positional.size() != 2)
+        return Fail(err, QStringLiteral("expected ROM BACKUP (a number, name or path that "
+                                        "\"backups ROM\" lists)"));
+    const QString &romPath = a.Positional[0];
+    const RestorePointStore store;
+    RestorePoint point;
+    if (Outcome ok = store.Find(romPath, a.Positional[1], point); !ok)
+        return Fail(err, ok.Message);
+    QString made;
+    if (Outcome ok = store.Restore(romPath, point.Path, QDateTime::currentDateTimeUtc(), &made);
+        !ok)
+        return Fail(err, ok.Message);
+    out << RestoredText(romPath, point);
+    if (!made.isEmpty())
+        out << " The file as it was is the restore point " << QFileInfo(made).fileName() << ".";
+    out << "\n";
+    return 0;
+}
+
+}  // namespace reshaper::cli

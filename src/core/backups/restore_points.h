@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/common/outcome.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace reshaper {
+
+class RomFile;
+
+/** How many restore points are kept per ROM; older ones go when a new one is made. */
+inline constexpr int kRestorePointsKept = 20;
+
+/** The folder of restore points: $XDG_DATA_HOME/reshaper/backups (~/.local/share/...). */
+QString DefaultBackupFolder();
+
+/** A copy of a ROM file as it was at Time. */
+struct RestorePoint {
+    QString Path;
+    QDateTime Time;  ///< UTC
+    qint64 Size = 0;
+};
+
+/**
+ * The restore points in one folder. Each is a copy of a ROM file named after the ROM and the time
+ * it was made: "game-20240501-121314-123-1a2b3c4d.nes", the last part a short hash of the ROM's
+ * path, so that ROMs of one name in different folders keep apart, and the ROM's extension last,
+ * so that the copy opens as the same kind of image.
+ */
+class RestorePointStore {
+public:
+    explicit RestorePointStore(QString folder = DefaultBackupFolder()) : m_folder(std::move(folder))
+    {
+    }
+
+    const QString &Folder() const { return m_folder; }
+
+    /** The ROM's restore points, newest first. */
+    std::vector<RestorePoint> List(const QString &romPath) const;
+
+    /**
+     * Copies the ROM file as it is into the folder, named for \a time, and removes the ROM's
+     * oldest restore points beyond the last 20 (never \a keep). A failure (no room, no folder)
+     * names the reason; nothing is removed then. \a made receives the new file's path.
+     */
+    Outcome Make(const QString &romPath, const QDateTime &time, QString *made = nullptr,
+                 const QString &keep = {}) const;
+
+    /**
+     * Puts the restore point \a backupPath back into the ROM file atomically; the file as it was
+     * becomes a restore point first (made for \a time), and a failure to make it stops the
+     * restore. \a made receives that restore point's path.
+     */
+    Outcome Restore(const QString &romPath, const QString &backupPath, const QDateTime &time,
+                    QString *made = nullptr) const;
+
+    /**
+     * The ROM's restore point that \a text names: its number in List (1 the newest), its file
+     * name, or its path.
+     */
+    Outcome Find(const QString &romPath, const QString &text, RestorePoint &point) const;
+
+private:
+    QString m_folder;
+};
+
+/**
+ * The restore points of one run of the editor: before the first write to a ROM in this run the
+ * file is copied into the store. Every write of the editor to a ROM goes through Commit.
+ */
+class RestorePointKeeper {
+public:
+    using Clock = std::function<QDateTime()>;
+    explicit RestorePointKeeper(RestorePointStore store = RestorePointStore(), Clock clock = {});
+
+    const RestorePointStore &Store() const { return m_store; }
+
+    /**
+     * Makes the run's restore point of the ROM at \a romPath unless it was made already. A
+     * failure names the reason; the write that asked must not happen then.
+     */
+    Outcome BeforeWrite(const QString &romPath);
+
+    /** Commits \a rom's writes, after the run's restore point of its file when it has changes. */
+    Outcome Commit(RomFile &rom);
+
+    /** Restores \a backupPath into the ROM (the file as it was becomes a restore point). */
+    Outcome Restore(const QString &romPath, const QString &backupPath, QString *made = nullptr);
+
+private:
+    QString Key(const QString &romPath) const;
+
+    RestorePointStore m_store;
+    Clock m_clock;
+    QSet<QString> m_made;
+};
+
+/** "2024-05-01 14:13:14", local time, as the editor and the command-line tool show it. */
+QString RestorePointTimeText(const QDateTime &time);
+/** "262,160 bytes". */
+QString RestorePointSizeText(qint64 size);
+
+// The texts of "Restore a backup ...".
+QString RestoreTitle();
+QString NoRestorePointsText(const QString &romPath);
+QString RestoreListText(const QString &romPath);
+QString RestoreQuestion(const QString &romPath, const RestorePoint &point);
+QString RestoredText(const QString &romPath, const RestorePoint &point);
+
+}  // namespace reshaper

@@ -1,0 +1,84 @@
+#include "core/playtest/emulator_command.h"
+
+#include "core/settings/settings_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace reshaper {
+
+QStringList KnownEmulators()
+{
+    return {QStringLiteral("fceux"), QStringLiteral("nestopia")};
+}
+
+QString EmulatorSection()
+{
+    return QStringLiteral("Options");
+}
+
+QString EmulatorKey()
+{
+    return QStringLiteral("Emulator");
+}
+
+Outcome ChooseEmulator(const QString &setting, const ProgramFinder &find, const QString &home,
+                       const QString &settingsPath, EmulatorCommand &command)
+{
+    const QString where =
+        QStringLiteral("[%1] %2= in \"%3\"")
+            .arg(EmulatorSection(), EmulatorKey(), QDir::toNativeSeparators(settingsPath));
+    if (setting.trimmed().isEmpty()) {
+        for (const QString &name : KnownEmulators()) {
+            if (const QString found = find(name); !found.isEmpty()) {
+                command = {found, {}};
+                return Outcome::Success();
+            }
+        }
+        const QStringList known = KnownEmulators();
+        return Outcome::Failure(
+            QStringLiteral("No emulator was found: neither %1 nor %2 is on the PATH.\n\nInstall "
+                           "the Debian package %1 or %2 (\"sudo apt-get install %1\"), or name "
+                           "an emulator with %3, for example \"Emulator=%1\".")
+                .arg(known[0], known[1], where));
+    }
+    QStringList words = QProcess::splitCommand(setting);
+    if (words.isEmpty() || words.front().isEmpty())
+        return Outcome::Failure(
+            QStringLiteral("The emulator setting %1 names no program.").arg(where));
+    QString program = words.takeFirst();
+    if (program.startsWith(QLatin1String("~/")))
+        program = QDir(home).filePath(program.mid(2));
+    if (!program.contains(QLatin1Char('/'))) {
+        const QString found = find(program);
+        if (found.isEmpty())
+            return Outcome::Failure(
+                QStringLiteral("The emulator \"%1\" named by %2 is not on the PATH.")
+                    .arg(program, where));
+        program = found;
+    } else {
+        const QFileInfo info(program);
+        if (!info.exists())
+            return Outcome::Failure(QStringLiteral("The emulator \"%1\" named by %2 does not "
+                                                   "exist.")
+                                        .arg(QDir::toNativeSeparators(program), where));
+        if (info.isDir() || !info.isExecutable())
+            return Outcome::Failure(QStringLiteral("The emulator \"%1\" named by %2 is not a "
+                                                   "program that can be run.")
+                                        .arg(QDir::toNativeSeparators(program), where));
+    }
+    command = {program, words};
+    return Outcome::Success();
+}
+
+Outcome ChooseEmulator(const SettingsFile &settings, EmulatorCommand &command)
+{
+    return ChooseEmulator(
+        settings.ReadSetting(EmulatorSection(), EmulatorKey()),
+        [](const QString &name) { return QStandardPaths::findExecutable(name); }, QDir::homePath(),
+        settings.Path(), command);
+}
+
+}  // namespace reshaper

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/common/outcome.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace reshaper {
+
+class SettingsFile;
+
+/** A program and the arguments it starts with; the image's path goes last. */
+struct EmulatorCommand {
+    QString Program;
+    QStringList Arguments;
+};
+
+/** The emulators tried, in order, when the settings name none; each is a Debian package too. */
+QStringList KnownEmulators();
+
+/** The setting that names the emulator: "[Options] Emulator=". */
+QString EmulatorSection();
+QString EmulatorKey();
+
+/** Looks a program name up on PATH; the empty text when there is none. */
+using ProgramFinder = std::function<QString(const QString &name)>;
+
+/**
+ * The emulator to start: the command of \a setting (a program and its own arguments, split at
+ * blanks; double quotes keep blanks in a word; no shell ever sees it), else the first known
+ * emulator that
+ * \a find finds. A program given with a folder must be there and runnable, one without is
+ * looked up with \a find; "~/" at its start is \a home. A failure says what to install or set,
+ * naming \a settingsPath.
+ */
+Outcome ChooseEmulator(const QString &setting, const ProgramFinder &find, const QString &home,
+                       const QString &settingsPath, EmulatorCommand &command);
+
+/** The emulator of the settings file (read as it was loaded), looked up on this system's PATH. */
+Outcome ChooseEmulator(const SettingsFile &settings, EmulatorCommand &command);
+
+}  // namespace reshaper

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace reshaper {
+
+class MainWindow;
+
+/** Connects "Restore a backup ...". */
+void ConnectRestoreCommands(MainWindow &window);
+
+}  // namespace reshaper

@@ -1,0 +1,129 @@
+#include "ui/patches/patch_commands.h"
+
+#include "core/datatools/level_dump.h"
+#include "core/patches/patch_files.h"
+#include "ui/common/user_prompts.h"
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+namespace reshaper {
+
+namespace {
+
+QString ImageFilter()
+{
+    return QStringLiteral("ROM images (*.nes *.smc *.sfc *.fig *.fds);;All files (*)");
+}
+
+QString Shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+/** \a path's folder and name with \a ending in place of its extension. */
+QString Beside(const QString &path, const QString &ending)
+{
+    const QFileInfo info(path);
+    return info.absoluteDir().filePath(info.completeBaseName() + ending);
+}
+
+/**
+ * Writes the difference between an original image and the ROM, as the file holds it, into a
+ * patch whose name chooses IPS or BPS.
+ */
+void ExportPatchCommand(MainWindow &window)
+{
+    Editor &editor = window.GetEditor();
+    if (!editor.IsStarted())
+        return;
+    UserPrompts &prompts = window.Prompts();
+    const QString caption = QStringLiteral("Export patch");
+    const QString romPath = editor.State().Rom.RomPath;
+    if (editor.HasUnsavedChanges() &&
+        prompts.AskYesNo(&window, caption,
+                         QStringLiteral("The area has changes that are not saved, and the patch "
+                                        "holds the ROM as the file holds it.\n\nSave the area "
+                                        "first?")) &&
+        !window.SaveCurrentArea())
+        return;
+    const QString original =
+        prompts.AskOpenFileName(&window, QStringLiteral("Export patch: the original image"),
+                                QFileInfo(romPath).absolutePath(), ImageFilter());
+    if (original.isEmpty())
+        return;
+    const QString patchPath = prompts.AskSaveFileName(
+        &window, QStringLiteral("Export patch: save the patch as (.ips or .bps)"),
+        Beside(romPath, QStringLiteral(".bps")),
+        QStringLiteral("BPS patches (*.bps);;IPS patches (*.ips)"));
+    if (patchPath.isEmpty())
+        return;
+    PatchSummary summary;
+    if (Outcome made = MakePatchFile(original, romPath, patchPath, summary); !made) {
+        prompts.ShowMessage(&window, QStringLiteral("Can't export patch!"), made.Message,
+                            MessageKind::Warning);
+        return;
+    }
+    prompts.ShowMessage(&window, caption, PatchWrittenText(patchPath, summary),
+                        MessageKind::Information);
+}
+
+/** Applies a patch to an image the user chooses and writes the result into a new file. */
+void ApplyPatchCommand(MainWindow &window)
+{
+    const Editor &editor = window.GetEditor();
+    if (!editor.IsStarted())
+        return;
+    UserPrompts &prompts = window.Prompts();
+    const QString romPath = editor.State().Rom.RomPath;
+    const QString folder = QFileInfo(romPath).absolutePath();
+    const QString patchPath =
+        prompts.AskOpenFileName(&window, QStringLiteral("Apply patch: the patch"), folder,
+                                QStringLiteral("Patches (*.ips *.bps);;All files (*)"));
+    if (patchPath.isEmpty())
+        return;
+    const QString source = prompts.AskOpenFileName(
+        &window, QStringLiteral("Apply patch: the image to patch"), folder, ImageFilter());
+    if (source.isEmpty())
+        return;
+    const QFileInfo sourceInfo(source);
+    const QString out = prompts.AskSaveFileName(
+        &window, QStringLiteral("Apply patch: save the patched image as"),
+        Beside(source,
+               QStringLiteral("-patched.") +
+                   (sourceInfo.suffix().isEmpty() ? QStringLiteral("nes") : sourceInfo.suffix())),
+        ImageFilter());
+    if (out.isEmpty())
+        return;
+    // The open ROM changes only through the editor, which keeps its restore points.
+    Outcome applied = IsSameFile(out, romPath)
+                          ? Outcome::Failure(QStringLiteral("\"%1\" is the ROM open in the "
+                                                            "editor; choose a new file for the "
+                                                            "result.")
+                                                 .arg(Shown(out)))
+                          : ApplyPatchFile(source, patchPath, out);
+    if (!applied) {
+        prompts.ShowMessage(&window, QStringLiteral("Can't apply patch!"), applied.Message,
+                            MessageKind::Warning);
+        return;
+    }
+    prompts.ShowMessage(&window, QStringLiteral("Apply patch"),
+                        QStringLiteral("The patched image was written to \"%1\".").arg(Shown(out)),
+                        MessageKind::Information);
+}
+
+}  // namespace
+
+void ConnectPatchCommands(MainWindow &window)
+{
+    const MainMenus &menus = window.Menus();
+    MainWindow *w = &window;
+    QObject::connect(menus.ExportPatch, &QAction::triggered, w, [w] { ExportPatchCommand(*w); });
+    QObject::connect(menus.ApplyPatch, &QAction::triggered, w, [w] { ApplyPatchCommand(*w); });
+    window.ClaimEntry(menus.ExportPatch);
+    window.ClaimEntry(menus.ApplyPatch);
+}
+
+}  // namespace reshaper
