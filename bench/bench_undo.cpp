@@ -61,12 +61,13 @@ Fixture &SharedFixture()
     return fixture;
 }
 
-/** The floor: redrawing the view from the state, as every edit ends. */
+/** The floor: redrawing the whole view from the state, as an edit that changes the area ends. */
 void BM_Redraw(benchmark::State &bench)
 {
     Editor &editor = SharedFixture().editor;
+    LevelView view;
     for (auto _ : bench)
-        editor.Redraw();
+        RedrawLevelView(editor.State(), view, editor.Sheets(), editor.Tables());
 }
 BENCHMARK(BM_Redraw);
 

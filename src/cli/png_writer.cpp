@@ -33,15 +33,29 @@ QByteArray EncodePng(const QImage &picture)
     const int width = image.width();
     const int height = image.height();
 
+    // The palette and every pixel's index in it, in one pass; runs of one colour are the rule,
+    // so the last colour found is tried first.
     QList<QRgb> palette;
     QHash<QRgb, int> index;
+    QByteArray indices(qsizetype(width) * height, Qt::Uninitialized);
+    QRgb last = 0;
+    int lastIndex = -1;
     for (int y = 0; y < height && palette.size() <= 256; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < width && palette.size() <= 256; ++x)
-            if (!index.contains(row[x] | 0xFF000000)) {
-                index.insert(row[x] | 0xFF000000, int(palette.size()));
-                palette << (row[x] | 0xFF000000);
+        char *out = indices.data() + qsizetype(y) * width;
+        for (int x = 0; x < width && palette.size() <= 256; ++x) {
+            const QRgb colour = row[x] | 0xFF000000;
+            if (colour != last || lastIndex < 0) {
+                auto found = index.constFind(colour);
+                if (found == index.constEnd()) {
+                    found = index.insert(colour, int(palette.size()));
+                    palette << colour;
+                }
+                last = colour;
+                lastIndex = found.value();
             }
+            out[x] = char(lastIndex);
+        }
     }
     const bool indexed = palette.size() <= 256;
 
@@ -50,22 +64,22 @@ QByteArray EncodePng(const QImage &picture)
     rows.reserve(qsizetype(height) * (1 + width * (indexed ? 1 : 3)));
     for (int y = 0; y < height; ++y) {
         rows.append('\0');
+        if (indexed) {
+            rows.append(indices.constData() + qsizetype(y) * width, width);
+            continue;
+        }
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < width; ++x) {
-            if (indexed) {
-                rows.append(char(index.value(row[x] | 0xFF000000)));
-            } else {
-                rows.append(char(qRed(row[x])));
-                rows.append(char(qGreen(row[x])));
-                rows.append(char(qBlue(row[x])));
-            }
+            rows.append(char(qRed(row[x])));
+            rows.append(char(qGreen(row[x])));
+            rows.append(char(qBlue(row[x])));
         }
     }
     uLongf packedSize = compressBound(uLong(rows.size()));
     QByteArray packed(qsizetype(packedSize), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
                   reinterpret_cast<const Bytef *>(rows.constData()), uLong(rows.size()),
-                  Z_DEFAULT_COMPRESSION) != Z_OK)
+                  Z_BEST_SPEED) != Z_OK)
         return {};
     packed.truncate(qsizetype(packedSize));
 

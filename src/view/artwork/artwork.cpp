@@ -3,6 +3,7 @@
 #include "view/artwork/artwork_sources.h"
 
 #include <QFile>
+#include <QResource>
 
 // The resources live in a static library; without these calls the linker may drop them.
 static void InitArtworkResources()
@@ -38,8 +39,14 @@ const ArtworkPictures &TheArtwork()
     static const ArtworkPictures artwork = [] {
         InitArtworkResources();
         ArtworkPictures pictures;
-        QFile file(QStringLiteral(":/artwork/pictures.pack"));
-        if (!file.open(QIODevice::ReadOnly) || !UnpackArtwork(file.readAll(), pictures))
+        // Stored without compression: the bytes are read where they lie in the program.
+        const QResource pack(QStringLiteral(":/artwork/pictures.pack"));
+        const QByteArray bytes =
+            pack.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char *>(pack.data()),
+                                          qsizetype(pack.size()))
+                : pack.uncompressedData();
+        if (!UnpackArtwork(bytes, pictures))
             return PaintArtwork(ReadEmbeddedSource);  // cannot happen in a built program
         return pictures;
     }();

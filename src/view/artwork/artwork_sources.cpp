@@ -480,16 +480,18 @@ bool UnpackArtwork(const QByteArray &packed, ArtworkPictures &pictures)
         }
         picture = QImage(int(width), int(height), QImage::Format_RGB32);
         const auto *from = reinterpret_cast<const std::uint8_t *>(packed.constData() + at);
+        uchar *bits = picture.bits();
+        const qsizetype stride = picture.bytesPerLine();
         for (quint32 y = 0; y < height; ++y) {
-            auto *row = reinterpret_cast<QRgb *>(picture.scanLine(int(y)));
-            for (quint32 x = 0; x < width; ++x) {
-                if (count > 0) {
-                    row[x] = colours[*from++];
-                } else {
-                    row[x] = QRgb(from[0] | from[1] << 8 | from[2] << 16 | quint32(from[3]) << 24);
-                    from += 4;
-                }
+            auto *row = reinterpret_cast<QRgb *>(bits + qsizetype(y) * stride);
+            if (count > 0) {
+                for (quint32 x = 0; x < width; ++x)
+                    row[x] = colours[from[x]];
+                from += width;
+                continue;
             }
+            for (quint32 x = 0; x < width; ++x, from += 4)
+                row[x] = QRgb(from[0] | from[1] << 8 | from[2] << 16 | quint32(from[3]) << 24);
         }
         at += pixelBytes;
     });

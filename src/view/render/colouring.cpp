@@ -21,22 +21,18 @@ QRgb *Row(QImage &image, int y)
     return reinterpret_cast<QRgb *>(image.scanLine(y));
 }
 
-void InvertInPlace(QImage &image)
+/** Every sheet pixel ANDed with the inverted mask pixel: blackened where the mask is white. */
+void AndInvertedInto(std::array<QImage, 4> &sheets, const QImage &mask)
 {
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb *row = Row(image, y);
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = (row[x] ^ kRgbMask) | kOpaque;
-    }
-}
-
-void AndInto(QImage &target, const QImage &source)
-{
-    for (int y = 0; y < target.height(); ++y) {
-        QRgb *row = Row(target, y);
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        for (int x = 0; x < target.width(); ++x)
-            row[x] = (row[x] & from[x]) | kOpaque;
+    for (QImage &sheet : sheets) {
+        uchar *bits = sheet.bits();
+        const qsizetype stride = sheet.bytesPerLine();
+        for (int y = 0; y < sheet.height(); ++y) {
+            auto *row = reinterpret_cast<QRgb *>(bits + y * stride);
+            const auto *inverse = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+            for (int x = 0; x < sheet.width(); ++x)
+                row[x] = (row[x] & ((inverse[x] ^ kRgbMask) | kOpaque)) | kOpaque;
+        }
     }
 }
 
@@ -76,11 +72,10 @@ int PaletteSlotOf(QRgb pixel)
 
 void MaskEnemySheets(SheetSet &sheets)
 {
+    // The same as inverting the mask, ANDing it into every sheet and inverting it back, in one
+    // pass that leaves the mask untouched.
     ++sheets.Generation;
-    InvertInPlace(sheets.EnemyMask);
-    for (QImage &sheet : sheets.EnemySheets)
-        AndInto(sheet, sheets.EnemyMask);
-    InvertInPlace(sheets.EnemyMask);
+    AndInvertedInto(sheets.EnemySheets, sheets.EnemyMask);
 }
 
 void PrepareSheetsForStartUp(SheetSet &sheets)
