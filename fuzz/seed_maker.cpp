@@ -1,16 +1,19 @@
 // Writes seed inputs for the fuzzers from an image of the game (the sample image):
 //   fuzz_seeds IMAGE OUTDIR
 // codec/: every area's pointers and bytes in the codec fuzzer's compact form; image/: the image
-// unchanged; settings/: a settings file as the editor writes it.
+// unchanged; settings/: a settings file as the editor writes it; area_json/: every area as
+// `reshaper-cli area --json` prints it.
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
+#include "core/editing/area_json.h"
 #include "core/rom/rom_file.h"
 #include "fuzz_input.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 
 #include <cstdio>
 
@@ -47,7 +50,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const QDir out(args[2]);
-    for (const char *folder : {"codec", "image", "settings"})
+    for (const char *folder : {"codec", "image", "settings", "area_json"})
         QDir().mkpath(out.filePath(QLatin1String(folder)));
     for (int a = 0; a < kAreaCount; ++a) {
         const AreaDocument doc = DecodeArea(rom, tables.Addresses, a, RomVariant::NesCartridge);
@@ -66,6 +69,14 @@ int main(int argc, char **argv)
         if (!WriteSeed(
                 out.filePath(QStringLiteral("codec/area-%1").arg(a, 3, 10, QLatin1Char('0'))),
                 seed))
+            return 1;
+        EditorState state;
+        state.Rom = tables;
+        state.View.AreaIndex = a;
+        state.Document = doc;
+        const QString json =
+            QStringLiteral("area_json/area-%1.json").arg(a, 3, 10, QLatin1Char('0'));
+        if (!WriteSeed(out.filePath(json), QJsonDocument(AreaJson(state)).toJson()))
             return 1;
     }
     QByteArray image;
