@@ -1,6 +1,7 @@
 #include "ui/datatools/move_data_dialog.h"
 
 #include "core/common/hex.h"
+#include "ui/common/dialog_buttons.h"
 #include "ui/common/user_prompts.h"
 
 #include <QApplication>
@@ -62,17 +63,11 @@ void MoveDataDialog::CreateWidgets(qint64 currentOffset, int size, const QString
 
     m_find = new QPushButton(QStringLiteral("Find free space"), this);
     m_find->setAutoDefault(false);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setAutoDefault(false);
     // The finder stands apart from the buttons that close the dialog.
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_find);
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
+    const DialogButtons buttons = MakeOkCancelButtons(this, m_find);
+    m_ok = buttons.Ok;
+    m_cancel = buttons.Cancel;
+    layout->addLayout(buttons.Row);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

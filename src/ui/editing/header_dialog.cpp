@@ -1,6 +1,7 @@
 #include "ui/editing/header_dialog.h"
 
 #include "core/editing/status_text.h"
+#include "ui/common/dialog_buttons.h"
 #include "ui/editing/header_bit_panel.h"
 
 #include <QFrame>
@@ -163,15 +164,10 @@ void HeaderDialog::CreateWidgets()
     layout->addLayout(cells);
     layout->addWidget(Separator(this));
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
+    const DialogButtons buttons = MakeOkCancelButtons(this);
+    m_ok = buttons.Ok;
+    m_cancel = buttons.Cancel;
+    layout->addLayout(buttons.Row);
 }
 
 void HeaderDialog::ConnectWidgets()

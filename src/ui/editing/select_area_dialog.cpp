@@ -1,6 +1,7 @@
 #include "ui/editing/select_area_dialog.h"
 
 #include "core/editing/area_info.h"
+#include "ui/common/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,15 +40,10 @@ void SelectAreaDialog::CreateWidgets()
     layout->addWidget(m_worlds);
     layout->addWidget(new QLabel(QStringLiteral("Select area to edit :"), this));
     layout->addWidget(m_areas);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
+    const DialogButtons buttons = MakeOkCancelButtons(this);
+    m_ok = buttons.Ok;
+    m_cancel = buttons.Cancel;
+    layout->addLayout(buttons.Row);
 }
 
 void SelectAreaDialog::ConnectWidgets()

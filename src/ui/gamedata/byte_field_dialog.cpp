@@ -1,6 +1,7 @@
 #include "ui/gamedata/byte_field_dialog.h"
 
 #include "core/editing/name_tables.h"
+#include "ui/common/dialog_buttons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -68,15 +69,10 @@ void ByteFieldDialog::CreateWidgets()
     }
     grid->setColumnStretch(3, 1);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("Cancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    const DialogButtons closing = MakeOkCancelButtons(this);
+    m_ok = closing.Ok;
+    m_cancel = closing.Cancel;
+    QHBoxLayout *buttons = closing.Row;
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -1,5 +1,6 @@
 #include "ui/gamedata/character_dialog.h"
 
+#include "ui/common/dialog_buttons.h"
 #include "ui/gamedata/picture_surface.h"
 #include "view/gamedata/game_data_pictures.h"
 
@@ -144,16 +145,10 @@ void CharacterDialog::CreateWidgets()
     }
     pickupRow->addStretch(1);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("Cancel"));
-    m_cancel->setAutoDefault(false);
-    auto *okRow = new QHBoxLayout;
-    okRow->addStretch(1);
-    okRow->addWidget(m_ok);
-    okRow->addWidget(m_cancel);
+    const DialogButtons closing = MakeOkCancelButtons(this);
+    m_ok = closing.Ok;
+    m_cancel = closing.Cancel;
+    QHBoxLayout *okRow = closing.Row;
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttonRow);

@@ -1,5 +1,6 @@
 #include "ui/gamedata/world_division_dialog.h"
 
+#include "ui/common/dialog_buttons.h"
 #include "view/gamedata/game_data_pictures.h"
 
 #include <QFrame>
@@ -105,16 +106,10 @@ void WorldDivisionDialog::CreateWidgets()
         grid->addLayout(squares, row, 2);
     }
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("OK"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("Cancel"));
-    m_cancel->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    const DialogButtons closing = MakeOkCancelButtons(this);
+    m_ok = closing.Ok;
+    m_cancel = closing.Cancel;
+    QHBoxLayout *buttons = closing.Row;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_note);
