@@ -8,6 +8,7 @@
 #include "core/rom/image_check.h"
 #include "core/rom/palettes.h"
 #include "core/rom/rom_file.h"
+#include "headless_main.h"
 #include "testimage/test_image.h"
 #include "view/artwork/artwork.h"
 #include "view/render/colouring.h"
@@ -201,12 +202,5 @@ BENCHMARK(BM_CheckFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // Benchmarks need no screen: they run the same on any machine.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return HeadlessBenchmarkMain<QGuiApplication>(argc, argv);
 }

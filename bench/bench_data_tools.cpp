@@ -6,6 +6,7 @@
 #include "core/datatools/free_space.h"
 #include "core/datatools/region_cells.h"
 #include "core/rom/rom_file.h"
+#include "headless_main.h"
 #include "testimage/test_image.h"
 #include "view/datatools/region_map.h"
 
@@ -133,11 +134,5 @@ BENCHMARK(BM_TotalFreeSpaceWithMap)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return HeadlessBenchmarkMain<QGuiApplication>(argc, argv);
 }

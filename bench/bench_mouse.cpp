@@ -2,6 +2,7 @@
 // object is dragged and while the mouse only hovers; floors: clearing a 272 x 272 picture once, and
 // delivering the same event to a widget that does nothing with it and repainting that widget.
 
+#include "headless_main.h"
 #include "testimage/test_image.h"
 #include "ui/common/user_prompts.h"
 #include "ui/editing/level_view_widget.h"
@@ -173,11 +174,5 @@ BENCHMARK(BM_FloorPaintingWidget)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return HeadlessBenchmarkMain<QApplication>(argc, argv);
 }

@@ -138,14 +138,6 @@ void DrawLine(Canvas &target, int x0, int y0, int x1, int y1, QRgb colour)
     }
 }
 
-void DrawFrame(Canvas &target, int x0, int y0, int x1, int y1, QRgb colour)
-{
-    FillBox(target, x0, y0, x1, y0, colour);
-    FillBox(target, x0, y1, x1, y1, colour);
-    FillBox(target, x0, y0, x0, y1, colour);
-    FillBox(target, x1, y0, x1, y1, colour);
-}
-
 void DrawSelectionFrame(Canvas &target, int x0, int y0, int x1, int y1, QRgb colour, QRgb shade)
 {
     const int left = std::min(x0, x1), right = std::max(x0, x1);

@@ -45,10 +45,8 @@ void OrTile(Canvas &target, int x, int y, const QImage &sheet, int tile);
 
 /** A one-pixel line including both end points. */
 void DrawLine(Canvas &target, int x0, int y0, int x1, int y1, QRgb colour);
-/** The one-pixel outline of the rectangle with corners (x0, y0) and (x1, y1), both included. */
-void DrawFrame(Canvas &target, int x0, int y0, int x1, int y1, QRgb colour);
 /**
- * A selection frame that shows on any tile: the one-pixel outline of DrawFrame, dashed in
+ * A selection frame that shows on any tile: the one-pixel outline of the rectangle with corners (x0, y0) and (x1, y1), both included, dashed in
  * \a colour and \a shade (kSelectionDash pixels each), starting with \a colour at the top-left
  * corner and running clockwise. The corners may come in any order.
  */
