@@ -19,6 +19,16 @@ struct ViewOptions {
     bool ShowPointersAsObjects = false;
     bool ShowLevelNumbersInLevelAreaFormat = false;
     int GuideLines = 0;
+    /**
+     * Draw the area as the game does, from the image's own tables and graphics; where the image
+     * can't be drawn that way (copier and disk images, tables that fail a check) the editor's
+     * artwork is used all the same.
+     */
+    bool GameLook = true;
+    /** Draw the enemies. */
+    bool ShowEnemies = true;
+    /** Draw frames, marks, badges, arrows, page separators, guide lines and the selection. */
+    bool ShowOverlays = true;
     bool operator==(const ViewOptions &) const = default;
 };
 
