@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/atomic_file.h"
 #include "core/common/outcome.h"
 #include "core/ops/image_fingerprint.h"
 #include "core/ops/image_lock.h"
@@ -76,6 +77,12 @@ struct ImageWriteOptions {
      * file once per run, a fresh keeper every time). Nullptr: no restore point ("--no-backup").
      */
     RestorePointKeeper *RestorePoints = nullptr;
+    /**
+     * A restore point even when the keeper made one in this run (a restore keeps the file as it
+     * is now), and one restore point that pruning must not remove.
+     */
+    bool FreshRestorePoint = false;
+    QString KeepRestorePoint;
     /** The file as the caller read it: a file changed since is refused with ChangedOnDisk. */
     std::optional<ImageFingerprint> Expected;
     /** The kind of image; by default the one its name gives. */
@@ -114,8 +121,5 @@ WriteResult WriteImage(const QString &path, const ImageWriteOptions &options,
  * every command gives ("Can't open ROM image! ..."). \a variant is the kind its name gives.
  */
 Outcome OpenRecognisedImage(const QString &path, RomFile &rom, RomVariant &variant);
-
-/** "The file \"PATH\" is read-only; nothing was written." when the user can't replace it. */
-Outcome CheckReplaceable(const QString &path);
 
 }  // namespace reshaper
