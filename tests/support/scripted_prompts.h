@@ -26,6 +26,10 @@ public:
     QStringList MessageTexts;
     QList<MessageKind> MessageKinds;
     int AboutBoxes = 0;
+    /** Answers when the image changed on disk, in order (Cancel when none is left). */
+    QList<ChangedOnDiskAnswer> ChangedOnDiskAnswers;
+    /** The images each such question named. */
+    QStringList ChangedOnDiskPaths;
     /** The keys the last About box listed. */
     QList<KeyHelp> AboutBoxKeys;
     /** Answers of the input boxes, in order; an empty text cancels. Their prompts are recorded. */
@@ -62,6 +66,12 @@ public:
     {
         ++SaveQuestions;
         return SaveAnswers.isEmpty() ? SaveChangesAnswer::Cancel : SaveAnswers.takeFirst();
+    }
+    ChangedOnDiskAnswer AskChangedOnDisk(QWidget *, const QString &path) override
+    {
+        ChangedOnDiskPaths << path;
+        return ChangedOnDiskAnswers.isEmpty() ? ChangedOnDiskAnswer::Cancel
+                                              : ChangedOnDiskAnswers.takeFirst();
     }
     void ShowAboutBox(QWidget *, const QList<KeyHelp> &keys) override
     {

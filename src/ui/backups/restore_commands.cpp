@@ -1,7 +1,9 @@
 #include "ui/backups/restore_commands.h"
 
 #include "core/backups/restore_points.h"
+#include "core/ops/restore_op.h"
 #include "ui/actions/action_context.h"
+#include "ui/actions/image_writes.h"
 #include "ui/actions/window_action.h"
 #include "ui/backups/restore_backup_dialog.h"
 #include "ui/common/user_prompts.h"
@@ -36,9 +38,15 @@ void RestoreBackupCommand(ActionContext &context)
     const RestorePoint point = dialog.Selected();
     if (!prompts.AskYesNo(context.Parent(), RestoreTitle(), RestoreQuestion(romPath, point)))
         return;
-    if (Outcome restored = editor.RestorePoints().Restore(romPath, point.Path); !restored) {
+    const std::optional<WriteResult> restored =
+        WriteIntoImage(context, [&](const ImageWriteOptions &options) {
+            return RestoreImage(romPath, point.Path, options);
+        });
+    if (!restored)
+        return;  // the user chose not to write
+    if (!*restored) {
         prompts.ShowMessage(context.Parent(), QStringLiteral("Can't restore backup!"),
-                            restored.Message, MessageKind::Warning);
+                            restored->Message, MessageKind::Warning);
         return;
     }
     editor.DropAllHistory();

@@ -1,5 +1,6 @@
 #include "ui/common/user_prompts.h"
 
+#include "core/ops/image_fingerprint.h"
 #include "ui/common/about_box.h"
 #include "ui/common/rom_path_dialog.h"
 
@@ -8,6 +9,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -39,6 +41,27 @@ SaveChangesAnswer DialogPrompts::AskSaveChanges(QWidget *parent)
     case QMessageBox::Discard: return SaveChangesAnswer::Discard;
     default: return SaveChangesAnswer::Cancel;
     }
+}
+
+ChangedOnDiskAnswer DialogPrompts::AskChangedOnDisk(QWidget *parent, const QString &path)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Changed on disk"),
+                    ChangedOnDiskQuestion(path), QMessageBox::Cancel, parent);
+    QPushButton *reload = box.addButton(QStringLiteral("Reload"), QMessageBox::DestructiveRole);
+    QPushButton *overwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == reload)
+        return ChangedOnDiskAnswer::Reload;
+    if (box.clickedButton() == overwrite)
+        return ChangedOnDiskAnswer::Overwrite;
+    return ChangedOnDiskAnswer::Cancel;
+}
+
+QString ChangedOnDiskQuestion(const QString &path)
+{
+    return ChangedOnDiskText(path) +
+           QStringLiteral("\n\nReload it (the changes not yet written go), or overwrite it?");
 }
 
 void DialogPrompts::ShowAboutBox(QWidget *parent, const QList<KeyHelp> &keys)

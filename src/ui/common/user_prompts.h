@@ -13,6 +13,9 @@ struct KeyHelp;
 /** The answer to "Save changes to this area?". */
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 
+/** The answer when the image changed on disk since the editor read it. */
+enum class ChangedOnDiskAnswer { Reload, Overwrite, Cancel };
+
 /** Kind of message box; Plain has no icon. */
 enum class MessageKind { Information, Warning, Plain };
 
@@ -28,6 +31,11 @@ public:
     virtual void ShowMessage(QWidget *parent, const QString &caption, const QString &text,
                              MessageKind kind) = 0;
     virtual SaveChangesAnswer AskSaveChanges(QWidget *parent) = 0;
+    /**
+     * The image at \a path was changed on disk since the editor read it: read it again (the
+     * editor's unsaved changes go), overwrite it, or write nothing.
+     */
+    virtual ChangedOnDiskAnswer AskChangedOnDisk(QWidget *parent, const QString &path) = 0;
     /** The About box, listing \a keys. */
     virtual void ShowAboutBox(QWidget *parent, const QList<KeyHelp> &keys) = 0;
     /** An input box with \a prompt, \a title and \a defaultText; the empty text when cancelled. */
@@ -55,6 +63,7 @@ public:
     void ShowMessage(QWidget *parent, const QString &caption, const QString &text,
                      MessageKind kind) override;
     SaveChangesAnswer AskSaveChanges(QWidget *parent) override;
+    ChangedOnDiskAnswer AskChangedOnDisk(QWidget *parent, const QString &path) override;
     void ShowAboutBox(QWidget *parent, const QList<KeyHelp> &keys) override;
     QString AskText(QWidget *parent, const QString &prompt, const QString &title,
                     const QString &defaultText) override;
@@ -71,5 +80,8 @@ inline QString SaveChangesQuestion()
 {
     return QStringLiteral("Save changes to this area?");
 }
+
+/** The question asked when the image changed on disk since the editor read it. */
+QString ChangedOnDiskQuestion(const QString &path);
 
 }  // namespace reshaper

@@ -5,8 +5,10 @@
 #include "core/datatools/free_space.h"
 #include "core/datatools/level_dump.h"
 #include "core/datatools/region_cells.h"
+#include "core/ops/data_ops.h"
 #include "core/rom/rom_file.h"
 #include "ui/actions/action_context.h"
+#include "ui/actions/image_writes.h"
 #include "ui/actions/window_action.h"
 #include "ui/common/user_prompts.h"
 #include "ui/datatools/move_data_dialog.h"
@@ -47,8 +49,7 @@ void DumpLevelDataCommand(ActionContext &context)
     if (name.isEmpty())
         return;
     // The dump copies the file as it is on disk; unsaved changes of the area stay in memory.
-    const Outcome dumped =
-        DumpLevelData(editor.State().Rom.RomPath, editor.State().Rom.Variant, name);
+    const Outcome dumped = DumpLevelDataToFile(editor.State().Rom.RomPath, name);
     if (!dumped) {
         context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Error dumping!"),
                                       dumped.Message, MessageKind::Warning);
@@ -74,14 +75,15 @@ void InsertLevelDataCommand(ActionContext &context)
     // The insert replaces every area under the editor: unsaved changes are asked about first.
     if (!context.ConfirmDropChanges())
         return;
-    RomFile rom;
-    Outcome inserted = rom.Open(editor.State().Rom.RomPath);
-    if (inserted)
-        inserted = InsertLevelData(rom, editor.State().Rom.Variant, dump);
-    if (inserted)
-        inserted = editor.RestorePoints().Commit(rom);
-    if (!inserted) {
-        context.Prompts().ShowMessage(context.Parent(), ErrorCaption(), inserted.Message,
+    const QString romPath = editor.State().Rom.RomPath;
+    const std::optional<WriteResult> inserted =
+        WriteIntoImage(context, [&](const ImageWriteOptions &options) {
+            return InsertLevelDataFromFile(romPath, name, options);
+        });
+    if (!inserted)
+        return;  // the user chose not to write
+    if (!*inserted) {
+        context.Prompts().ShowMessage(context.Parent(), ErrorCaption(), inserted->Message,
                                       MessageKind::Warning);
         return;
     }
@@ -113,34 +115,33 @@ void MoveDataCommand(ActionContext &context, DataKind kind)
                                ? QString()
                                : QStringLiteral("This %1 data is also read by %2.")
                                      .arg(KindWord(kind), AreaListLabel(mover.SharedWith()));
-    MoveResult done;
+    MoveReport done;
+    bool written = false;
     MoveDataDialog dialog(
         context.Prompts(), kind, mover.From(), mover.Size(), shared,
         [&](qint64 target, MoveOption option) {
-            MoveResult result = mover.Check(target, option);
-            if (!result.Verdict)
-                return result.Verdict;
-            // Pointer, copy and freed bytes in one commit, into a copy of the image: a failed
-            // commit leaves nothing collected for the next try.
-            RomFile attempt = rom;
-            for (const auto &[at, value] : result.Writes)
-                attempt.Write(at, value);
-            if (Outcome written = editor.RestorePoints().Commit(attempt); !written)
-                return written;
-            done = std::move(result);
+            // Checked again and committed against the file as it is under the write's lock.
+            const MoveRequest request{kind, area, target, option};
+            const std::optional<WriteResult> moved =
+                WriteIntoImage(context, [&](const ImageWriteOptions &options) {
+                    return MoveAreaData(editor.State().Rom.RomPath, request, options, &done);
+                });
+            if (moved && !*moved)
+                return moved->ToOutcome();
+            written = moved.has_value();  // else the user chose not to write: the dialog ends
             return Outcome::Success();
         },
         [&](MoveOption option) { return mover.FindFreePlace(option); }, context.Parent());
-    if (context.Prompts().RunDialog(dialog) != QDialog::Accepted)
+    if (context.Prompts().RunDialog(dialog) != QDialog::Accepted || !written)
         return;
 
     // The area's offsets changed under its history, and so did the room of its neighbours.
     if (Outcome loaded = editor.LoadArea(); !loaded)
         context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Can't load area!"),
                                       loaded.Message, MessageKind::Warning);
-    for (int changed : done.ChangedAreas)
+    for (int changed : done.Result.ChangedAreas)
         editor.DropHistory(changed);
-    if (const QString note = StillUsedNote(kind, mover.From(), done); !note.isEmpty())
+    if (const QString note = StillUsedNote(kind, mover.From(), done.Result); !note.isEmpty())
         context.Prompts().ShowMessage(context.Parent(), MoveDialogTitle(kind), note,
                                       MessageKind::Information);
 }

@@ -6,9 +6,11 @@
 #include "core/gamedata/palette_table.h"
 #include "core/gamedata/start_settings_bytes.h"
 #include "core/gamedata/world_division.h"
+#include "core/ops/table_ops.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
 #include "ui/actions/action_context.h"
+#include "ui/actions/image_writes.h"
 #include "ui/actions/window_action.h"
 #include "ui/common/user_prompts.h"
 #include "ui/gamedata/byte_field_dialog.h"
@@ -65,14 +67,19 @@ void RunUntilStored(ActionContext &context, QDialog &dialog, const char *action,
                     const std::function<void(RomFile &)> &collect,
                     const std::function<Outcome()> &after = {})
 {
+    const QString romPath = context.GetEditor().State().Rom.RomPath;
+    ImageRefresh refresh;
+    refresh.GameTables = true;
     while (context.Prompts().RunDialog(dialog) == QDialog::Accepted) {
-        RomFile rom;
-        Outcome stored = rom.Open(context.GetEditor().State().Rom.RomPath);
-        if (stored) {
-            collect(rom);
-            stored = context.GetEditor().RestorePoints().Commit(rom);
-        }
-        if (stored) {
+        const std::optional<WriteResult> stored =
+            WriteIntoImage(context, [&](const ImageWriteOptions &options) {
+                return StoreGameTables(
+                    romPath, [&collect](RomFile &rom, RomVariant) { collect(rom); }, refresh,
+                    options);
+            });
+        if (!stored)
+            return;  // the user chose not to write
+        if (*stored) {
             if (after)
                 if (Outcome followed = after(); !followed)
                     ShowRefusal(context, action,
@@ -82,7 +89,7 @@ void RunUntilStored(ActionContext &context, QDialog &dialog, const char *action,
             return;
         }
         ShowRefusal(context, action,
-                    stored.Message +
+                    stored->Message +
                         QStringLiteral("\n\nThe dialog opens again with your changes."));
     }
 }

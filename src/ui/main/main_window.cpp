@@ -4,6 +4,7 @@
 #include "core/editing/status_text.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
+#include "ui/actions/image_writes.h"
 #include "ui/actions/key_list.h"
 #include "ui/backups/restore_commands.h"
 #include "ui/common/user_prompts.h"
@@ -194,9 +195,14 @@ void MainWindow::ShutDown()
     if (m_shutDown || !m_editor.IsStarted())
         return;
     m_shutDown = true;
-    if (Outcome written = m_editor.ShutDown(); !written)
-        m_prompts.ShowMessage(this, QStringLiteral("Can't write settings!"), written.Message,
-                              MessageKind::Warning);
+    const Outcome written = m_editor.ShutDown();
+    if (written)
+        return;
+    // A read-only settings file, or another user's, is left as it is; the user learns why.
+    if (!isVisible())  // no window to hold the box: the terminal hears of it too
+        std::fprintf(stderr, "reshaper: %s\n", qUtf8Printable(written.Message));
+    m_prompts.ShowMessage(this, QStringLiteral("Can't write settings!"), written.Message,
+                          MessageKind::Warning);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -268,11 +274,14 @@ bool MainWindow::SaveCurrentArea()
 {
     if (!m_editor.IsStarted())
         return false;
-    const Outcome saved = m_editor.Save();
+    const std::optional<WriteResult> saved = WriteIntoImage(
+        *this, [this](const ImageWriteOptions &options) { return m_editor.Save(options); });
     if (!saved)
-        m_prompts.ShowMessage(this, QStringLiteral("Can't save area!"), saved.Message,
+        return false;  // the user chose not to write
+    if (!*saved)
+        m_prompts.ShowMessage(this, QStringLiteral("Can't save area!"), saved->Message,
                               MessageKind::Information);
-    return saved.Ok;
+    return saved->Ok();
 }
 
 void MainWindow::RefreshCurrentArea()
