@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
+#include <QSlider>
 #include <QTest>
 
 #include <unistd.h>
@@ -53,7 +55,7 @@ void TestImageWrites::changedOnDiskIsAsked_data()
 {
     QTest::addColumn<QString>("write");
     QTest::addColumn<ChangedOnDiskAnswer>("answer");
-    for (const char *write : {"save", "insert"}) {
+    for (const char *write : {"save", "insert", "lives"}) {
         const QString name = QString::fromLatin1(write);
         QTest::addRow("%s, reload", write) << name << ChangedOnDiskAnswer::Reload;
         QTest::addRow("%s, overwrite", write) << name << ChangedOnDiskAnswer::Overwrite;
@@ -68,11 +70,19 @@ void TestImageWrites::changedOnDiskIsAsked()
     WindowFixture f;
     QVERIFY(f.Start());
     const bool save = write == QLatin1String("save");
+    const bool lives = write == QLatin1String("lives");
     const QByteArray original = f.RomBytes();
     const QString dumpPath = f.dir.filePath(QStringLiteral("levels.vxl"));
     if (save) {
         QTest::keyClick(f.window.get(), Qt::Key_6, Qt::KeypadModifier);
         QVERIFY(f.window->GetEditor().HasUnsavedChanges());
+    } else if (lives) {
+        f.prompts.DialogHandlers = {[](QDialog &dialog) {
+            auto *count = dialog.findChild<QSlider *>(QStringLiteral("hscr"));
+            count->setValue(count->value() == count->minimum() ? count->maximum()
+                                                               : count->minimum());
+            return int(QDialog::Accepted);
+        }};
     } else {
         // A dump whose data differs from the image's: its last byte of the region.
         QVERIFY(DumpLevelDataToFile(f.romPath, dumpPath).Ok);
@@ -87,7 +97,7 @@ void TestImageWrites::changedOnDiskIsAsked()
     const QByteArray changed = ChangeBehindTheEditor(f);
 
     f.prompts.ChangedOnDiskAnswers = {answer};
-    f.Entry(save ? "save" : "insert-level-data")->trigger();
+    f.Entry(save ? "save" : lives ? "lives" : "insert-level-data")->trigger();
     QCOMPARE(f.prompts.ChangedOnDiskPaths, QStringList{f.romPath});
 
     const QByteArray now = f.RomBytes();
@@ -97,7 +107,7 @@ void TestImageWrites::changedOnDiskIsAsked()
     QCOMPARE(now != changed, written);
     if (written && save)
         QCOMPARE(now.size(), original.size());
-    if (written && !save)
+    if (written && write == QLatin1String("insert"))
         QCOMPARE(now.at(kDumpFirst + kDumpLength - 1),
                  char(~original[kDumpFirst + kDumpLength - 1]));
     // Reloaded, the editor holds the file as it is; cancelled, it keeps its changes.
