@@ -162,13 +162,10 @@ bool MainWindow::StartUp()
             path = previousPath;
         }
         // A wrong path of any kind (missing, empty, not an image of the game) is told and asked
-        // again; only a cancelled box ends the first start.
-        Outcome started = Editor::CheckRomImage(path);
-        if (started) {
-            m_splash->ShowNow();
-            started = m_editor.StartUp(path);
-            m_splash->close();
-        }
+        // again; only a cancelled box ends the first start. The image is read once.
+        m_splash->ShowNow();
+        const Outcome started = m_editor.StartUp(path);
+        m_splash->close();
         if (started)
             break;
         m_prompts.ShowMessage(this, QStringLiteral("Can't open ROM image!"), started.Message,

@@ -57,7 +57,10 @@ QString Editor::DefaultRomPathText() const
     return reshaper::DefaultRomPathText(m_state.Rom.RomPath, m_settings);
 }
 
-Outcome Editor::CheckRomImage(const QString &path)
+namespace {
+
+/** Reads the image at \a path once and recognises it, with the messages the input box shows. */
+Outcome OpenImage(const QString &path, RomFile &rom)
 {
     const QFileInfo info(path);
     const QString name = QDir::toNativeSeparators(path);
@@ -65,7 +68,6 @@ Outcome Editor::CheckRomImage(const QString &path)
         return Outcome::Failure(QStringLiteral("There is no file \"%1\".").arg(name));
     if (info.isDir())
         return Outcome::Failure(QStringLiteral("\"%1\" is a folder, not a ROM image.").arg(name));
-    RomFile rom;
     if (Outcome opened = rom.Open(path); !opened)
         return opened;
     if (Outcome recognised = RecogniseImage(rom.Bytes(), VariantFromPath(path)); !recognised)
@@ -75,8 +77,21 @@ Outcome Editor::CheckRomImage(const QString &path)
     return Outcome::Success();
 }
 
+}  // namespace
+
+Outcome Editor::CheckRomImage(const QString &path)
+{
+    RomFile rom;
+    return OpenImage(path, rom);
+}
+
 Outcome Editor::StartUp(const QString &romPath)
 {
+    // The image is read once, and recognised, before anything else is looked at.
+    RomFile rom;
+    if (Outcome opened = OpenImage(romPath, rom); !opened)
+        return opened;
+
     // Everything is read into a copy first, so that a failure leaves the editor as it was.
     EditorState next = m_state;
     next.Document = AreaDocument();
@@ -92,13 +107,6 @@ Outcome Editor::StartUp(const QString &romPath)
     ReadStartSettings(next.View, m_settings);
     next.Rom.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
 
-    RomFile rom;
-    if (Outcome opened = rom.Open(romPath); !opened)
-        return opened;
-    if (Outcome recognised = RecogniseImage(rom.Bytes(), next.Rom.Variant); !recognised)
-        return Outcome::Failure(QStringLiteral("\"%1\" is not an image of the game the editor can "
-                                               "open: %2.")
-                                    .arg(QDir::toNativeSeparators(romPath), recognised.Message));
     // Temporary files of saves that a kill interrupted go now.
     RemoveStaleTemporaries(romPath);
     if (Outcome read = ReadPalettes(next.Rom, rom); !read)
