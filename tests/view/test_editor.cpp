@@ -4,6 +4,7 @@
 #include "editing_fixture.h"
 #include "view/editor/editor.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace reshaper;
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void startUpTwiceMasksTheSheetsOnce();
     void failedStartUpChangesNothing();
     void failedAreaChangeKeepsTheArea();
+    void savesOnlyIntoTheFileItRead_data();
+    void savesOnlyIntoTheFileItRead();
     void changesAreWhatDiffersFromTheLoadedArea();
 };
 
@@ -86,6 +89,47 @@ void TestEditor::failedAreaChangeKeepsTheArea()
     QVERIFY(!editor.GoToArea(0).Ok);
     QCOMPARE(editor.State().View.AreaIndex, 1);
     QCOMPARE(editor.State().Document.Objects[1], Normal(2, 6, 6));
+}
+
+void TestEditor::savesOnlyIntoTheFileItRead_data()
+{
+    QTest::addColumn<bool>("otherBytes");
+    QTest::addColumn<bool>("reload");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("written back unchanged") << false << false << true;
+    QTest::newRow("changed by another program") << true << false << false;
+    QTest::newRow("changed, then reloaded") << true << true << true;
+}
+
+void TestEditor::savesOnlyIntoTheFileItRead()
+{
+    QFETCH(bool, otherBytes);
+    QFETCH(bool, reload);
+    QFETCH(bool, saved);
+    ImageOnDisk f;
+    Editor editor(f.settingsPath);
+    QVERIFY(editor.StartUp(f.romPath).Ok);
+    QByteArray bytes = f.RomBytes();
+    if (otherBytes)
+        bytes[bytes.size() - 1] = char(~bytes[bytes.size() - 1]);
+    {
+        // Another program writes the file: a new file in its place, as an atomic save makes.
+        QVERIFY(QFile::remove(f.romPath));
+        QFile file(f.romPath);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    if (reload)
+        QVERIFY(editor.ReloadImage().Ok);
+    editor.Key(Qt::Key_6, Qt::KeypadModifier);
+    QVERIFY(editor.HasUnsavedChanges());
+
+    const WriteResult result = editor.Save(editor.WriteOptions());
+    QCOMPARE(result.Status, saved ? WriteStatus::Written : WriteStatus::ChangedOnDisk);
+    QCOMPARE(editor.HasUnsavedChanges(), !saved);
+    QCOMPARE(f.RomBytes() != bytes, saved);
+    QCOMPARE(f.RomBytes().back(), bytes.back());  // the other program's byte stays either way
+    if (saved)
+        QCOMPARE(editor.ReadFingerprint(), result.Now);
 }
 
 void TestEditor::changesAreWhatDiffersFromTheLoadedArea()

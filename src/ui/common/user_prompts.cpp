@@ -1,13 +1,15 @@
 #include "ui/common/user_prompts.h"
 
-#include "ui/main/about_box.h"
-#include "ui/main/rom_path_dialog.h"
+#include "core/ops/image_fingerprint.h"
+#include "ui/common/about_box.h"
+#include "ui/common/rom_path_dialog.h"
 
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -41,9 +43,30 @@ SaveChangesAnswer DialogPrompts::AskSaveChanges(QWidget *parent)
     }
 }
 
-void DialogPrompts::ShowAboutBox(QWidget *parent)
+ChangedOnDiskAnswer DialogPrompts::AskChangedOnDisk(QWidget *parent, const QString &path)
 {
-    AboutBox box(parent);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Changed on disk"),
+                    ChangedOnDiskQuestion(path), QMessageBox::Cancel, parent);
+    QPushButton *reload = box.addButton(QStringLiteral("Reload"), QMessageBox::DestructiveRole);
+    QPushButton *overwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == reload)
+        return ChangedOnDiskAnswer::Reload;
+    if (box.clickedButton() == overwrite)
+        return ChangedOnDiskAnswer::Overwrite;
+    return ChangedOnDiskAnswer::Cancel;
+}
+
+QString ChangedOnDiskQuestion(const QString &path)
+{
+    return ChangedOnDiskText(path) +
+           QStringLiteral("\n\nReload it (the changes not yet written go), or overwrite it?");
+}
+
+void DialogPrompts::ShowAboutBox(QWidget *parent, const QList<KeyHelp> &keys)
+{
+    AboutBox box(keys, parent);
     box.exec();
 }
 
@@ -81,6 +104,9 @@ QString DialogPrompts::AskSaveFileName(QWidget *parent, const QString &caption,
     return QFileDialog::getSaveFileName(parent, caption, directory, filter);
 }
 
-int DialogPrompts::RunDialog(QDialog &dialog) { return dialog.exec(); }
+int DialogPrompts::RunDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
 
 }  // namespace reshaper

@@ -5,6 +5,7 @@
 #include "core/common/atomic_file.h"
 #include "core/editing/area_io.h"
 #include "core/editing/mouse_commands.h"
+#include "core/ops/area_ops.h"
 #include "core/rom/image_check.h"
 #include "core/rom/palettes.h"
 #include "core/rom/rom_file.h"
@@ -56,7 +57,10 @@ QString Editor::DefaultRomPathText() const
     return reshaper::DefaultRomPathText(m_state.Rom.RomPath, m_settings);
 }
 
-Outcome Editor::CheckRomImage(const QString &path)
+namespace {
+
+/** Reads the image at \a path once and recognises it, with the messages the input box shows. */
+Outcome OpenImage(const QString &path, RomFile &rom)
 {
     const QFileInfo info(path);
     const QString name = QDir::toNativeSeparators(path);
@@ -64,7 +68,6 @@ Outcome Editor::CheckRomImage(const QString &path)
         return Outcome::Failure(QStringLiteral("There is no file \"%1\".").arg(name));
     if (info.isDir())
         return Outcome::Failure(QStringLiteral("\"%1\" is a folder, not a ROM image.").arg(name));
-    RomFile rom;
     if (Outcome opened = rom.Open(path); !opened)
         return opened;
     if (Outcome recognised = RecogniseImage(rom.Bytes(), VariantFromPath(path)); !recognised)
@@ -74,8 +77,21 @@ Outcome Editor::CheckRomImage(const QString &path)
     return Outcome::Success();
 }
 
+}  // namespace
+
+Outcome Editor::CheckRomImage(const QString &path)
+{
+    RomFile rom;
+    return OpenImage(path, rom);
+}
+
 Outcome Editor::StartUp(const QString &romPath)
 {
+    // The image is read once, and recognised, before anything else is looked at.
+    RomFile rom;
+    if (Outcome opened = OpenImage(romPath, rom); !opened)
+        return opened;
+
     // Everything is read into a copy first, so that a failure leaves the editor as it was.
     EditorState next = m_state;
     next.Document = AreaDocument();
@@ -91,13 +107,6 @@ Outcome Editor::StartUp(const QString &romPath)
     ReadStartSettings(next.View, m_settings);
     next.Rom.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
 
-    RomFile rom;
-    if (Outcome opened = rom.Open(romPath); !opened)
-        return opened;
-    if (Outcome recognised = RecogniseImage(rom.Bytes(), next.Rom.Variant); !recognised)
-        return Outcome::Failure(QStringLiteral("\"%1\" is not an image of the game the editor can "
-                                               "open: %2.")
-                                    .arg(QDir::toNativeSeparators(romPath), recognised.Message));
     // Temporary files of saves that a kill interrupted go now.
     RemoveStaleTemporaries(romPath);
     if (Outcome read = ReadPalettes(next.Rom, rom); !read)
@@ -106,6 +115,7 @@ Outcome Editor::StartUp(const QString &romPath)
         return loaded;
 
     m_state = std::move(next);
+    m_fingerprint = FingerprintOf(romPath, rom.Bytes());
     m_dragOffset = QPoint();
     m_started = true;
     DropAllHistory();
@@ -150,10 +160,60 @@ Outcome Editor::GoToArea(int area)
 
 Outcome Editor::Save()
 {
-    if (Outcome saved = SaveArea(m_state, &m_restorePoints); !saved)
+    return Save(WriteOptions()).ToOutcome();
+}
+
+ImageWriteOptions Editor::WriteOptions()
+{
+    ImageWriteOptions options;
+    options.RestorePoints = &m_restorePoints;
+    if (m_fingerprint.IsValid())
+        options.Expected = m_fingerprint;
+    options.Variant = m_state.Rom.Variant;
+    return options;
+}
+
+void Editor::RememberWrite(const WriteResult &result)
+{
+    if (result.Status == WriteStatus::Written)
+        m_fingerprint = result.Now;
+}
+
+WriteResult Editor::Save(const ImageWriteOptions &options)
+{
+    WriteResult saved = SaveAreaToImage(m_state, options);
+    if (!saved)
         return saved;
+    RememberWrite(saved);
     UndoStack().setClean();
     RememberSavedDocument();
+    RecolourSheets(m_sheets, m_state);
+    Redraw();
+    Q_EMIT Changed();
+    return saved;
+}
+
+Outcome Editor::ReloadImage()
+{
+    const QString romPath = m_state.Rom.RomPath;
+    RomFile rom;
+    if (Outcome opened = rom.Open(romPath); !opened)
+        return opened;
+    if (Outcome recognised = RecogniseImage(rom.Bytes(), m_state.Rom.Variant); !recognised)
+        return Outcome::Failure(QStringLiteral("\"%1\" is not an image of the game the editor can "
+                                               "open: %2.")
+                                    .arg(QDir::toNativeSeparators(romPath), recognised.Message));
+    EditorState next = m_state;
+    if (Outcome read = ReadPalettes(next.Rom, rom); !read)
+        return read;
+    if (Outcome loaded = reshaper::LoadArea(next, rom); !loaded)
+        return loaded;
+    m_state = std::move(next);
+    m_fingerprint = FingerprintOf(romPath, rom.Bytes());
+    DropAllHistory();
+    ActivateHistory();
+    RememberSavedDocument();
+    InvalidateColouring(m_sheets);
     RecolourSheets(m_sheets, m_state);
     Redraw();
     Q_EMIT Changed();

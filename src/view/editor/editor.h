@@ -5,6 +5,7 @@
 #include "core/editing/edit_commands.h"
 #include "core/editing/editor_state.h"
 #include "core/editing/name_tables.h"
+#include "core/ops/image_write.h"
 #include "core/settings/settings_file.h"
 #include "view/render/level_view.h"
 
@@ -100,8 +101,28 @@ public:
     Outcome LoadArea();
     /** Loads area \a area (0..209); on failure the current area stays. */
     Outcome GoToArea(int area);
-    /** Saves the current area into the image and reloads it. Refused saves change nothing. */
+    /**
+     * Saves the current area into the image through the one door for writes and reloads it.
+     * Refused saves change nothing; a file changed on disk since the editor read it is refused
+     * (WriteStatus::ChangedOnDisk) unless \a options expect the file as it is now.
+     */
+    WriteResult Save(const ImageWriteOptions &options);
+    /** Save(WriteOptions()). */
     Outcome Save();
+    /**
+     * How the editor's writes are made: through its restore points, and only into the file as
+     * the editor last read or wrote it.
+     */
+    ImageWriteOptions WriteOptions();
+    /** The image as the editor last read or wrote it. */
+    const ImageFingerprint &ReadFingerprint() const { return m_fingerprint; }
+    /** After a write of \a result that went through the door, the file is known as written. */
+    void RememberWrite(const WriteResult &result);
+    /**
+     * Reads the image again as it is on disk: tables, palettes and the current area; unsaved
+     * changes and every area's history go, the view options stay. On failure nothing changes.
+     */
+    Outcome ReloadImage();
     /** Redraws the level view from the state. */
     void Redraw();
     /**
@@ -168,6 +189,8 @@ private:
 
     SettingsFile m_settings;
     RestorePointKeeper m_restorePoints;
+    /** What the editor last read of the image, or wrote into it. */
+    ImageFingerprint m_fingerprint;
     EditorState m_state;
     SheetSet m_sheets;
     ViewTables m_tables;

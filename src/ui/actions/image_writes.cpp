@@ -1,0 +1,37 @@
+#include "ui/actions/image_writes.h"
+
+#include "ui/actions/action_context.h"
+#include "ui/common/user_prompts.h"
+#include "view/editor/editor.h"
+
+namespace reshaper {
+
+std::optional<WriteResult> WriteIntoImage(ActionContext &context, const ImageWriteCall &write)
+{
+    Editor &editor = context.GetEditor();
+    const QString romPath = editor.State().Rom.RomPath;
+    ImageWriteOptions options = editor.WriteOptions();
+    for (;;) {
+        WriteResult result = write(options);
+        if (result.Status != WriteStatus::ChangedOnDisk) {
+            editor.RememberWrite(result);
+            return result;
+        }
+        // Never silently either way: the user decides whose version wins.
+        switch (context.Prompts().AskChangedOnDisk(context.Parent(), romPath)) {
+        case ChangedOnDiskAnswer::Overwrite:
+            // Into the file as just read; a change after this question is asked about again.
+            options.Expected = result.Read;
+            continue;
+        case ChangedOnDiskAnswer::Reload:
+            if (Outcome reloaded = editor.ReloadImage(); !reloaded)
+                context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Can't load area!"),
+                                              reloaded.Message, MessageKind::Warning);
+            return std::nullopt;
+        case ChangedOnDiskAnswer::Cancel: return std::nullopt;
+        }
+        return std::nullopt;
+    }
+}
+
+}  // namespace reshaper
