@@ -188,16 +188,19 @@ private:
         std::vector<std::vector<int>> grid;
         if (LineOutcome bad = TileGrid(colon >= 0 ? numbers.left(colon) : numbers, sprites, grid))
             return bad;
-        const int heading = LineNumber();
+        const int heading = m_at;
         const int width = int(grid.front().size()) * 8;
         std::vector<QString> rows;
         for (std::size_t r = 0; r < grid.size() * 8; ++r) {
-            ++m_at;
-            if (m_at >= m_lines.size())
+            const QString row = m_at + 1 < m_lines.size() ? m_lines[m_at + 1].trimmed() : QString();
+            if (row.isEmpty()) {
+                // A blank line or the end of the text: the fault is the heading's.
+                m_at = heading;
                 return QStringLiteral("the picture ends after %1 of its %2 lines")
                     .arg(rows.size())
                     .arg(grid.size() * 8);
-            const QString row = m_lines[m_at].trimmed();
+            }
+            ++m_at;
             if (row.size() != width)
                 return QStringLiteral("a picture line needs %1 pixels, found %2")
                     .arg(width)
@@ -207,6 +210,9 @@ private:
                     return QStringLiteral("'%1' is not a pixel value (. 0 1 2 3)").arg(c);
             rows.push_back(row);
         }
+        // Faults of the tile numbers belong to the heading.
+        const int end = m_at;
+        m_at = heading;
         for (std::size_t gr = 0; gr < grid.size(); ++gr) {
             for (std::size_t gc = 0; gc < grid[gr].size(); ++gc) {
                 const int index = grid[gr][gc] - m_state.BankFirst;
@@ -223,13 +229,14 @@ private:
                     }
                 const qint64 offset =
                     kChrStart + qint64(m_state.BankUnit) * kChrUnitSize + index * 16;
-                const auto [it, added] = m_state.Tiles.try_emplace(offset, bytes, heading);
+                const auto [it, added] = m_state.Tiles.try_emplace(offset, bytes, heading + 1);
                 if (!added)
                     return QStringLiteral("tile %1 of bank %2 is drawn twice (first on line %3)")
                         .arg(HexByte(grid[gr][gc]), HexByte(m_state.BankUnit))
                         .arg(it->second.second);
             }
         }
+        m_at = end;
         return std::nullopt;
     }
 
