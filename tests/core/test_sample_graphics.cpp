@@ -82,8 +82,6 @@ qint64 TileOffset(int unit, int index)
 
 }  // namespace
 
-Q_DECLARE_METATYPE(reshaper::TestImage)
-
 class TestSampleGraphics : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -253,16 +251,10 @@ private Q_SLOTS:
         QCOMPARE(int(tables.LevelPalettes[0][0][0]), 0x22);
     }
 
-    void writtenRangesDoNotOverlap_data()
-    {
-        QTest::addColumn<TestImage>("image");
-        QTest::newRow("the sample image") << SampleImage();
-    }
-
+    /** Palettes, patches, area data, pointers and every table of the sample's own lie apart. */
     void writtenRangesDoNotOverlap()
     {
-        QFETCH(TestImage, image);
-        std::vector<WrittenRange> ranges = image.WrittenRanges();
+        std::vector<WrittenRange> ranges = SampleImage().WrittenRanges();
         std::sort(ranges.begin(), ranges.end(),
                   [](const WrittenRange &a, const WrittenRange &b) { return a.Begin < b.Begin; });
         for (std::size_t i = 1; i < ranges.size(); ++i)
