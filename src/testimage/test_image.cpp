@@ -2,11 +2,15 @@
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
+#include "core/common/hex.h"
 #include "core/rom/builtin_tables.h"
 #include "core/rom/rom_layout.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSaveFile>
 
 namespace reshaper {
@@ -22,6 +26,7 @@ constexpr qint64 kLevelDataLimit = 0x12510;
 constexpr qint64 kEnemyDataStart = 0x12708;
 constexpr qint64 kEnemyDataLimit = 0x1400F;
 constexpr qint64 kCopierShift = 0x80200 - 0x8010;
+constexpr int kPaletteWorlds = 7;
 
 std::vector<std::uint8_t> LevelBytes(const TestArea &area)
 {
@@ -101,7 +106,8 @@ QByteArray TestImage::Build(AreaAddressTable *addresses) const
     const RomLayout &layout = LayoutOf(Variant);
     for (int i = 0; i < 8; ++i)
         Put(image, layout.WorldStarts + i, {WorldStartBytes[i]});
-    for (int w = 0; w < kWorldSlots; ++w) {
+    // The seven worlds' palettes; what lies behind them belongs to the drawing tables.
+    for (int w = 0; w < kPaletteWorlds; ++w) {
         for (int s = 0; s < 7; ++s)
             for (int c = 0; c < 16; ++c)
                 Put(image, LevelPaletteOffset(w, s, c), {LevelPalettes[w][s][c]});
@@ -109,6 +115,9 @@ QByteArray TestImage::Build(AreaAddressTable *addresses) const
             for (int c = 0; c < 12; ++c)
                 Put(image, EnemyPaletteOffset(w, s, c), {EnemyPalettes[w][s][c]});
     }
+
+    for (const ImageBlock &block : Blocks)
+        Put(image, block.Offset, block.Bytes);
 
     AreaAddressTable table;
     if (layout.BuiltInAddresses) {
@@ -187,7 +196,65 @@ Outcome TestImage::Write(const QString &path, AreaAddressTable *addresses) const
     return Outcome::Success();
 }
 
-Outcome TestImage::FromJson(const QJsonObject &json, TestImage &image)
+std::vector<WrittenRange> TestImage::WrittenRanges() const
+{
+    std::vector<WrittenRange> ranges;
+    const auto add = [&ranges](const QString &name, qint64 begin, qint64 size) {
+        ranges.push_back({name, begin, begin + size});
+    };
+    if (Variant == RomVariant::NesCartridge)
+        add(QStringLiteral("iNES header"), 0, 8);
+    const RomLayout &layout = LayoutOf(Variant);
+    add(QStringLiteral("world starts"), layout.WorldStarts, 8);
+    for (int w = 0; w < kPaletteWorlds; ++w) {
+        add(QStringLiteral("level palettes of world %1").arg(w), LevelPaletteOffset(w, 0, 0),
+            7 * 16);
+        add(QStringLiteral("enemy palettes of world %1").arg(w), EnemyPaletteOffset(w, 0, 0),
+            3 * 12);
+    }
+    if (!layout.BuiltInAddresses) {
+        const qint64 shift = Variant == RomVariant::SnesCopier ? kCopierShift : 0;
+        add(QStringLiteral("level pointers, low"), layout.LevelPointerLow, kAreaCount);
+        add(QStringLiteral("level pointers, high"), layout.LevelPointerHigh, kAreaCount);
+        // Ten high bytes, then ten low bytes, level by level (21 levels).
+        add(QStringLiteral("enemy pointers"),
+            std::min(layout.EnemyPointerHigh, layout.EnemyPointerLow), 21 * 20);
+        add(QStringLiteral("level data"), kLevelDataStart + shift,
+            kLevelDataLimit - kLevelDataStart);
+        add(QStringLiteral("enemy data"), kEnemyDataStart + shift,
+            kEnemyDataLimit + 1 - kEnemyDataStart);
+        if (layout.WritesMarkerByte)
+            add(QStringLiteral("the marker byte of saves"), kMarkerPatchOffset, 1);
+    }
+    // Patches as runs of neighbouring bytes.
+    for (std::size_t i = 0; i < Patches.size();) {
+        std::size_t j = i + 1;
+        while (j < Patches.size() && Patches[j].first == Patches[j - 1].first + 1)
+            ++j;
+        add(QStringLiteral("patch at %1").arg(HexOffset(Patches[i].first)), Patches[i].first,
+            qint64(j - i));
+        i = j;
+    }
+    for (const ImageBlock &block : Blocks)
+        add(block.Name, block.Offset, qint64(block.Bytes.size()));
+    return ranges;
+}
+
+Outcome TestImage::FromFile(const QString &path, TestImage &image)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::Failure(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (json.isNull())
+        return Outcome::Failure(QStringLiteral("%1: %2").arg(path, parseError.errorString()));
+    if (Outcome ok = FromJson(json.object(), image, QFileInfo(path).absolutePath()); !ok)
+        return Outcome::Failure(QStringLiteral("%1: %2").arg(path, ok.Message));
+    return Outcome::Success();
+}
+
+Outcome TestImage::FromJson(const QJsonObject &json, TestImage &image, const QString &folder)
 {
     const QString variant =
         json.value(QStringLiteral("variant")).toString(QStringLiteral("NesCartridge"));
@@ -195,6 +262,25 @@ Outcome TestImage::FromJson(const QJsonObject &json, TestImage &image)
                       : variant == QLatin1String("DiskImage") ? RomVariant::DiskImage
                                                               : RomVariant::NesCartridge);
     image.FreeRoomFilled = json.value(QStringLiteral("free_room_filled")).toBool();
+    if (!folder.isEmpty() && json.contains(QStringLiteral("graphics"))) {
+        QStringList paths;
+        for (const QJsonValue &value : json.value(QStringLiteral("graphics")).toArray())
+            paths.push_back(QDir(folder).filePath(value.toString()));
+        GameGraphics graphics;
+        if (Outcome ok = ReadGameGraphics(paths, graphics); !ok)
+            return ok;
+        image.Blocks = graphics.Blocks;
+        for (std::size_t w = 0; w < 7; ++w) {
+            for (std::size_t s = 0; s < 7; ++s)
+                if (graphics.HasBackgroundPalette[w][s])
+                    std::copy(graphics.BackgroundPalettes[w][s].begin(),
+                              graphics.BackgroundPalettes[w][s].end(),
+                              image.LevelPalettes[w][s].begin());
+            for (std::size_t s = 0; s < 3; ++s)
+                if (graphics.HasSpritePalette[w][s])
+                    image.EnemyPalettes[w][s] = graphics.SpritePalettes[w][s];
+        }
+    }
     const QJsonArray starts = json.value(QStringLiteral("world_starts")).toArray();
     for (int i = 0; i < 8 && i < starts.size(); ++i)
         image.WorldStartBytes[i] = std::uint8_t(starts[i].toInt());

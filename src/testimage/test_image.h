@@ -2,6 +2,7 @@
 
 #include "core/area/document.h"
 #include "core/common/outcome.h"
+#include "testimage/game_graphics.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -29,6 +30,13 @@ struct TestArea {
     int ShareEnemyWith = -1;
 };
 
+/** A run of bytes an image writes: [Begin, End), named for messages. */
+struct WrittenRange {
+    QString Name;
+    qint64 Begin = 0;
+    qint64 End = 0;
+};
+
 /**
  * Builds small image files laid out as the editor reads them: cartridge (iNES), copier and disk
  * images with pointer tables, world starts, palettes and area data. Level data fills the
@@ -47,6 +55,11 @@ public:
     /** Enemy palette sets 0..2 of each world slot (set 3 overlaps the next world). */
     EnemyPaletteArray EnemyPalettes{};
     std::array<TestArea, kAreaCount> Areas;
+    /**
+     * Graphics and drawing tables of the game's own (tiles, quads, ground and object tables,
+     * sprite tables), written after the palettes and before the patches.
+     */
+    std::vector<ImageBlock> Blocks;
     /** Bytes written last, over everything else: (offset, value). */
     std::vector<std::pair<qint64, std::uint8_t>> Patches;
     /**
@@ -64,8 +77,20 @@ public:
     QByteArray Build(AreaAddressTable *addresses = nullptr) const;
     Outcome Write(const QString &path, AreaAddressTable *addresses = nullptr) const;
 
-    /** Reads a description (see samples/sample.json). */
-    static Outcome FromJson(const QJsonObject &json, TestImage &image);
+    /**
+     * Every run of bytes Build writes, by what it holds: header, world starts, palettes, area
+     * pointers, the data regions, each patch and each block.
+     */
+    std::vector<WrittenRange> WrittenRanges() const;
+
+    /**
+     * Reads a description (see samples/sample.json). The graphics sources it names under
+     * "graphics" are read from \a folder; without a folder the image carries none.
+     */
+    static Outcome FromJson(const QJsonObject &json, TestImage &image,
+                            const QString &folder = QString());
+    /** Reads a description file, its graphics sources named relative to it. */
+    static Outcome FromFile(const QString &path, TestImage &image);
 };
 
 }  // namespace reshaper
