@@ -6,9 +6,11 @@
 #include "core/gamedata/palette_table.h"
 #include "core/gamedata/start_settings_bytes.h"
 #include "core/gamedata/world_division.h"
+#include "core/rom/palettes.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
 #include "ui/common/user_prompts.h"
+#include "ui/editing/level_view_widget.h"
 #include "ui/gamedata/byte_field_dialog.h"
 #include "ui/gamedata/byte_setting_dialog.h"
 #include "ui/gamedata/character_dialog.h"
@@ -60,9 +62,10 @@ bool Read(MainWindow &window, const char *action, const Outcome &read)
  * Runs \a dialog until it is cancelled or its OK is stored: \a collect puts the dialog's bytes
  * into the image, which is committed at once; \a after runs once they are in the file. When the
  * image can't be written, the reason is shown and the dialog opens again with the user's
- * changes; nothing has changed in the file or in the editor.
+ * changes; nothing has changed in the file or in the editor. True when the dialog's bytes were
+ * stored.
  */
-void RunUntilStored(MainWindow &window, QDialog &dialog, const char *action,
+bool RunUntilStored(MainWindow &window, QDialog &dialog, const char *action,
                     const std::function<void(RomFile &)> &collect,
                     const std::function<Outcome()> &after = {})
 {
@@ -80,12 +83,31 @@ void RunUntilStored(MainWindow &window, QDialog &dialog, const char *action,
                                 QStringLiteral("The image was written, but the editor could not "
                                                "read it again: ") +
                                     followed.Message);
-            return;
+            return true;
         }
         ShowRefusal(window, action,
                     stored.Message +
                         QStringLiteral("\n\nThe dialog opens again with your changes."));
     }
+    return false;
+}
+
+/**
+ * Lets the level view show \a bytes: the editor's palettes become those that the image would
+ * give with them, and the view is redrawn. Nothing is written.
+ */
+void ShowPalettes(MainWindow &window, const QByteArray &image, const PaletteBytes &bytes)
+{
+    Editor &editor = window.GetEditor();
+    RomFile shown = RomFile::FromBytes(image);
+    WritePaletteTable(shown, bytes);
+    RomTables tables = editor.State().Rom;
+    if (!ReadPalettes(tables, shown))
+        return;
+    editor.State().Rom.LevelPalettes = tables.LevelPalettes;
+    editor.State().Rom.EnemyPalettes = tables.EnemyPalettes;
+    editor.Redraw();
+    window.ViewWidget()->update();
 }
 
 void EditPalettes(MainWindow &window)
@@ -99,13 +121,26 @@ void EditPalettes(MainWindow &window)
     const EditorState &s = editor.State();
     PaletteEditorDialog dialog(bytes, s.Rom.NesColourTable, WorldOfArea(s),
                                LevelColourSet(s.Document), EnemyColourSet(s.Document), &window);
-    RunUntilStored(
+    // While the dialog is open the view shows the colours being edited; Cancel puts back those
+    // the view showed before.
+    const LevelPaletteArray levelBefore = s.Rom.LevelPalettes;
+    const EnemyPaletteArray enemyBefore = s.Rom.EnemyPalettes;
+    const QByteArray image = rom.Bytes();
+    QObject::connect(&dialog, &PaletteEditorDialog::BytesChanged, &window,
+                     [&window, &dialog, &image] { ShowPalettes(window, image, dialog.Bytes()); });
+    const bool stored = RunUntilStored(
         window, dialog, kAction, [&](RomFile &out) { WritePaletteTable(out, dialog.Bytes()); },
         [&editor] {
             // The area is refreshed, then the sheets take the stored colours and the view is redrawn.
             editor.Refresh();
             return editor.ReloadRomTables();
         });
+    if (!stored) {
+        editor.State().Rom.LevelPalettes = levelBefore;
+        editor.State().Rom.EnemyPalettes = enemyBefore;
+        editor.Redraw();
+        window.ViewWidget()->update();
+    }
 }
 
 void EditCharacters(MainWindow &window)
@@ -191,7 +226,8 @@ void ConnectGameDataCommands(MainWindow &window)
             [](MainWindow &w) { EditByteFields(w, VariousEnemyForm()); });
     Connect(window, m.PowerUps, [](MainWindow &w) { EditByteFields(w, PowerUpForm()); });
     Connect(window, m.Lives, [](MainWindow &w) { EditSetting(w, LivesSetting(), ExtraLifeLine); });
-    Connect(window, m.TitleCardTime, [](MainWindow &w) { EditSetting(w, TitleCardSetting(), {}); });
+    Connect(window, m.TitleCardTime,
+            [](MainWindow &w) { EditSetting(w, TitleCardSetting(), TitleCardTimeText); });
 }
 
 }  // namespace reshaper
