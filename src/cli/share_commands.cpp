@@ -51,6 +51,8 @@ int Playtest(const QStringList &args, QTextStream &out, QTextStream &err)
     if (Outcome ok = WriteFileAtomically(outPath, copy); !ok)
         return Fail(err, ok.Message);
     out << "Wrote " << outPath << ": area " << area << " (" << AreaName(area) << ") "
+        << (start.OwnWorld ? QString()
+                           : QStringLiteral("starts as the first area of level 1-1 and "))
         << start.Summary() << ".\n";
     return 0;
 }

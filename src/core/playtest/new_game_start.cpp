@@ -129,8 +129,7 @@ Outcome CheckCartridgeShape(const QByteArray &image)
 QString NewGameObstacle(const QByteArray &image, int area)
 {
     const auto changed = [](qint64 at, const char *what) {
-        return QStringLiteral("the %1 at %2 is not the game's own (another patch may have "
-                              "changed it)")
+        return QStringLiteral("the %1 at %2 is not as expected")
             .arg(QString::fromLatin1(what), HexOffset(at));
     };
     if (!Holds(image, kNewGameAt, kNewGameCode))
@@ -141,8 +140,8 @@ QString NewGameObstacle(const QByteArray &image, int area)
         return changed(kResetRoutineAt, "area reset routine");
     for (qint64 at = kRoutinesFirst; at < kRoutinesEnd; ++at)
         if (ByteAt(image, at) != kUnusedByte)
-            return QStringLiteral("the unused bytes %1..%2 that the start needs are taken (byte "
-                                  "%3 is %4; another patch may use them)")
+            return QStringLiteral("the unused bytes %1..%2 that the start needs are taken (%3 "
+                                  "holds %4)")
                 .arg(HexOffset(kRoutinesFirst), HexOffset(kRoutinesEnd - 1), HexOffset(at),
                      HexByte(ByteAt(image, at)));
     for (int slot = 1; slot < 7; ++slot)

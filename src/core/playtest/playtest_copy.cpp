@@ -54,9 +54,7 @@ QString PlaytestStart::Summary() const
                    .arg(Start.AreaInLevel)
                    .arg(Start.Page);
     else
-        text = QStringLiteral("starts in the area as the first area of level 1-1; plays in world "
-                              "1's look: %1")
-                   .arg(Fallback);
+        text = QStringLiteral("plays in world 1's look: %1").arg(Fallback);
     if (!PageNote.isEmpty())
         text += QStringLiteral(" (%1)").arg(PageNote);
     return text;
@@ -95,7 +93,7 @@ Outcome MakePlaytestCopy(const QByteArray &image, RomVariant variant, const Area
     if (!made.OwnWorld) {
         if (page != 0)
             made.PageNote =
-                QStringLiteral("page %1 can't be chosen this way: it starts at page 0").arg(page);
+                QStringLiteral("page %1 can't be chosen: it starts at page 0").arg(page);
         entryPage = 0;
     } else if (const int last = AreaLastPage(rom.Bytes(), area);
                page < 0 || page >= kEntryPages || page > last) {

@@ -40,7 +40,8 @@ struct PlaytestStart {
     NewGameStart Start;
     /**
      * Why the copy starts the old way, the area as the first of level 1-1, in world 1's tileset,
-     * palettes and objects; empty when it starts in its own world.
+     * palettes and objects ("another patch may have changed the code"); empty when it starts in
+     * its own world.
      */
     QString Fallback;
     /** Why the page asked for is not the page the game starts at; empty when it is. */
