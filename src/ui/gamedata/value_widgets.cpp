@@ -3,6 +3,7 @@
 #include "core/common/hex.h"
 #include "core/editing/name_tables.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -14,10 +15,16 @@ namespace {
 
 constexpr int kLargeStep = 16;
 
+/** Text between the label's own colour and its background: read easily, but second. */
 void MakeQuiet(QLabel *label)
 {
     QPalette quiet = label->palette();
-    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::Disabled, QPalette::WindowText));
+    const QColor text = quiet.color(QPalette::WindowText);
+    const QColor ground = quiet.color(QPalette::Window);
+    const auto mix = [](int a, int b) { return (a * 6 + b * 4) / 10; };
+    quiet.setColor(QPalette::WindowText,
+                   QColor(mix(text.red(), ground.red()), mix(text.green(), ground.green()),
+                          mix(text.blue(), ground.blue())));
     label->setPalette(quiet);
 }
 
@@ -32,7 +39,10 @@ QComboBox *MakeEnemyBox(const NameTables &names, QWidget *parent)
     // Long lists open as a list that scrolls, not as a menu over the whole screen.
     box->setMaxVisibleItems(20);
     box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The box is as wide as most names; its list opens as wide as the longest.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(26);
+    box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
     return box;
 }
 
