@@ -261,7 +261,7 @@ std::vector<PropertyEntry> ListGameProperties(const GameProperties &p, const Nam
                              .arg(level ? QStringLiteral("level") : QStringLiteral("enemy"))
                              .arg(s),
                          PaletteColourOffset(kind, w, s, 0), -1,
-                         PaletteValue(p.Palettes, kind, w, s), QString()});
+                         PaletteValue(p.Palettes, kind, w, s), PaletteSetName(kind, s)});
             }
         }
     }
