@@ -42,7 +42,8 @@ const std::map<QString, Command> &Commands()
          {QStringLiteral("free ROM [--json] [--map OUT.png] [--area=N]"), Free}},
         {QStringLiteral("props"),
          {QStringLiteral("props ROM [--json] | props ROM --set KEY=VALUE ..."), Props}},
-        {QStringLiteral("playtest"), {QStringLiteral("playtest ROM AREA OUT.nes"), Playtest}},
+        {QStringLiteral("playtest"),
+         {QStringLiteral("playtest ROM AREA OUT.nes [--page=N]"), Playtest}},
         {QStringLiteral("patch"),
          {QStringLiteral("patch make ORIGINAL MODIFIED OUT.ips|OUT.bps\n"
                          "  reshaper-cli patch apply SOURCE PATCH OUT"),

@@ -19,9 +19,12 @@ namespace reshaper::cli {
 
 int Playtest(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
+    const Arguments a = Split(args, {"--page="});
     if (int status = RejectUnknownFlags(a, err))
         return status;
+    int page = 0;
+    if (Outcome ok = a.Number("--page", 0, kEntryPages - 1, page); !ok)
+        return Fail(err, ok.Message);
     if (a.Positional.size() != 3)
         return Fail(err, QStringLiteral("expected ROM AREA OUT.nes"));
     const QString &romPath = a.Positional[0];
@@ -39,13 +42,18 @@ int Playtest(const QStringList &args, QTextStream &out, QTextStream &err)
     if (Outcome ok = LoadArea(state, rom); !ok)
         return Fail(err, ok.Message);
     QByteArray copy;
-    if (Outcome ok = MakePlaytestCopy(rom.Bytes(), state.Rom.Variant, state.Document, copy); !ok)
+    PlaytestStart start;
+    const int area = state.View.AreaIndex;
+    if (Outcome ok = MakePlaytestCopy(rom.Bytes(), state.Rom.Variant, state.Document, area, page,
+                                      copy, start);
+        !ok)
         return Fail(err, QStringLiteral("Can't play-test! ") + ok.Message);
     if (Outcome ok = WriteFileAtomically(outPath, copy); !ok)
         return Fail(err, ok.Message);
-    const int area = state.View.AreaIndex;
-    out << "Wrote " << outPath << ": the game starts in area " << area << " (" << AreaName(area)
-        << ").\n";
+    out << "Wrote " << outPath << ": area " << area << " (" << AreaName(area) << ") "
+        << (start.OwnWorld ? QString()
+                           : QStringLiteral("starts as the first area of level 1-1 and "))
+        << start.Summary() << ".\n";
     return 0;
 }
 

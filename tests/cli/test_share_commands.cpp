@@ -6,6 +6,7 @@
 #include "core/playtest/playtest_copy.h"
 #include "editing_fixture.h"
 #include "image_fixture.h"
+#include "new_game_fixture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -79,6 +80,7 @@ class TestShareCommands : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void playtestWritesTheCopy();
+    void playtestStartsInTheAreasOwnWorldAtThePage();
     void patchRoundTrip_data();
     void patchRoundTrip();
     void backupsListsAndRestoreRestores();
@@ -94,16 +96,36 @@ void TestShareCommands::playtestWritesTheCopy()
                                QStringLiteral("@copy.nes")});
     QCOMPARE(r.status, 0);
     QVERIFY2(r.out.startsWith(QStringLiteral("Wrote ")) &&
-                 r.out.contains(QStringLiteral("starts in area 1")),
+                 r.out.contains(QStringLiteral("plays in world 1's look: the new-game code")),
              qPrintable(r.out));
     // The copy the editor would write for the area as the file holds it; the file is unchanged
     // and the command-line tool makes no restore point.
     const EditorState state = f.Load(1);
     QByteArray expected;
-    QVERIFY(MakePlaytestCopy(before, RomVariant::NesCartridge, state.Document, expected).Ok);
+    PlaytestStart start;
+    QVERIFY(
+        MakePlaytestCopy(before, RomVariant::NesCartridge, state.Document, 1, 0, expected, start)
+            .Ok);
     QVERIFY(ReadAll(f.dir.filePath(QStringLiteral("copy.nes"))) == expected);
     QVERIFY(f.Bytes() == before);
     QCOMPARE(f.Points().size(), std::size_t(0));
+}
+
+void TestShareCommands::playtestStartsInTheAreasOwnWorldAtThePage()
+{
+    Files f;
+    TestImage image = WindowTestImage();
+    AddNewGameCode(image);
+    f.Write(image);
+    const RunResult r = f.Run({QStringLiteral("playtest"), QStringLiteral("@"), QStringLiteral("1"),
+                               QStringLiteral("@copy.nes"), QStringLiteral("--page=2")});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("starts in world 1, level 1-1 (level 0 of the game), "
+                                           "area 1 of the level, at page 2")),
+             qPrintable(r.out));
+    const QByteArray copy = ReadAll(f.dir.filePath(QStringLiteral("copy.nes")));
+    for (const CodeBytes &place : NewGameCodeChanged(0, 0, 1, 2))
+        QVERIFY(HoldsCode(copy, place));
 }
 
 void TestShareCommands::patchRoundTrip_data()
@@ -186,6 +208,8 @@ void TestShareCommands::refusalsWriteNothing_data()
     QTest::newRow("playtest over the ROM") << words("playtest @ 1 @") << "is the ROM itself";
     QTest::newRow("playtest of no area")
         << words("playtest @ 210 @copy.nes") << "is not an area number";
+    QTest::newRow("playtest at no page")
+        << words("playtest @ 1 @copy.nes --page=16") << "--page takes a whole number from 0 to 15";
     QTest::newRow("playtest without its output") << words("playtest @ 1") << "expected ROM AREA";
     QTest::newRow("playtest of a disk image")
         << words("playtest @disk.fds 0 @copy.nes") << "Can't play-test! A disk image";

@@ -56,8 +56,13 @@ void TestGameProperties::setWritesTheByte_data()
                           << qint64(0x1081) << 0x3A;
     QTest::newRow("lives") << QStringLiteral("lives") << QStringLiteral("5") << qint64(0x1E425)
                            << 5;
-    QTest::newRow("title card") << QStringLiteral("title_card_time") << QStringLiteral("200")
-                                << qint64(0x1E276) << 200;
+    QTest::newRow("title card, its longest")
+        << QStringLiteral("title_card_time") << QStringLiteral("127") << qint64(0x1E276) << 127;
+    // Wart's speed to the left is the byte at 721D, to the right the one at 7223.
+    QTest::newRow("Wart's speed to the left") << QStringLiteral("enemies.warts_speed_left")
+                                              << QStringLiteral("-8") << qint64(0x721D) << 0xF8;
+    QTest::newRow("Wart's speed to the right") << QStringLiteral("enemies.warts_speed_right")
+                                               << QStringLiteral("8") << qint64(0x7223) << 0x08;
     // Luigi is record 2, Toad record 1.
     QTest::newRow("Luigi's jump speed")
         << QStringLiteral("characters.luigi.jump_speed_still_no_object") << QStringLiteral("-80")
@@ -112,6 +117,9 @@ void TestGameProperties::refusedValuesChangeNothing_data()
                                          << QStringLiteral("100") << QStringLiteral("00 to FF");
     QTest::newRow("lives 256") << QStringLiteral("lives") << QStringLiteral("256")
                                << QStringLiteral("0 to 255");
+    QTest::newRow("title card 128, a one-frame card")
+        << QStringLiteral("title_card_time") << QStringLiteral("128")
+        << QStringLiteral("0 to 127. The game counts the title card's time down");
     QTest::newRow("signed 128") << QStringLiteral("characters.mario.jump_speed_still_no_object")
                                 << QStringLiteral("128") << QStringLiteral("-128 to 127");
     QTest::newRow("unsigned -1") << QStringLiteral("characters.mario.floating_time")

@@ -1,5 +1,6 @@
-// The play-test copy (the area as shown, started by area 0's pointers) and the choice of the
-// emulator from the setting or the PATH.
+// The play-test copy: the area as shown, started as a new game in its own level, world and page
+// where the image holds the game's code as expected, else by area 0's pointers with the reason;
+// and the choice of the emulator from the setting, the PATH or the games folders.
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
@@ -10,6 +11,7 @@
 #include "core/rom/rom_layout.h"
 #include "editing_fixture.h"
 #include "image_fixture.h"
+#include "new_game_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +64,42 @@ Shown Decoded(const QByteArray &bytes, RomVariant variant, int area)
     return AsShown(DecodeArea(rom, tables.Addresses, area, variant));
 }
 
+/** PlaytestImage with the game's new-game code; areas 2, 43 and 191 have 5, 3 and 6 pages. */
+TestImage NewGameImage()
+{
+    TestImage image = PlaytestImage(RomVariant::NesCartridge);
+    AddNewGameCode(image);
+    image.Areas[2].Header[2] = std::uint8_t((image.Areas[2].Header[2] & 0x0F) | 0x40);
+    image.Areas[191].Header[2] = 0x50;  // last page 5
+    image.Areas[43].Header[2] = 0x20;   // last page 2
+    return image;
+}
+
+/** The document of \a area of \a bytes as the editor loads it. */
+AreaDocument Loaded(const QByteArray &bytes, int area)
+{
+    EditorState state;
+    state.View.AreaIndex = area;
+    if (!LoadArea(state, RomFile::FromBytes(bytes)).Ok)
+        qWarning("area %d did not load", area);
+    return state.Document;
+}
+
+/** Offsets where \a copy differs from \a bytes outside \a places. */
+QList<qint64> ChangedOutside(const QByteArray &bytes, const QByteArray &copy,
+                             const std::vector<CodeBytes> &places)
+{
+    QList<qint64> changed;
+    for (qint64 i = 0; i < bytes.size(); ++i) {
+        bool inside = false;
+        for (const CodeBytes &place : places)
+            inside |= i >= place.At && i < place.At + qint64(place.Bytes.size());
+        if (!inside && bytes[i] != copy[i])
+            changed << i;
+    }
+    return changed;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -73,8 +111,13 @@ private Q_SLOTS:
     void copyDiffersOnlyInTheAreaAndTheStartPointers();
     void copyIsRefusedAsASaveWouldBe_data();
     void copyIsRefusedAsASaveWouldBe();
+    void newGameStartsInTheAreasOwnWorld_data();
+    void newGameStartsInTheAreasOwnWorld();
+    void unusualImagesStartTheOldWayAndSayWhy_data();
+    void unusualImagesStartTheOldWayAndSayWhy();
     void emulatorChoice_data();
     void emulatorChoice();
+    void emulatorFoundInTheGamesFolders();
 };
 
 void TestPlaytest::copyDiffersOnlyInTheAreaAndTheStartPointers_data()
@@ -124,9 +167,14 @@ void TestPlaytest::copyDiffersOnlyInTheAreaAndTheStartPointers()
     edit(doc);
 
     QByteArray copy;
-    const Outcome made = MakePlaytestCopy(bytes, v, doc, copy);
+    PlaytestStart start;
+    const Outcome made = MakePlaytestCopy(bytes, v, doc, area, 0, copy, start);
     QVERIFY2(made.Ok, qPrintable(made.Message));
     QCOMPARE(copy.size(), bytes.size());
+    // These images lack the game's new-game code: the copy is made the old way and says so.
+    QVERIFY(!start.OwnWorld);
+    QVERIFY2(start.Summary().contains(QStringLiteral("plays in world 1's look: ")),
+             qPrintable(start.Summary()));
 
     // Area 0's four pointer bytes and the bytes of the area's data as shown; nothing else.
     const RomLayout &layout = LayoutOf(v);
@@ -180,10 +228,153 @@ void TestPlaytest::copyIsRefusedAsASaveWouldBe()
     QVERIFY(LoadArea(state, RomFile::FromBytes(bytes)).Ok);
     edit(state.Document);
     QByteArray copy = "untouched";
-    const Outcome made = MakePlaytestCopy(bytes, v, state.Document, copy);
+    PlaytestStart start;
+    const Outcome made = MakePlaytestCopy(bytes, v, state.Document, 1, 0, copy, start);
     QVERIFY(!made.Ok);
     QVERIFY2(made.Message.contains(message), qPrintable(made.Message));
     QCOMPARE(copy, QByteArray("untouched"));
+}
+
+void TestPlaytest::newGameStartsInTheAreasOwnWorld_data()
+{
+    QTest::addColumn<QByteArray>("division");  // world starts; empty for those of a new image
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("world");
+    QTest::addColumn<int>("levelInWorld");
+
+    const QByteArray shipped;
+    QTest::newRow("world 1, area 0") << shipped << 0 << 0 << 0 << 1;
+    QTest::newRow("world 1, vertical area 2 at page 4") << shipped << 2 << 4 << 0 << 1;
+    QTest::newRow("world 2, area 43 at its last page") << shipped << 43 << 2 << 1 << 2;
+    QTest::newRow("world 3, area 71") << shipped << 71 << 0 << 2 << 2;
+    QTest::newRow("world 4, area 95") << shipped << 95 << 0 << 3 << 1;
+    QTest::newRow("world 5, area 140") << shipped << 140 << 0 << 4 << 3;
+    QTest::newRow("world 6, area 152") << shipped << 152 << 0 << 5 << 1;
+    QTest::newRow("world 7, area 191 at page 3") << shipped << 191 << 3 << 6 << 2;
+    QTest::newRow("world 7, last level") << shipped << 199 << 0 << 6 << 2;
+    // The world comes from the image's own division, as the game finds it.
+    QTest::newRow("edited division: level 4 is the third of world 2")
+        << QByteArray("\x00\x02\x05\x09\x0C\x0F\x12\x14", 8) << 43 << 0 << 1 << 3;
+    QTest::newRow("edited division: world 1 holds levels 0 to 4")
+        << QByteArray("\x00\x05\x06\x09\x0C\x0F\x12\x14", 8) << 43 << 0 << 0 << 5;
+    QTest::newRow("edited division: world 7 reaches level 20")
+        << QByteArray("\x00\x03\x06\x09\x0C\x0F\x11\x15", 8) << 205 << 0 << 6 << 4;
+}
+
+void TestPlaytest::newGameStartsInTheAreasOwnWorld()
+{
+    QFETCH(QByteArray, division);
+    QFETCH(int, area);
+    QFETCH(int, page);
+    QFETCH(int, world);
+    QFETCH(int, levelInWorld);
+    TestImage image = NewGameImage();
+    if (!division.isEmpty())
+        for (int i = 0; i < 8; ++i)
+            image.WorldStartBytes[std::size_t(i)] = std::uint8_t(division[i]);
+    const QByteArray bytes = image.Build();
+
+    QByteArray copy;
+    PlaytestStart start;
+    const Outcome made = MakePlaytestCopy(bytes, RomVariant::NesCartridge, Loaded(bytes, area),
+                                          area, page, copy, start);
+    QVERIFY2(made.Ok, qPrintable(made.Message));
+    QVERIFY2(start.OwnWorld, qPrintable(start.Fallback));
+    QVERIFY2(start.PageNote.isEmpty(), qPrintable(start.PageNote));
+
+    // The four places hold the changes for this start, and nothing else changed: the pointer
+    // tables, the world starts and the area data are as they were.
+    const std::vector<CodeBytes> places = NewGameCodeChanged(world, area / 10, area % 10, page);
+    for (const CodeBytes &place : places)
+        QVERIFY2(HoldsCode(copy, place), qPrintable(QString::number(place.At, 16)));
+    QCOMPARE(ChangedOutside(bytes, copy, places), QList<qint64>());
+
+    const QString summary = start.Summary();
+    const QString where = QStringLiteral("world %1, level %1-%2").arg(world + 1).arg(levelInWorld);
+    QVERIFY2(summary.contains(where) && summary.contains(QStringLiteral("page %1").arg(page)),
+             qPrintable(summary));
+}
+
+void TestPlaytest::unusualImagesStartTheOldWayAndSayWhy_data()
+{
+    QTest::addColumn<Edit>("edit");  // of the document to play-test
+    QTest::addColumn<QList<qint64>>("changedBytes");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("ownWorld");
+    QTest::addColumn<QString>("note");  // in the summary; empty: no copy is made
+
+    const Edit none = [](AreaDocument &) {};
+    using Offsets = QList<qint64>;
+    QTest::newRow("new-game code changed by another patch")
+        << none << Offsets{0x1E429} << 43 << 0 << false << "new-game code at 1E429";
+    QTest::newRow("call after character select changed")
+        << none << Offsets{0x1E439} << 43 << 0 << false << "character select at 1E438";
+    QTest::newRow("free room taken by another patch")
+        << none << Offsets{0x1ED60} << 43 << 0 << false << "1ED5D..1ED7E";
+    QTest::newRow("broken area reset routine")
+        << none << Offsets{0x1E210} << 43 << 0 << false << "area reset routine at 1E20A";
+    QTest::newRow("world starts not ascending")
+        << none << Offsets{0x1E025} << 43 << 0 << false << "not in ascending order";
+    QTest::newRow("area 205 belongs to no world")
+        << none << Offsets() << 205 << 0 << false << "level 20 (areas 200 to 209) belongs to no";
+    QTest::newRow("a page asked for in the old way")
+        << none << Offsets{0x1E429} << 43 << 1 << false << "page 1 can't be chosen";
+    QTest::newRow("page beyond the area's last page")
+        << none << Offsets() << 43 << 3 << true << "page 3 is beyond the area's last page, 2";
+    QTest::newRow("page beyond the last page of the area as edited")
+        << Edit([](AreaDocument &d) { SetHeaderField(d.HeaderBits, HeaderFields::LevelLength, 1); })
+        << Offsets() << 191 << 3 << true << "page 3 is beyond the area's last page, 1";
+    QTest::newRow("not an iNES image") << none << Offsets{0} << 43 << 0 << false << "";
+    QTest::newRow("an unusual number of banks") << none << Offsets{4} << 43 << 0 << false << "";
+}
+
+void TestPlaytest::unusualImagesStartTheOldWayAndSayWhy()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QList<qint64>, changedBytes);
+    QFETCH(int, area);
+    QFETCH(int, page);
+    QFETCH(bool, ownWorld);
+    QFETCH(QString, note);
+    TestImage image = NewGameImage();
+    const QByteArray shipped = image.Build();
+    for (const qint64 at : changedBytes)
+        image.Patches.push_back({at, std::uint8_t(shipped[at] ^ 0x10)});
+    const QByteArray bytes = image.Build();
+    AreaDocument doc = Loaded(shipped, area);
+    edit(doc);
+
+    QByteArray copy = "untouched";
+    PlaytestStart start;
+    const Outcome made =
+        MakePlaytestCopy(bytes, RomVariant::NesCartridge, doc, area, page, copy, start);
+    if (note.isEmpty()) {
+        QVERIFY(!made.Ok);
+        QVERIFY2(made.Message.contains(QStringLiteral("No play-test copy was made")),
+                 qPrintable(made.Message));
+        QCOMPARE(copy, QByteArray("untouched"));
+        return;
+    }
+    QVERIFY2(made.Ok, qPrintable(made.Message));
+    QCOMPARE(start.OwnWorld, ownWorld);
+    QVERIFY2(start.Summary().contains(note), qPrintable(start.Summary()));
+    if (ownWorld) {
+        QCOMPARE(start.Start.Page, 0);
+        QVERIFY(HoldsCode(copy, NewGameCodeChanged(start.Start.World, area / 10, area % 10, 0)[3]));
+        return;
+    }
+    QVERIFY(start.Summary().contains(QStringLiteral("plays in world 1's look: ")));
+    // The old way: the game code is left alone and area 0 reads the area's data.
+    for (const CodeBytes &place : NewGameCodeAsShipped())
+        for (qint64 i = place.At; i < place.At + qint64(place.Bytes.size()); ++i)
+            QCOMPARE(copy[i], bytes[i]);
+    RomTables tables;
+    tables.Variant = RomVariant::NesCartridge;
+    QVERIFY(FillAreaTables(tables, RomFile::FromBytes(copy)).Ok);
+    QCOMPARE(tables.Addresses.Level[0], doc.LevelDataOffset);
+    QCOMPARE(tables.Addresses.Enemy[0], doc.EnemyDataOffset);
 }
 
 void TestPlaytest::emulatorChoice_data()
@@ -201,8 +392,10 @@ void TestPlaytest::emulatorChoice_data()
     QTest::newRow("nothing set: nestopia when fceux is missing")
         << "  " << QStringList{QStringLiteral("nestopia")} << "/usr/games/nestopia" << QStringList()
         << "";
-    QTest::newRow("nothing set, nothing found") << "" << QStringList() << "" << QStringList()
-                                                << "Install the Debian package fceux or nestopia";
+    QTest::newRow("nothing set, nothing found")
+        << "" << QStringList() << "" << QStringList()
+        << "neither fceux nor nestopia is in the PATH, /usr/games or /usr/local/games.\n\nInstall "
+           "the Debian package fceux or nestopia";
     QTest::newRow("a name on the PATH with its arguments")
         << "nestopia --fullscreen 1" << both << "/usr/games/nestopia"
         << QStringList{QStringLiteral("--fullscreen"), QStringLiteral("1")} << "";
@@ -223,6 +416,8 @@ void TestPlaytest::emulatorChoice_data()
                               << "is not a program that can be run";
     QTest::newRow("a name not on the PATH") << "mednafen" << both << "" << QStringList()
                                             << "\"mednafen\" named by [Options] Emulator= in";
+    QTest::newRow("a name in no place looked in")
+        << "mednafen" << both << "" << QStringList() << "is not in the PATH, /usr/games or";
     QTest::newRow("empty quotes") << "\"\"" << both << "" << QStringList() << "names no program";
 }
 
@@ -262,6 +457,22 @@ void TestPlaytest::emulatorChoice()
     QVERIFY2(chosen.Ok, qPrintable(chosen.Message));
     QCOMPARE(command.Program, program);
     QCOMPARE(command.Arguments, arguments);
+}
+
+void TestPlaytest::emulatorFoundInTheGamesFolders()
+{
+    // A program of a name no system has: found in a folder after the PATH, else nowhere.
+    QTemporaryDir games;
+    const QString name = QStringLiteral("reshaper-test-emulator");
+    QFile program(games.filePath(name));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    QVERIFY(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
+    QCOMPARE(FindProgram(name, {games.filePath(QStringLiteral("none")), games.path()}),
+             games.filePath(name));
+    QCOMPARE(FindProgram(name, {}), QString());
+    QVERIFY(EmulatorFolders().contains(QStringLiteral("/usr/games")));
 }
 
 QTEST_GUILESS_MAIN(TestPlaytest)

@@ -12,6 +12,7 @@
 #include "ui/gamedata/world_division_dialog.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -179,6 +180,10 @@ void TestGameDataCommands::oneChangeWritesItsByteOnly_data()
                               << qint64(0x1081);
     QTest::newRow("Birdo's weapon 1")
         << QStringLiteral("weapons") << QStringLiteral("hscr0") << 0x0A << qint64(0x5013);
+    QTest::newRow("Wart's speed to the left")
+        << QStringLiteral("various enemies") << QStringLiteral("hscr13") << -8 << qint64(0x721D);
+    QTest::newRow("Wart's speed to the right")
+        << QStringLiteral("various enemies") << QStringLiteral("hscr14") << 8 << qint64(0x7223);
     QTest::newRow("Hits for Wart")
         << QStringLiteral("boss health") << QStringLiteral("hscr6") << 8 << qint64(0x71E1);
     QTest::newRow("Birdo's spitting sound")
@@ -201,12 +206,22 @@ void TestGameDataCommands::oneChangeWritesItsByteOnly()
     Fixture f;
     QVERIFY(f.Start());
     const QByteArray before = f.RomBytes();
+    QString caption;
     f.Run(entry, {[&](QDialog &dialog) {
-              Child<QSlider>(dialog, slider)->setValue(value);
+              // Enemy and item numbers are chosen from a list; the other values on a slider.
+              if (auto *names = dialog.findChild<QComboBox *>(slider))
+                  names->setCurrentIndex(value);
+              else
+                  Child<QSlider>(dialog, slider)->setValue(value);
+              if (auto *label = dialog.findChild<QLabel *>(QLatin1Char('t') + slider.mid(4)))
+                  caption = label->text();
               return int(QDialog::Accepted);
           }});
     QCOMPARE(Differences(before, f.RomBytes()), QList<qint64>{offset});
-    QCOMPARE(int(quint8(f.RomBytes()[offset])), value);
+    QCOMPARE(int(quint8(f.RomBytes()[offset])), value & 0xFF);
+    if (offset == 0x721D || offset == 0x7223)
+        QCOMPARE(caption, offset == 0x721D ? QStringLiteral("Wart's speed (left) :")
+                                           : QStringLiteral("Wart's speed (right) :"));
 }
 
 void TestGameDataCommands::charactersKeepEditsAcrossButtons()
@@ -216,14 +231,14 @@ void TestGameDataCommands::charactersKeepEditsAcrossButtons()
     const QByteArray before = f.RomBytes();
     int marioShown = 0;
     f.Run(QStringLiteral("characters"), {[&](QDialog &dialog) {
-              Child<QSlider>(dialog, QStringLiteral("hscr1"))->setValue(0xB0);  // Mario
+              Child<QSlider>(dialog, QStringLiteral("hscr1"))->setValue(-80);   // Mario: 0xB0
               Child<QPushButton>(dialog, QStringLiteral("Ch2"))->click();       // Toad
-              Child<QSlider>(dialog, QStringLiteral("hscr1"))->setValue(0x90);
+              Child<QSlider>(dialog, QStringLiteral("hscr1"))->setValue(-112);  // 0x90
               Child<QPushButton>(dialog, QStringLiteral("Ch0"))->click();
               marioShown = Child<QSlider>(dialog, QStringLiteral("hscr1"))->value();
               return int(QDialog::Accepted);
           }});
-    QCOMPARE(marioShown, 0xB0);
+    QCOMPARE(marioShown, -80);
     // Toad is record 1 in the table, behind Mario's 23 bytes.
     QCOMPARE(Differences(before, f.RomBytes()), (QList<qint64>{0x143DD + 6, 0x143DD + 23 + 6}));
     QCOMPARE(quint8(f.RomBytes()[0x143DD + 6]), quint8(0xB0));
@@ -282,22 +297,42 @@ void TestGameDataCommands::paletteCancelAndCloseBoxKeepEverything()
     QVERIFY(f.Start());
     const QByteArray before = f.RomBytes();
     const RomTables tables = f.State().Rom;
+    const Editor &editor = f.window->GetEditor();
+    const QImage viewBefore = editor.View().Image;
+    const int set = LevelColourSet(f.State().Document);
+    const int world = WorldOfArea(f.State());
+    bool shownWhileOpen = false;
     f.Run(QStringLiteral("palettes"), {[&](QDialog &dialog) {
               dialog.show();
-              for (int world = 0; world < 7; world += 3) {  // edits in several worlds
-                  Child<QScrollBar>(dialog, QStringLiteral("HScroll1"))->setValue(world);
+              // A colour the area's background (colour 0 of its set) does not have yet.
+              const int colour =
+                  tables.LevelPalettes[std::size_t(world)][std::size_t(set)][0] == 0x16 ? 0x2A
+                                                                                        : 0x16;
+              Press(Child<PictureSurface>(dialog, QStringLiteral("pals2")),
+                    {16 * (colour % 16) + 4, 16 * (colour / 16) + 4});
+              for (int w = 0; w < 7; w += 3) {  // edits in several worlds
+                  Child<QScrollBar>(dialog, QStringLiteral("HScroll1"))->setValue(w);
                   Press(Child<PictureSurface>(dialog, QStringLiteral("pals0")), {2, 2});
                   Press(Child<PictureSurface>(dialog, QStringLiteral("pals1")), {2, 2});
               }
+              // The level view shows the colours being edited: the area's background is new.
+              const auto &shown = f.State().Rom.LevelPalettes;
+              shownWhileOpen = shown[std::size_t(world)][std::size_t(set)][0] == colour &&
+                               editor.Sheets().AppliedPalettes == shown &&
+                               editor.View().Image != viewBefore;
               if (closeBox)
                   dialog.close();
               else
                   Child<QPushButton>(dialog, QStringLiteral("Cancel"))->click();
               return dialog.result();
           }});
+    QVERIFY(shownWhileOpen);
     QCOMPARE(Differences(before, f.RomBytes()), QList<qint64>());
     QVERIFY(f.State().Rom.LevelPalettes == tables.LevelPalettes);
     QVERIFY(f.State().Rom.EnemyPalettes == tables.EnemyPalettes);
+    // The view shows the image's colours again.
+    QVERIFY(editor.Sheets().AppliedPalettes == tables.LevelPalettes);
+    QVERIFY(editor.View().Image == viewBefore);
 }
 
 void TestGameDataCommands::paletteOpensOnTheAreasWorldAndSets()
@@ -388,7 +423,9 @@ void TestGameDataCommands::readOnlyImageKeepsTheEdits()
     QVERIFY(QFile::setPermissions(f.romPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     // One change in each dialog: a slider, a painted cell, a division button.
     const auto change = [](QDialog &dialog) {
-        if (auto *slider = dialog.findChild<QSlider *>(QStringLiteral("hscr0")))
+        if (auto *names = dialog.findChild<QComboBox *>(QStringLiteral("hscr0")))
+            names->setCurrentIndex(names->currentIndex() ^ 0x40);
+        else if (auto *slider = dialog.findChild<QSlider *>(QStringLiteral("hscr0")))
             slider->setValue(slider->value() ^ 0x40);
         else if (auto *slider = dialog.findChild<QSlider *>(QStringLiteral("hscr")))
             slider->setValue(slider->value() ^ 0x40);
@@ -404,6 +441,8 @@ void TestGameDataCommands::readOnlyImageKeepsTheEdits()
         QList<int> v;
         for (QSlider *slider : dialog.findChildren<QSlider *>())
             v << slider->value();
+        for (QComboBox *names : dialog.findChildren<QComboBox *>())
+            v << names->currentIndex();
         if (auto *p = qobject_cast<PaletteEditorDialog *>(&dialog))
             v << p->Bytes().Colour(PaletteKind::Level, p->World(), p->LevelSet(), 0);
         if (auto *w = qobject_cast<WorldDivisionDialog *>(&dialog))

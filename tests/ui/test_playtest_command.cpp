@@ -3,14 +3,18 @@
 // the copy holds the area as shown, the user's file stays as it is, and the copies go when the
 // editor quits.
 
+#include "core/playtest/emulator_command.h"
 #include "core/playtest/playtest_copy.h"
 #include "main_window_fixture.h"
+#include "new_game_fixture.h"
 #include "ui/playtest/playtest_session.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace reshaper;
@@ -44,6 +48,8 @@ struct EnvironmentVariable {
 
 struct PlaytestWindow : WindowFixture {
     QString record = dir.filePath(QStringLiteral("record.txt"));
+
+    explicit PlaytestWindow(const TestImage &image = WindowTestImage()) : WindowFixture(image) {}
 
     /**
      * Writes a stand-in emulator at \a path: it records its arguments, one a line, into the
@@ -96,6 +102,8 @@ private Q_SLOTS:
     void theStandInGetsTheCopyOfTheAreaAsShown();
     void refusalsStartNothing_data();
     void refusalsStartNothing();
+    void fromHereEntersAtThePageInView_data();
+    void fromHereEntersAtThePageInView();
 };
 
 void TestPlaytestCommand::theStandInGetsTheCopyOfTheAreaAsShown_data()
@@ -153,7 +161,8 @@ void TestPlaytestCommand::theStandInGetsTheCopyOfTheAreaAsShown()
     // The copy holds the area as the editor shows it, started by area 0; the file is untouched.
     QByteArray expected;
     const EditorState &s = f.State();
-    QVERIFY(MakePlaytestCopy(before, s.Rom.Variant, s.Document, expected).Ok);
+    PlaytestStart start;
+    QVERIFY(MakePlaytestCopy(before, s.Rom.Variant, s.Document, area, 0, expected, start).Ok);
     QVERIFY(ReadAll(f.record + QStringLiteral(".nes")) == expected);
     QVERIFY(f.RomBytes() == before);
     QVERIFY(f.window->GetEditor().HasUnsavedChanges());
@@ -174,8 +183,9 @@ void TestPlaytestCommand::refusalsStartNothing_data()
     QTest::addColumn<QByteArray>("interpreter");
     QTest::addColumn<bool>("overfull");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no emulator set or on the PATH")
-        << "" << QByteArray("/bin/sh") << false << "Install the Debian package fceux or nestopia";
+    QTest::newRow("no emulator set or found")
+        << "" << QByteArray("/bin/sh") << false
+        << "is in the PATH, /usr/games or /usr/local/games.\n\nInstall the Debian package fceux";
     QTest::newRow("an emulator that cannot start")
         << "\"$EMU\"" << QByteArray("/nonexistent/interpreter") << false
         << "could not be started (execv: No such file or directory)";
@@ -191,6 +201,10 @@ void TestPlaytestCommand::refusalsStartNothing()
     QFETCH(QByteArray, interpreter);
     QFETCH(bool, overfull);
     QFETCH(QString, message);
+    if (setting.isEmpty())
+        for (const QString &name : KnownEmulators())
+            if (!FindProgram(name, EmulatorFolders()).isEmpty())
+                QSKIP("An emulator is installed in a games folder of this system.");
     PlaytestWindow f;
     const QString standIn = f.dir.filePath(QStringLiteral("emu.sh"));
     f.WriteStandIn(standIn, interpreter);
@@ -210,6 +224,62 @@ void TestPlaytestCommand::refusalsStartNothing()
              qPrintable(f.prompts.MessageTexts.front()));
     QVERIFY(!QTest::qWaitFor([&f] { return QFileInfo::exists(f.record); }, 300));
     QVERIFY(f.RomBytes() == before);
+}
+
+void TestPlaytestCommand::fromHereEntersAtThePageInView_data()
+{
+    QTest::addColumn<bool>("fromHere");
+    QTest::addColumn<bool>("gameCode");  // the image holds the game's new-game code
+    QTest::addColumn<int>("scrollX");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("from here, a page in view") << true << true << 32 << 2 << "at page 2";
+    QTest::newRow("from here, the page under the middle of the screen")
+        << true << true << 40 << 3 << "at page 3";
+    QTest::newRow("from the start, scrolled") << false << true << 40 << 0 << "at page 0";
+    QTest::newRow("from here without the game's code")
+        << true << false << 32 << 0 << "plays in world 1's look: the new-game code at 1E429";
+}
+
+void TestPlaytestCommand::fromHereEntersAtThePageInView()
+{
+    QFETCH(bool, fromHere);
+    QFETCH(bool, gameCode);
+    QFETCH(int, scrollX);
+    QFETCH(int, page);
+    QFETCH(QString, status);
+    TestImage image = WindowTestImage();
+    if (gameCode)
+        AddNewGameCode(image);
+    PlaytestWindow f(image);
+    const QString standIn = f.dir.filePath(QStringLiteral("emu.sh"));
+    f.WriteStandIn(standIn);
+    f.SetEmulator(QLatin1Char('"') + standIn + QLatin1Char('"'));
+    QVERIFY(f.Start());
+    f.State().View.ScrollX = scrollX;
+
+    QAction *fromStart = f.window->Menus().PlaytestInEmulator;
+    auto *here = f.window->findChild<QAction *>(QStringLiteral("PlaytestFromHere"));
+    QVERIFY(here);
+    QCOMPARE(here->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    QVERIFY(here->statusTip().contains(QStringLiteral("middle of that page")));
+    // Right under the entry that starts at page 0.
+    QMenu *menu = nullptr;
+    for (QObject *holder : fromStart->associatedObjects())
+        menu = menu ? menu : qobject_cast<QMenu *>(holder);
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().value(menu->actions().indexOf(fromStart) + 1), here);
+
+    (fromHere ? here : fromStart)->trigger();
+    QVERIFY2(f.prompts.MessageTexts.isEmpty(), qPrintable(f.prompts.MessageTexts.join(u'\n')));
+    QVERIFY(!f.RecordedArguments().isEmpty());
+    const QByteArray copy = ReadAll(f.record + QStringLiteral(".nes"));
+    if (gameCode)
+        for (const CodeBytes &place : NewGameCodeChanged(0, 0, 0, page))
+            QVERIFY(HoldsCode(copy, place));
+    const QString shown = f.window->statusBar()->currentMessage();
+    QVERIFY2(shown.contains(status), qPrintable(shown));
 }
 
 QTEST_MAIN(TestPlaytestCommand)

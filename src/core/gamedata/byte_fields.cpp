@@ -53,24 +53,24 @@ constexpr RomByteField kBossHealthFields[] = {
 /** Various enemy properties: timings, speeds, heights and sounds. */
 constexpr RomByteField kVariousEnemyFields[] = {
     {0x4FA8, "Birdo's jump height :", Signed, None},
-    {0x4FC3, "Birdo's spitting time :", Unsigned, None},
+    {0x4FC3, "Birdo's spitting time :", Frames, None},
     {0x4FD6, "Birdo's speed (right) :", Signed, None},
     {0x4FDC, "Birdo's speed (left) :", Signed, None},
     {0x4FEA, "Birdo's spitting sound :", Unsigned, SoundName},
     {0x65B0, "Mouser's jump height :", Signed, None},
-    {0x65BC, "Mouser's bomb holding time :", Unsigned, None},
+    {0x65BC, "Mouser's bomb holding time :", Frames, None},
     {0x65F4, "Mouser's bomb throw height :", Signed, None},
-    {0x65FB, "Time before bomb explosion :", Unsigned, None},
+    {0x65FB, "Time before bomb explosion :", Frames, None},
     {0x65FF, "Mouser's bomb throw speed :", Signed, None},
     {0x68BB, "Triclyde's spitting sound :", Unsigned, SoundName},
-    {0x6171, "Clawglip's rock throwing time :", Unsigned, None},
+    {0x6171, "Clawglip's rock throwing time :", Frames, None},
     {0x61D5, "Clawglip's rock speed :", Signed, None},
-    {0x721D, "Wart's speed (right) :", Signed, None},
-    {0x7223, "Wart's speed (left) :", Signed, None},
-    {0x4C4A, "Panser's spitting time :", Unsigned, None},
+    {0x721D, "Wart's speed (left) :", Signed, None},
+    {0x7223, "Wart's speed (right) :", Signed, None},
+    {0x4C4A, "Panser's spitting time :", Frames, None},
     {0x4C74, "Grey panser's spitting direction :", Signed, None},
     {0x556C, "Snifit's jump height :", Signed, None},
-    {0x55A3, "Snifit's spitting time :", Unsigned, None},
+    {0x55A3, "Snifit's spitting time :", Frames, None},
     {0x4D53, "Jump height coming out of jars :", Signed, None},
 };
 
@@ -117,6 +117,7 @@ QString RangeText(DisplayRule rule)
     case Signed: return QStringLiteral("a whole number from -128 to 127");
     case PlusOne: return QStringLiteral("a whole number from 1 to 256");
     case Unsigned:
+    case Frames:
     case ThreeDigits: break;
     }
     return QStringLiteral("a whole number from 0 to 255");
@@ -149,12 +150,38 @@ std::array<const ByteFieldForm *, 3> EnemyForms()
     return {&kEnemyWeaponsForm, &kBossHealthForm, &kVariousEnemyForm};
 }
 
+QString FrameUnit()
+{
+    return QStringLiteral("frames of 1/60 s");
+}
+
+QString ByteHex(int value)
+{
+    return QStringLiteral("0x") + HexByte(value & 255);
+}
+
+int SliderPosition(DisplayRule rule, std::uint8_t byte)
+{
+    return rule == Signed ? int(std::int8_t(byte)) : int(byte);
+}
+
+int SliderMinimum(DisplayRule rule)
+{
+    return rule == Signed ? -128 : 0;
+}
+
+int SliderMaximum(DisplayRule rule)
+{
+    return rule == Signed ? 127 : 255;
+}
+
 QString ShowValue(DisplayRule rule, int value)
 {
     value &= 255;
     switch (rule) {
     case Hex: return HexByte(value);
-    case Unsigned: return QString::number(value);
+    case Unsigned:
+    case Frames: return QString::number(value);
     case Signed: return QString::number(value >= 128 ? value - 256 : value);
     case PlusOne: return QString::number(value + 1);
     case ThreeDigits: return QString::number(value).rightJustified(3, QLatin1Char('0'));

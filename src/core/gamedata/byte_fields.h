@@ -18,6 +18,7 @@ struct NameTables;
 enum class DisplayRule {
     Hex,          ///< two upper-case hexadecimal digits: 0A, FF
     Unsigned,     ///< the decimal value
+    Frames,       ///< the decimal value, a time in frames of 1/60 s
     Signed,       ///< the decimal value, 128 and more shown as value - 256
     PlusOne,      ///< the decimal value + 1 (1..256)
     ThreeDigits,  ///< three decimal digits with leading zeros: 005
@@ -56,6 +57,9 @@ const ByteFieldForm &PowerUpForm();
 /** The three enemy dialogs, in the order of their menu entries. */
 std::array<const ByteFieldForm *, 3> EnemyForms();
 
+/** The unit of a time in frames, as the dialogs name it beside the value. */
+QString FrameUnit();
+
 /** \a value (0..255) as \a rule shows it. */
 QString ShowValue(DisplayRule rule, int value);
 
@@ -64,6 +68,18 @@ QString ShowValue(DisplayRule rule, int value);
  * Fails with the accepted range when the text is not such a value.
  */
 Outcome ParseShownValue(DisplayRule rule, const QString &text, std::uint8_t &byte);
+
+/** The byte as a ROM hacker reads it beside its shown value: "0xF0". */
+QString ByteHex(int value);
+
+/**
+ * The slider position of \a byte for a field shown as \a rule: signed values run -128..127, so
+ * that the track's ends are the smallest and largest numbers; other values run 0..255.
+ */
+int SliderPosition(DisplayRule rule, std::uint8_t byte);
+/** The slider range of a field shown as \a rule. */
+int SliderMinimum(DisplayRule rule);
+int SliderMaximum(DisplayRule rule);
 
 /** The 256 sound captions: entry 0 "No sound", entry n named by the lowest set bit of n. */
 const std::array<QString, 256> &SoundNameTable();

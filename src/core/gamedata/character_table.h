@@ -18,6 +18,8 @@ inline constexpr int kCharacterRecordSize = 23;
 inline constexpr int kUneditedCharacterByte = 16;
 inline constexpr int kPickupTimeCount = 6;
 inline constexpr int kCharacterSliderCount = 16;
+/** The byte of the floating time, a time in frames of 1/60 s like the pick-up times. */
+inline constexpr int kFloatingTimeByte = 13;
 
 /** One character's record: bytes 0..22 (byte 16 is carried along, never written). */
 using CharacterRecord = std::array<std::uint8_t, kCharacterRecordSize>;

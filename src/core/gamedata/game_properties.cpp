@@ -261,7 +261,7 @@ std::vector<PropertyEntry> ListGameProperties(const GameProperties &p, const Nam
                              .arg(level ? QStringLiteral("level") : QStringLiteral("enemy"))
                              .arg(s),
                          PaletteColourOffset(kind, w, s, 0), -1,
-                         PaletteValue(p.Palettes, kind, w, s), QString()});
+                         PaletteValue(p.Palettes, kind, w, s), PaletteSetName(kind, s)});
             }
         }
     }
@@ -302,7 +302,8 @@ std::vector<PropertyEntry> ListGameProperties(const GameProperties &p, const Nam
                         QStringLiteral("Extra life : ") + ExtraLifeText(p.Lives)});
         list.push_back({kTitleCard, QStringLiteral("Title card"),
                         QString::fromLatin1(TitleCardSetting().Label), TitleCardSetting().Offset,
-                        p.TitleCardTime, QString::number(p.TitleCardTime), QString()});
+                        p.TitleCardTime, QString::number(p.TitleCardTime),
+                        TitleCardTimeText(p.TitleCardTime)});
     }
     const QString problem = DivisionProblem(DivisionFromBytes(p.WorldStartBytes));
     list.push_back(
@@ -322,8 +323,11 @@ Outcome SetGameProperty(GameProperties &p, const QString &key, const QString &va
         return Refuse(key, CartridgeOnlyReason());
     int number = 0;
     if (key == kLives || key == kTitleCard) {
-        if (Outcome ok = ParseWhole(key, value, 0, 255, number); !ok)
-            return ok;
+        const int most = (key == kLives ? LivesSetting() : TitleCardSetting()).Maximum;
+        if (Outcome ok = ParseWhole(key, value, 0, most, number); !ok)
+            return key == kTitleCard
+                       ? Outcome::Failure(ok.Message + QLatin1Char(' ') + TitleCardLimitNote())
+                       : ok;
         (key == kLives ? p.Lives : p.TitleCardTime) = std::uint8_t(number);
         return Outcome::Success();
     }

@@ -5,6 +5,7 @@
 #include "core/rom/rom_layout.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace reshaper {
 
@@ -101,6 +102,18 @@ int PaletteCellAt(int x, int y, int rows)
     if (x < 0 || y < 0 || x >= 4 * kCellSize || y >= rows * kCellSize)
         return -1;
     return 4 * (y / kCellSize) + x / kCellSize;
+}
+
+QString PaletteSetName(PaletteKind kind, int set)
+{
+    static constexpr const char *kLevelNames[] = {"Day",    "Night", "Underground", "Jar",
+                                                  "Castle", "Boss",  "Subspace"};
+    static constexpr const char *kEnemyNames[] = {"Overworld", "Underground", "Boss"};
+    if (kind == PaletteKind::Level && set >= 0 && set < int(std::size(kLevelNames)))
+        return QString::fromLatin1(kLevelNames[set]);
+    if (kind == PaletteKind::Enemy && set >= 0 && set < int(std::size(kEnemyNames)))
+        return QString::fromLatin1(kEnemyNames[set]);
+    return {};
 }
 
 QString SharedSetNote(PaletteKind kind, int world, int set)

@@ -68,6 +68,13 @@ int PaletteWorldOnOpen(int worldSlot);
 int PickerColourAt(int x, int y);
 /** The cell (4 * row + column) under a pixel of a grid of \a rows rows; -1 outside. */
 int PaletteCellAt(int x, int y, int rows);
+/**
+ * The name of a set as the game uses it: level sets 0..6 Day, Night, Underground, Jar, Castle,
+ * Boss, Subspace; enemy sets 0..2 Overworld, Underground, Boss. Empty for the sets that have no
+ * bytes of their own (level set 7, enemy set 3).
+ */
+QString PaletteSetName(PaletteKind kind, int set);
+
 /** What the editor says about a set that has no bytes of its own; empty for the others. */
 QString SharedSetNote(PaletteKind kind, int world, int set);
 

@@ -10,9 +10,12 @@ namespace {
 constexpr SingleByteSetting kLives = {
     0x1E425, "Number of lives at start",
     "Number of lives at start :", "change the number of lives at start"};
-constexpr SingleByteSetting kTitleCard = {
-    0x1E276, "Title card display time",
-    "Title card display time :", "change the title card display time"};
+constexpr SingleByteSetting kTitleCard = {0x1E276,
+                                          "Title card display time",
+                                          "Title card display time :",
+                                          "change the title card display time",
+                                          127,
+                                          "frames of 1/60 s"};
 
 }  // namespace
 
@@ -24,6 +27,24 @@ const SingleByteSetting &LivesSetting()
 const SingleByteSetting &TitleCardSetting()
 {
     return kTitleCard;
+}
+
+QString TitleCardTimeText(int time)
+{
+    if (time > kTitleCard.Maximum)
+        return QStringLiteral("one frame: the game counts down from %1 as %2 and stops at once")
+            .arg(time)
+            .arg(time - 256);
+    return QStringLiteral("%1 %2 (%3 s)")
+        .arg(time)
+        .arg(QString::fromLatin1(kTitleCard.Unit))
+        .arg(QString::number(time / 60.0, 'f', 2));
+}
+
+QString TitleCardLimitNote()
+{
+    return QStringLiteral("The game counts the title card's time down and stops once it goes "
+                          "below 0, so 128 to 255 show the card for one frame.");
 }
 
 QString ExtraLifeText(int lives)

@@ -19,11 +19,18 @@ struct SingleByteSetting {
     const char *Label;
     /** The refused action named in a message ("change the number of lives at start"). */
     const char *Action;
+    /** The largest value the game uses as meant. */
+    int Maximum = 255;
+    /** The unit of the value, shown beside it; nullptr for a plain count. */
+    const char *Unit = nullptr;
 };
 
 /** Lives at the start of the game (cartridge offset). */
 const SingleByteSetting &LivesSetting();
-/** How long the title card shows (cartridge offset). */
+/**
+ * How long the title card shows (cartridge offset), 0..127 frames: the game counts the byte down
+ * and stops once it goes negative, so 128..255 give a card of one frame.
+ */
 const SingleByteSetting &TitleCardSetting();
 
 /**
@@ -34,6 +41,14 @@ const SingleByteSetting &TitleCardSetting();
 QString ExtraLifeText(int lives);
 /** The line under the lives slider: "(Extra life : 02)". */
 QString ExtraLifeLine(int lives);
+
+/**
+ * What the title card's \a time means in the game: "90 frames of 1/60 s (1.5 s)", or, for 128..255,
+ * that the card shows for one frame.
+ */
+QString TitleCardTimeText(int time);
+/** Why the title card takes 0..127 only, for messages. */
+QString TitleCardLimitNote();
 
 /** Reads the setting's byte. */
 Outcome ReadSettingByte(const RomFile &rom, const SingleByteSetting &setting, std::uint8_t &value);

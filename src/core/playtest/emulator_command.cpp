@@ -24,6 +24,28 @@ QString EmulatorKey()
     return QStringLiteral("Emulator");
 }
 
+QStringList EmulatorFolders()
+{
+    return {QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")};
+}
+
+QString FindProgram(const QString &name, const QStringList &folders)
+{
+    if (const QString found = QStandardPaths::findExecutable(name); !found.isEmpty())
+        return found;
+    return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(name, folders);
+}
+
+namespace {
+
+/** "the PATH, /usr/games or /usr/local/games": where a program name is looked up. */
+QString SearchedPlaces()
+{
+    return QStringLiteral("the PATH, ") + EmulatorFolders().join(QStringLiteral(" or "));
+}
+
+}  // namespace
+
 Outcome ChooseEmulator(const QString &setting, const ProgramFinder &find, const QString &home,
                        const QString &settingsPath, EmulatorCommand &command)
 {
@@ -39,10 +61,10 @@ Outcome ChooseEmulator(const QString &setting, const ProgramFinder &find, const 
         }
         const QStringList known = KnownEmulators();
         return Outcome::Failure(
-            QStringLiteral("No emulator was found: neither %1 nor %2 is on the PATH.\n\nInstall "
+            QStringLiteral("No emulator was found: neither %1 nor %2 is in %4.\n\nInstall "
                            "the Debian package %1 or %2 (\"sudo apt-get install %1\"), or name "
                            "an emulator with %3, for example \"Emulator=%1\".")
-                .arg(known[0], known[1], where));
+                .arg(known[0], known[1], where, SearchedPlaces()));
     }
     QStringList words = QProcess::splitCommand(setting);
     if (words.isEmpty() || words.front().isEmpty())
@@ -54,9 +76,8 @@ Outcome ChooseEmulator(const QString &setting, const ProgramFinder &find, const 
     if (!program.contains(QLatin1Char('/'))) {
         const QString found = find(program);
         if (found.isEmpty())
-            return Outcome::Failure(
-                QStringLiteral("The emulator \"%1\" named by %2 is not on the PATH.")
-                    .arg(program, where));
+            return Outcome::Failure(QStringLiteral("The emulator \"%1\" named by %2 is not in %3.")
+                                        .arg(program, where, SearchedPlaces()));
         program = found;
     } else {
         const QFileInfo info(program);
@@ -77,7 +98,7 @@ Outcome ChooseEmulator(const SettingsFile &settings, EmulatorCommand &command)
 {
     return ChooseEmulator(
         settings.ReadSetting(EmulatorSection(), EmulatorKey()),
-        [](const QString &name) { return QStandardPaths::findExecutable(name); }, QDir::homePath(),
+        [](const QString &name) { return FindProgram(name, EmulatorFolders()); }, QDir::homePath(),
         settings.Path(), command);
 }
 

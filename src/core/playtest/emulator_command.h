@@ -24,8 +24,17 @@ QStringList KnownEmulators();
 QString EmulatorSection();
 QString EmulatorKey();
 
-/** Looks a program name up on PATH; the empty text when there is none. */
+/** Looks a program name up; the empty text when there is none. */
 using ProgramFinder = std::function<QString(const QString &name)>;
+
+/**
+ * Folders searched after the PATH: Debian installs games' emulators in /usr/games, which is not on
+ * every user's PATH (root's, for one).
+ */
+QStringList EmulatorFolders();
+
+/** \a name on the PATH, else in one of \a folders; the empty text when it is in none. */
+QString FindProgram(const QString &name, const QStringList &folders);
 
 /**
  * The emulator to start: the command of \a setting (a program and its own arguments, split at
@@ -38,7 +47,10 @@ using ProgramFinder = std::function<QString(const QString &name)>;
 Outcome ChooseEmulator(const QString &setting, const ProgramFinder &find, const QString &home,
                        const QString &settingsPath, EmulatorCommand &command);
 
-/** The emulator of the settings file (read as it was loaded), looked up on this system's PATH. */
+/**
+ * The emulator of the settings file (read as it was loaded), looked up on this system's PATH and
+ * in EmulatorFolders().
+ */
 Outcome ChooseEmulator(const SettingsFile &settings, EmulatorCommand &command);
 
 }  // namespace reshaper

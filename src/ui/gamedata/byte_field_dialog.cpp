@@ -2,7 +2,9 @@
 
 #include "core/editing/name_tables.h"
 #include "ui/common/dialog_buttons.h"
+#include "ui/gamedata/value_widgets.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +22,10 @@ ByteFieldDialog::ByteFieldDialog(const ByteFieldForm &form, std::vector<std::uin
     CreateWidgets();
     // Every field shows its value and description at once, also a byte of 0.
     for (std::size_t k = 0; k < m_values.size(); ++k) {
-        m_sliders[k]->setValue(m_values[k]);
+        if (m_sliders[k])
+            m_sliders[k]->setValue(SliderPosition(m_form.Fields[k].Rule, m_values[k]));
+        else
+            m_nameBoxes[k]->setCurrentIndex(m_values[k]);
         ShowField(k, m_values[k]);
     }
     ConnectWidgets();
@@ -40,34 +45,49 @@ void ByteFieldDialog::CreateWidgets()
             QFont bold = heading->font();
             bold.setBold(true);
             heading->setFont(bold);
-            grid->addWidget(heading, line++, 0, 1, 4);
+            grid->addWidget(heading, line++, 0, 1, 5);
         }
         auto *caption = new QLabel(QString::fromLatin1(field.Caption), this);
         caption->setObjectName(QStringLiteral("t%1").arg(k));
-        auto *slider = new QSlider(Qt::Horizontal, this);
-        slider->setObjectName(QStringLiteral("hscr%1").arg(k));
-        slider->setRange(0, 255);
-        slider->setPageStep(16);
-        slider->setFixedWidth(160);
-        auto *shown = new QLabel(QStringLiteral("0"), this);
-        shown->setObjectName(QStringLiteral("v%1").arg(k));
-        shown->setFixedWidth(32);
         grid->addWidget(caption, line, 0);
-        grid->addWidget(slider, line, 1);
-        grid->addWidget(shown, line, 2);
+        QSlider *slider = nullptr;
+        QComboBox *names = nullptr;
+        QLabel *shown = nullptr;
+        QLabel *hex = nullptr;
         QLabel *description = nullptr;
-        if (field.Source != DescriptionSource::None) {
-            description = new QLabel(QStringLiteral("-"), this);
-            description->setObjectName(QStringLiteral("d%1").arg(k));
-            description->setMinimumWidth(220);
-            grid->addWidget(description, line, 3);
+        if (field.Source == DescriptionSource::EnemyName) {
+            names = MakeEnemyBox(m_names, this);
+            names->setObjectName(QStringLiteral("hscr%1").arg(k));
+            grid->addWidget(names, line, 1, 1, 4, Qt::AlignLeft);
+        } else {
+            slider = MakeByteSlider(field.Rule, 160, this);
+            slider->setObjectName(QStringLiteral("hscr%1").arg(k));
+            shown = new QLabel(QStringLiteral("0"), this);
+            shown->setObjectName(QStringLiteral("v%1").arg(k));
+            shown->setFixedWidth(32);
+            shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            hex = MakeHexLabel(this);
+            hex->setObjectName(QStringLiteral("h%1").arg(k));
+            grid->addWidget(slider, line, 1);
+            grid->addWidget(shown, line, 2);
+            grid->addWidget(hex, line, 3);
+            if (field.Source != DescriptionSource::None) {
+                description = new QLabel(QStringLiteral("-"), this);
+                description->setObjectName(QStringLiteral("d%1").arg(k));
+                description->setMinimumWidth(160);
+                grid->addWidget(description, line, 4);
+            } else if (field.Rule == DisplayRule::Frames) {
+                grid->addWidget(MakeNoteLabel(FrameUnit(), this), line, 4);
+            }
         }
         m_sliders.push_back(slider);
+        m_nameBoxes.push_back(names);
         m_shown.push_back(shown);
+        m_hex.push_back(hex);
         m_descriptions.push_back(description);
         ++line;
     }
-    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(4, 1);
 
     const DialogButtons closing = MakeOkCancelButtons(this);
     m_ok = closing.Ok;
@@ -82,19 +102,33 @@ void ByteFieldDialog::CreateWidgets()
 
 void ByteFieldDialog::ConnectWidgets()
 {
-    for (std::size_t k = 0; k < m_sliders.size(); ++k)
-        connect(m_sliders[k], &QSlider::valueChanged, this, [this, k](int value) {
-            m_values[k] = std::uint8_t(value);
-            ShowField(k, value);
-        });
+    for (std::size_t k = 0; k < m_sliders.size(); ++k) {
+        if (m_sliders[k])
+            connect(m_sliders[k], &QSlider::valueChanged, this,
+                    [this, k](int position) { SetByte(k, ByteOfPosition(position)); });
+        else
+            connect(m_nameBoxes[k], &QComboBox::currentIndexChanged, this, [this, k](int index) {
+                if (index >= 0)
+                    SetByte(k, std::uint8_t(index));
+            });
+    }
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ByteFieldDialog::SetByte(std::size_t k, std::uint8_t byte)
+{
+    m_values[k] = byte;
+    ShowField(k, byte);
 }
 
 void ByteFieldDialog::ShowField(std::size_t k, int value)
 {
     const RomByteField &field = m_form.Fields[k];
-    m_shown[k]->setText(ShowValue(field.Rule, value));
+    if (m_shown[k])
+        m_shown[k]->setText(ShowValue(field.Rule, value));
+    if (m_hex[k])
+        m_hex[k]->setText(ByteHex(value));
     if (m_descriptions[k])
         m_descriptions[k]->setText(Describe(field.Source, value, m_names));
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -16,8 +17,9 @@ namespace reshaper {
 struct NameTables;
 
 /**
- * The form of the enemy and power-up dialogs: one slider per byte field, its value shown by the
- * field's display rule and, where the field has one, its description beside it.
+ * The form of the enemy and power-up dialogs. A field that holds an enemy or item number is a
+ * drop-down list of the names with their numbers; any other field is a slider, its value shown by
+ * the field's display rule with the byte in hexadecimal beside it, then its unit or description.
  */
 class ByteFieldDialog : public QDialog {
     Q_OBJECT
@@ -33,12 +35,16 @@ private:
     void CreateWidgets();
     void ConnectWidgets();
     void ShowField(std::size_t k, int value);
+    void SetByte(std::size_t k, std::uint8_t byte);
 
     const ByteFieldForm &m_form;
     std::vector<std::uint8_t> m_values;
     const NameTables &m_names;
+    // One entry per field; a field has either a slider (with its labels) or a list of names.
     std::vector<QSlider *> m_sliders;
+    std::vector<QComboBox *> m_nameBoxes;
     std::vector<QLabel *> m_shown;
+    std::vector<QLabel *> m_hex;
     std::vector<QLabel *> m_descriptions;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;

@@ -1,10 +1,14 @@
 #include "ui/gamedata/byte_setting_dialog.h"
 
+#include "ui/gamedata/value_widgets.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace reshaper {
 
@@ -13,7 +17,8 @@ ByteSettingDialog::ByteSettingDialog(const SingleByteSetting &setting, std::uint
     : QDialog(parent), m_value(value), m_note(std::move(note))
 {
     CreateWidgets(setting);
-    m_slider->setValue(value);
+    // A byte beyond the values the game uses as meant stays as read until the slider moves.
+    m_slider->setValue(std::min<int>(value, setting.Maximum));
     ShowValue(value);
     ConnectWidgets();
 }
@@ -24,16 +29,20 @@ void ByteSettingDialog::CreateWidgets(const SingleByteSetting &setting)
     setModal(true);
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("hscr"));
-    m_slider->setRange(0, 255);
+    m_slider->setRange(0, setting.Maximum);
     m_slider->setPageStep(16);
     m_slider->setFixedWidth(200);
     m_shown = new QLabel(this);
     m_shown->setObjectName(QStringLiteral("v"));
     m_shown->setFixedWidth(32);
+    m_shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_hex = MakeHexLabel(this);
+    m_hex->setObjectName(QStringLiteral("h"));
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(QString::fromLatin1(setting.Label), this));
     row->addWidget(m_slider);
     row->addWidget(m_shown);
+    row->addWidget(m_hex);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
@@ -69,6 +78,7 @@ void ByteSettingDialog::ConnectWidgets()
 void ByteSettingDialog::ShowValue(int value)
 {
     m_shown->setText(QString::number(value));
+    m_hex->setText(ByteHex(value));
     if (m_noteLabel)
         m_noteLabel->setText(m_note(value));
 }

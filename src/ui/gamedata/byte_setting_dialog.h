@@ -14,8 +14,9 @@ class QSlider;
 namespace reshaper {
 
 /**
- * A game-wide setting of one byte on one slider: "Number of lives at start" (with the line that
- * shows how the game writes the count) and "Title card display time".
+ * A game-wide setting of one byte on one slider over the values the game uses as meant, with the
+ * byte in hexadecimal beside it: "Number of lives at start" (with the line that shows how the game
+ * writes the count) and "Title card display time" (with the line that gives the time).
  */
 class ByteSettingDialog : public QDialog {
     Q_OBJECT
@@ -37,6 +38,7 @@ private:
     NoteText m_note;
     QSlider *m_slider = nullptr;
     QLabel *m_shown = nullptr;
+    QLabel *m_hex = nullptr;
     QLabel *m_noteLabel = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;

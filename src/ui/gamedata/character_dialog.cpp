@@ -2,6 +2,7 @@
 
 #include "ui/common/dialog_buttons.h"
 #include "ui/gamedata/picture_surface.h"
+#include "ui/gamedata/value_widgets.h"
 #include "view/gamedata/game_data_pictures.h"
 
 #include <QElapsedTimer>
@@ -21,7 +22,6 @@ namespace reshaper {
 
 namespace {
 
-constexpr int kLargeStep = 16;
 const QString kQuicksand = QStringLiteral("In quicksand");
 
 qint64 SteadyMilliseconds()
@@ -38,6 +38,11 @@ QString ButtonStyle(bool chosen)
 {
     return chosen ? QStringLiteral("background-color: rgb(192,192,192);")
                   : QStringLiteral("background-color: rgb(128,128,128);");
+}
+
+DisplayRule RuleOf(const CharacterSlider &slider)
+{
+    return slider.IsSigned ? DisplayRule::Signed : DisplayRule::Unsigned;
 }
 
 /** The sliders of one caption row, in the order of the table. */
@@ -81,14 +86,14 @@ void CharacterDialog::CreateWidgets()
 
     const auto &table = CharacterSliders();
     for (int k = 0; k < kCharacterSliderCount; ++k) {
-        m_sliders[k] = new QSlider(Qt::Horizontal, this);
+        m_sliders[k] = MakeByteSlider(RuleOf(table[k]), 128, this);
         m_sliders[k]->setObjectName(QStringLiteral("hscr%1").arg(k));
-        m_sliders[k]->setRange(0, 255);
-        m_sliders[k]->setPageStep(kLargeStep);
-        m_sliders[k]->setFixedWidth(128);
         m_values[k] = new QLabel(this);
         m_values[k]->setObjectName(QStringLiteral("v%1").arg(k));
         m_values[k]->setFixedWidth(32);
+        m_values[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_hex[k] = MakeHexLabel(this);
+        m_hex[k]->setObjectName(QStringLiteral("h%1").arg(k));
     }
 
     // The rows of the table in its order; a row of headers goes above each change of columns.
@@ -112,15 +117,19 @@ void CharacterDialog::CreateWidgets()
             headers << QString::fromLatin1(table[k].Column);
         if (headers.join(QString()).size() > 0 && headers != shownHeaders) {
             for (int c = 0; c < headers.size(); ++c)
-                grid->addWidget(new QLabel(headers[c], this), line, 1 + 2 * c, 1, 2,
+                grid->addWidget(new QLabel(headers[c], this), line, 1 + 3 * c, 1, 3,
                                 Qt::AlignHCenter);
             shownHeaders = headers;
             ++line;
         }
         grid->addWidget(new QLabel(row.Caption, this), line, 0);
         for (int c = 0; c < int(row.Sliders.size()); ++c) {
-            grid->addWidget(m_sliders[row.Sliders[c]], line, 1 + 2 * c);
-            grid->addWidget(m_values[row.Sliders[c]], line, 2 + 2 * c);
+            const int k = row.Sliders[c];
+            grid->addWidget(m_sliders[k], line, 1 + 3 * c);
+            grid->addWidget(m_values[k], line, 2 + 3 * c);
+            grid->addWidget(m_hex[k], line, 3 + 3 * c);
+            if (table[k].Byte == kFloatingTimeByte)
+                grid->addWidget(MakeNoteLabel(FrameUnit(), this), line, 4 + 3 * c, 1, 3);
         }
         ++line;
     }
@@ -132,8 +141,9 @@ void CharacterDialog::CreateWidgets()
         sandGrid->addWidget(new QLabel(QString::fromLatin1(table[k].Column), this), i, 0);
         sandGrid->addWidget(m_sliders[k], i, 1);
         sandGrid->addWidget(m_values[k], i, 2);
+        sandGrid->addWidget(m_hex[k], i, 3);
     }
-    sandGrid->setColumnStretch(3, 1);
+    sandGrid->setColumnStretch(4, 1);
 
     auto *pickupRow = new QHBoxLayout;
     pickupRow->addWidget(new QLabel(PickupTimeCaption(), this));
@@ -141,8 +151,12 @@ void CharacterDialog::CreateWidgets()
         m_pickups[box] = new QLineEdit(this);
         m_pickups[box]->setObjectName(QStringLiteral("pk%1").arg(box));
         m_pickups[box]->setFixedWidth(40);
+        m_pickupHex[box] = MakeHexLabel(this);
+        m_pickupHex[box]->setObjectName(QStringLiteral("pkh%1").arg(box));
         pickupRow->addWidget(m_pickups[box]);
+        pickupRow->addWidget(m_pickupHex[box]);
     }
+    pickupRow->addWidget(MakeNoteLabel(FrameUnit(), this));
     pickupRow->addStretch(1);
 
     const DialogButtons closing = MakeOkCancelButtons(this);
@@ -170,11 +184,19 @@ void CharacterDialog::ConnectWidgets()
     for (int k = 0; k < kCharacterSliderCount; ++k)
         connect(m_sliders[k], &QSlider::valueChanged, this,
                 [this, k](int value) { SliderChanged(k, value); });
-    for (int box = 0; box < kPickupTimeCount; ++box)
+    for (int box = 0; box < kPickupTimeCount; ++box) {
         connect(m_pickups[box], &QLineEdit::textEdited, this,
                 [this, box](const QString &text) { PickupEdited(box, text); });
+        connect(m_pickups[box], &QLineEdit::editingFinished, this,
+                [this, box] { PickupLeft(box); });
+    }
     connect(m_timer, &QTimer::timeout, this, &CharacterDialog::Tick);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        // What is still being typed is cleaned up as if its box had been left.
+        for (int box = 0; box < kPickupTimeCount; ++box)
+            PickupLeft(box);
+        accept();
+    });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -194,29 +216,50 @@ void CharacterDialog::FillControls()
     const CharacterRecord &record = m_slots[std::size_t(m_slot)];
     const auto &table = CharacterSliders();
     for (int k = 0; k < kCharacterSliderCount; ++k) {
-        const int value = record[std::size_t(table[k].Byte)];
-        m_sliders[k]->setValue(value);
+        const std::uint8_t value = record[std::size_t(table[k].Byte)];
+        m_sliders[k]->setValue(SliderPosition(RuleOf(table[k]), value));
         m_values[k]->setText(CharacterValueText(table[k], value));
+        m_hex[k]->setText(ByteHex(value));
     }
-    for (int box = 0; box < kPickupTimeCount; ++box)
+    for (int box = 0; box < kPickupTimeCount; ++box) {
         m_pickups[box]->setText(QString::number(record[std::size_t(box)]));
+        ShowPickupHex(box);
+    }
     m_filling = false;
 }
 
-void CharacterDialog::SliderChanged(int k, int value)
+void CharacterDialog::SliderChanged(int k, int position)
 {
     const CharacterSlider &slider = CharacterSliders()[std::size_t(k)];
+    const std::uint8_t value = ByteOfPosition(position);
     m_values[k]->setText(CharacterValueText(slider, value));
+    m_hex[k]->setText(ByteHex(value));
     if (!m_filling)
-        m_slots[std::size_t(m_slot)][std::size_t(slider.Byte)] = std::uint8_t(value);
+        m_slots[std::size_t(m_slot)][std::size_t(slider.Byte)] = value;
 }
 
 void CharacterDialog::PickupEdited(int box, const QString &text)
 {
+    // The text stays as typed ("-", "2." on the way to a number); the value follows at once.
+    m_slots[std::size_t(m_slot)][std::size_t(box)] = ApplyPickupText(text).Value;
+    ShowPickupHex(box);
+}
+
+void CharacterDialog::PickupLeft(int box)
+{
+    const QString text = m_pickups[box]->text();
     const PickupText applied = ApplyPickupText(text);
-    if (applied.Text != text)
-        m_pickups[box]->setText(applied.Text);
+    // The box then shows the byte it stores: "2.5" becomes 2, "-5" becomes 0.
+    const QString shown = applied.Text.isEmpty() ? QString() : QString::number(applied.Value);
+    if (shown != text)
+        m_pickups[box]->setText(shown);
     m_slots[std::size_t(m_slot)][std::size_t(box)] = applied.Value;
+    ShowPickupHex(box);
+}
+
+void CharacterDialog::ShowPickupHex(int box)
+{
+    m_pickupHex[box]->setText(ByteHex(m_slots[std::size_t(m_slot)][std::size_t(box)]));
 }
 
 void CharacterDialog::Tick()

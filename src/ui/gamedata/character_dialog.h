@@ -22,7 +22,9 @@ class PictureSurface;
 /**
  * "Edit character properties": the movement and pick-up values of the four characters, with
  * the chosen character's pick-up motion playing in a preview. Edits a copy of the records; the
- * caller stores them on OK.
+ * caller stores them on OK. Signed values run -128..127 on their sliders; every value shows its
+ * byte in hexadecimal. A pick-up box takes a number as it is typed and is cleaned up when it is
+ * left or OK is pressed.
  */
 class CharacterDialog : public QDialog {
     Q_OBJECT
@@ -51,6 +53,8 @@ private:
     void FillControls();
     void SliderChanged(int k, int value);
     void PickupEdited(int box, const QString &text);
+    void PickupLeft(int box);
+    void ShowPickupHex(int box);
 
     CharacterSlots m_slots;
     QImage m_sheet;
@@ -62,7 +66,9 @@ private:
     std::array<QPushButton *, kCharacterCount> m_characters{};
     std::array<QSlider *, kCharacterSliderCount> m_sliders{};
     std::array<QLabel *, kCharacterSliderCount> m_values{};
+    std::array<QLabel *, kCharacterSliderCount> m_hex{};
     std::array<QLineEdit *, kPickupTimeCount> m_pickups{};
+    std::array<QLabel *, kPickupTimeCount> m_pickupHex{};
     PictureSurface *m_preview = nullptr;
     QTimer *m_timer = nullptr;
     QPushButton *m_ok = nullptr;

@@ -7,6 +7,7 @@
 #include "core/gamedata/start_settings_bytes.h"
 #include "core/gamedata/world_division.h"
 #include "core/ops/table_ops.h"
+#include "core/rom/palettes.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
 #include "ui/actions/action_context.h"
@@ -61,9 +62,10 @@ bool Read(ActionContext &context, const char *action, const Outcome &read)
  * Runs \a dialog until it is cancelled or its OK is stored: \a collect puts the dialog's bytes
  * into the image, which is committed at once; \a after runs once they are in the file. When the
  * image can't be written, the reason is shown and the dialog opens again with the user's
- * changes; nothing has changed in the file or in the editor.
+ * changes; nothing has changed in the file or in the editor. True when the dialog's bytes were
+ * stored.
  */
-void RunUntilStored(ActionContext &context, QDialog &dialog, const char *action,
+bool RunUntilStored(ActionContext &context, QDialog &dialog, const char *action,
                     const std::function<void(RomFile &)> &collect,
                     const std::function<Outcome()> &after = {})
 {
@@ -78,7 +80,7 @@ void RunUntilStored(ActionContext &context, QDialog &dialog, const char *action,
                     options);
             });
         if (!stored)
-            return;  // the user chose not to write
+            return false;  // the user chose not to write
         if (*stored) {
             if (after)
                 if (Outcome followed = after(); !followed)
@@ -86,12 +88,30 @@ void RunUntilStored(ActionContext &context, QDialog &dialog, const char *action,
                                 QStringLiteral("The image was written, but the editor could not "
                                                "read it again: ") +
                                     followed.Message);
-            return;
+            return true;
         }
         ShowRefusal(context, action,
                     stored->Message +
                         QStringLiteral("\n\nThe dialog opens again with your changes."));
     }
+    return false;
+}
+
+/**
+ * Lets the level view show \a bytes: the editor's palettes become those that the image would
+ * give with them, and the view is redrawn. Nothing is written.
+ */
+void ShowPalettes(Editor &editor, const QByteArray &image, const PaletteBytes &bytes)
+{
+    RomFile shown = RomFile::FromBytes(image);
+    WritePaletteTable(shown, bytes);
+    RomTables tables = editor.State().Rom;
+    if (!ReadPalettes(tables, shown))
+        return;
+    editor.State().Rom.LevelPalettes = tables.LevelPalettes;
+    editor.State().Rom.EnemyPalettes = tables.EnemyPalettes;
+    editor.Redraw();
+    Q_EMIT editor.Changed();
 }
 
 void EditPalettes(ActionContext &context)
@@ -106,13 +126,26 @@ void EditPalettes(ActionContext &context)
     PaletteEditorDialog dialog(bytes, s.Rom.NesColourTable, WorldOfArea(s),
                                LevelColourSet(s.Document), EnemyColourSet(s.Document),
                                context.Parent());
-    RunUntilStored(
+    // While the dialog is open the view shows the colours being edited; Cancel puts back those
+    // the view showed before.
+    const LevelPaletteArray levelBefore = s.Rom.LevelPalettes;
+    const EnemyPaletteArray enemyBefore = s.Rom.EnemyPalettes;
+    const QByteArray image = rom.Bytes();
+    QObject::connect(&dialog, &PaletteEditorDialog::BytesChanged, context.Parent(),
+                     [&editor, &dialog, &image] { ShowPalettes(editor, image, dialog.Bytes()); });
+    const bool stored = RunUntilStored(
         context, dialog, kAction, [&](RomFile &out) { WritePaletteTable(out, dialog.Bytes()); },
         [&editor] {
             // The area is refreshed, then the sheets take the stored colours and the view is redrawn.
             editor.Refresh();
             return editor.ReloadRomTables();
         });
+    if (!stored) {
+        editor.State().Rom.LevelPalettes = levelBefore;
+        editor.State().Rom.EnemyPalettes = enemyBefore;
+        editor.Redraw();
+        Q_EMIT editor.Changed();
+    }
 }
 
 void EditCharacters(ActionContext &context)
@@ -219,7 +252,7 @@ void RegisterGameDataActions(ActionRegistry &registry)
          .Caption = QStringLiteral("Change &title card display time ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_T), .Place = place(70),
          .CartridgeOnly = true,
-         .Run = [](ActionContext &c) { EditSetting(c, TitleCardSetting(), {}); }},
+         .Run = [](ActionContext &c) { EditSetting(c, TitleCardSetting(), TitleCardTimeText); }},
     };
     // clang-format on
     for (const WindowAction &action : actions)

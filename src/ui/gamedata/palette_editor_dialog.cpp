@@ -1,14 +1,17 @@
 #include "ui/gamedata/palette_editor_dialog.h"
 
+#include "core/common/hex.h"
 #include "ui/gamedata/picture_surface.h"
 #include "view/gamedata/game_data_pictures.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -17,24 +20,47 @@ namespace reshaper {
 
 namespace {
 
-QListWidget *SetList(int sets, const char *name, QWidget *parent)
+QListWidget *SetList(PaletteKind kind, const char *name, QWidget *parent)
 {
     auto *list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
-    for (int s = 0; s < sets; ++s)
-        list->addItem(QStringLiteral("Palette %1").arg(s));
+    const int sets = PaletteSetCount(kind);
+    for (int s = 0; s < sets; ++s) {
+        const QString setName = PaletteSetName(kind, s);
+        list->addItem(setName.isEmpty() ? QStringLiteral("Palette %1").arg(s)
+                                        : QStringLiteral("Palette %1: %2").arg(s).arg(setName));
+    }
     list->setFixedWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
     list->setFixedHeight(list->sizeHintForRow(0) * sets + 2 * list->frameWidth());
     return list;
 }
 
-QLabel *NoteLabel(QWidget *parent)
+/**
+ * The note under a list. Its height is that of the longest note it can show, so the dialog keeps
+ * its size when a note appears or goes.
+ */
+QLabel *NoteLabel(PaletteKind kind, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setWordWrap(true);
     label->setFixedWidth(190);
     label->setStyleSheet(QStringLiteral("color: rgb(128,0,0);"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    int tallest = 0;
+    for (int world = 0; world < kPaletteEditorWorlds; ++world)
+        for (int set = 0; set < PaletteSetCount(kind); ++set) {
+            label->setText(SharedSetNote(kind, world, set));
+            tallest = std::max(tallest, label->heightForWidth(label->width()));
+        }
+    label->clear();
+    label->setFixedHeight(tallest);
     return label;
+}
+
+/** "0x2D": an NES colour number as the game's bytes hold it. */
+QString ColourNumber(int colour)
+{
+    return QStringLiteral("0x") + HexByte(colour);
 }
 
 }  // namespace
@@ -66,8 +92,8 @@ void PaletteEditorDialog::CreateWidgets()
     m_worldBar->setObjectName(QStringLiteral("HScroll1"));
     m_worldBar->setRange(0, kPaletteEditorWorlds - 1);
     m_worldBar->setPageStep(1);
-    m_levelList = SetList(PaletteSetCount(PaletteKind::Level), "List2", this);
-    m_enemyList = SetList(PaletteSetCount(PaletteKind::Enemy), "List3", this);
+    m_levelList = SetList(PaletteKind::Level, "List2", this);
+    m_enemyList = SetList(PaletteKind::Enemy, "List3", this);
     m_levelList->setCurrentRow(m_levelSet);
     m_enemyList->setCurrentRow(m_enemySet);
     m_levelGrid = new PictureSurface(QSize(64, 64), this);
@@ -76,8 +102,13 @@ void PaletteEditorDialog::CreateWidgets()
     m_enemyGrid->setObjectName(QStringLiteral("pals1"));
     m_picker = new PictureSurface(QSize(256, 64), this);
     m_picker->setObjectName(QStringLiteral("pals2"));
-    m_levelNote = NoteLabel(this);
-    m_enemyNote = NoteLabel(this);
+    m_levelNote = NoteLabel(PaletteKind::Level, this);
+    m_enemyNote = NoteLabel(PaletteKind::Enemy, this);
+    m_pickedLabel = new QLabel(this);
+    m_pickedLabel->setObjectName(QStringLiteral("pickedColour"));
+    for (PictureSurface *surface : {m_levelGrid, m_enemyGrid, m_picker}) {
+        surface->installEventFilter(this);
+    }
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setDefault(true);
@@ -111,7 +142,11 @@ void PaletteEditorDialog::CreateWidgets()
     layout->addLayout(worldRow);
     layout->addWidget(m_worldBar);
     layout->addLayout(sets);
-    layout->addWidget(new QLabel(QStringLiteral("NES palette"), this));
+    auto *pickerRow = new QHBoxLayout;
+    pickerRow->addWidget(new QLabel(QStringLiteral("NES palette"), this));
+    pickerRow->addStretch(1);
+    pickerRow->addWidget(m_pickedLabel);
+    layout->addLayout(pickerRow);
     layout->addWidget(m_picker, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -166,11 +201,48 @@ void PaletteEditorDialog::PaintCell(PaletteKind kind, QPoint pixel)
         return;
     // A set that shares its bytes with one of the other list shows the change too.
     RepaintGrids();
+    Q_EMIT BytesChanged();
 }
 
 void PaletteEditorDialog::RepaintPicker()
 {
     m_picker->SetPicture(PaintColourPicker(m_nesColours, m_picked));
+    m_pickedLabel->setText(QStringLiteral("Picked colour: %1").arg(ColourNumber(m_picked)));
+}
+
+QString PaletteEditorDialog::CellToolTip(const QWidget *surface, QPoint pixel) const
+{
+    if (surface == m_picker) {
+        if (!m_picker->rect().contains(pixel))
+            return {};
+        return QStringLiteral("Colour %1").arg(ColourNumber(PickerColourAt(pixel.x(), pixel.y())));
+    }
+    const PaletteKind kind = surface == m_levelGrid ? PaletteKind::Level : PaletteKind::Enemy;
+    if (surface != m_levelGrid && surface != m_enemyGrid)
+        return {};
+    const int cell = PaletteCellAt(pixel.x(), pixel.y(), PaletteColourCount(kind) / 4);
+    if (cell < 0)
+        return {};
+    const int set = kind == PaletteKind::Level ? m_levelSet : m_enemySet;
+    return QStringLiteral("Sub-palette %1, colour %2: %3")
+        .arg(cell / 4)
+        .arg(cell % 4)
+        .arg(ColourNumber(m_bytes.Colour(kind, m_world, set, cell)));
+}
+
+bool PaletteEditorDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *surface = qobject_cast<QWidget *>(watched);
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString tip = surface ? CellToolTip(surface, help->pos()) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, surface);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PaletteEditorDialog::RepaintGrids()

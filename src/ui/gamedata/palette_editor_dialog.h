@@ -16,7 +16,9 @@ class PictureSurface;
 
 /**
  * "Edit level colors": the level and enemy palettes of worlds 1 to 7, changed with a colour
- * picker. It edits its own copy of the palette bytes; the caller stores them on OK.
+ * picker. It edits its own copy of the palette bytes; the caller stores them on OK. Every colour
+ * shows its number in hexadecimal (the picked one beside the picker, each cell in its tooltip),
+ * and the sets are named as the game uses them.
  */
 class PaletteEditorDialog : public QDialog {
     Q_OBJECT
@@ -33,6 +35,16 @@ public:
     int LevelSet() const { return m_levelSet; }
     int EnemySet() const { return m_enemySet; }
     int PickedColour() const { return m_picked; }
+
+    /** The tooltip of a cell of the picker or a grid, at \a pixel of the surface; empty elsewhere. */
+    QString CellToolTip(const QWidget *surface, QPoint pixel) const;
+
+Q_SIGNALS:
+    /** A colour of the bytes changed: the level view can show them while the dialog is open. */
+    void BytesChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateWidgets();
@@ -57,6 +69,7 @@ private:
     PictureSurface *m_levelGrid = nullptr;
     PictureSurface *m_enemyGrid = nullptr;
     PictureSurface *m_picker = nullptr;
+    QLabel *m_pickedLabel = nullptr;
     QLabel *m_levelNote = nullptr;
     QLabel *m_enemyNote = nullptr;
     QPushButton *m_ok = nullptr;

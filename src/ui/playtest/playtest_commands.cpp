@@ -24,18 +24,20 @@ void ShowRefusal(ActionContext &context, const QString &reason)
 }
 
 /**
- * Writes the area as it is shown, saved or not, into a copy of the ROM that starts in it, and
- * starts the emulator on the copy. The user's file is never touched.
+ * Writes the area as it is shown, saved or not, into a copy of the ROM that starts a new game in
+ * it at \a page, and starts the emulator on the copy. The user's file is never touched.
  */
-void PlaytestCommand(ActionContext &context, PlaytestSession &session)
+void PlaytestCommand(ActionContext &context, PlaytestSession &session, int page)
 {
     const Editor &editor = context.GetEditor();
     const EditorState &s = editor.State();
     RomFile rom;
     QByteArray copy;
+    PlaytestStart start;
     Outcome ready = rom.Open(s.Rom.RomPath);
     if (ready)
-        ready = MakePlaytestCopy(rom.Bytes(), s.Rom.Variant, s.Document, copy);
+        ready = MakePlaytestCopy(rom.Bytes(), s.Rom.Variant, s.Document, s.View.AreaIndex, page,
+                                 copy, start);
     EmulatorCommand command;
     if (ready)
         ready = ChooseEmulator(editor.Settings(), command);
@@ -48,10 +50,12 @@ void PlaytestCommand(ActionContext &context, PlaytestSession &session)
         ShowRefusal(context, ready.Message);
         return;
     }
-    context.ShowStatusNote(
-        QStringLiteral("Play-testing %1 in %2")
-            .arg(AreaTitle(s.View.AreaIndex), QFileInfo(command.Program).fileName()),
-        5000);
+    // A fallback's reason stays long enough to be read.
+    const bool asAsked = start.OwnWorld && start.PageNote.isEmpty();
+    context.ShowStatusNote(QStringLiteral("Play-testing %1 in %2: %3")
+                               .arg(AreaTitle(s.View.AreaIndex),
+                                    QFileInfo(command.Program).fileName(), start.Summary()),
+                           asAsked ? 5000 : 20000);
 }
 
 /** The run's session, made at the first play-test; it belongs to the window and goes with it. */
@@ -70,7 +74,18 @@ void RegisterPlaytestActions(ActionRegistry &registry)
                   .Caption = QStringLiteral("&Play-test in emulator"),
                   .Shortcut = QKeySequence(Qt::Key_F9),
                   .Place = {Menu::Levels, 2, 10, {}},
-                  .Run = [](ActionContext &c) { PlaytestCommand(c, Session(c)); }});
+                  .Run = [](ActionContext &c) { PlaytestCommand(c, Session(c), 0); }});
+    registry.Add({.Id = QStringLiteral("playtest-from-here"),
+                  .Caption = QStringLiteral("Play-test from &here"),
+                  .Shortcut = QKeySequence(Qt::SHIFT | Qt::Key_F9),
+                  .Place = {Menu::Levels, 2, 11, {}},
+                  .StatusTip = QStringLiteral(
+                      "Play-test from the page in view: the game drops the player in the middle "
+                      "of that page, on the lowest free tile of its column, safe or not"),
+                  .Run = [](ActionContext &c) {
+                      const EditorState &s = c.GetEditor().State();
+                      PlaytestCommand(c, Session(c), PageInView(s.Document, s.View));
+                  }});
 }
 
 }  // namespace reshaper

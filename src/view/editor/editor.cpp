@@ -241,6 +241,9 @@ Outcome Editor::ReloadRomTables()
 void Editor::Redraw()
 {
     ClampViewForRedraw(m_state);
+    // Palettes set in the state for a moment (the palette editor shows its edits) recolour too.
+    if (m_sheets.AppliedPalettes != m_state.Rom.LevelPalettes)
+        RecolourSheets(m_sheets, m_state);
     UpdateLevelView(m_state, m_view, m_sheets, m_tables);
 }
 
