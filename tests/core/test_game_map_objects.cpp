@@ -344,6 +344,42 @@ private Q_SLOTS:
         else
             QVERIFY2(map.Warning.contains(warning), qPrintable(map.Warning));
     }
+
+    void counterLeftForTheNextArea_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("after");
+        QTest::newRow("empty area keeps it") << 0 << QString() << 9 << 9;
+        QTest::newRow("objects below 30 keep it")
+            << 0 << QStringLiteral("35 06 36 0F 37 20 08 12") << 7 << 7;
+        QTest::newRow("horizontal run") << 0 << QStringLiteral("35 32") << 7 << 0xFF;
+        QTest::newRow("column 9X") << 0 << QStringLiteral("35 93") << 7 << 0xFF;
+        QTest::newRow("column AX") << 0 << QStringLiteral("35 A3") << 7 << 0xFF;
+        QTest::newRow("whale") << 0 << QStringLiteral("85 B2") << 7 << 0;
+        QTest::newRow("drawbridge chain") << 180 << QStringLiteral("35 B3") << 7 << 0;
+        QTest::newRow("green platform keeps its size") << 0 << QStringLiteral("B5 C3") << 7 << 3;
+        QTest::newRow("mushroom stopped by a block")
+            << 180 << QStringLiteral("A5 00 F4 95 C3") << 7 << 3;
+        QTest::newRow("mushroom down to row 14") << 180 << QStringLiteral("D5 C3") << 7 << 0;
+        QTest::newRow("log") << 0 << QStringLiteral("35 D3") << 7 << 0;
+        QTest::newRow("cloud") << 0 << QStringLiteral("35 E3") << 7 << 0;
+        QTest::newRow("waterfall keeps its size") << 0 << QStringLiteral("35 F3") << 7 << 3;
+        QTest::newRow("frozen rocks keep their size") << 90 << QStringLiteral("35 F3") << 7 << 3;
+        QTest::newRow("chain 1B") << 0 << QStringLiteral("35 32 36 1B") << 7 << 0;
+    }
+
+    void counterLeftForTheNextArea()
+    {
+        QFETCH(int, area);
+        QFETCH(QString, records);
+        QFETCH(int, start);
+        QFETCH(int, after);
+        GameTablesFixture f;
+        f.SetArea(area, TestHeader{}, records);
+        QCOMPARE(int(f.Build(area, std::uint8_t(start)).CounterAfter), after);
+    }
 };
 
 QTEST_MAIN(GameMapObjectsTest)

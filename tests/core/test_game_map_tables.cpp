@@ -180,6 +180,45 @@ private Q_SLOTS:
         QVERIFY(built.Message.contains(QStringLiteral("page-skip")));
         QCOMPARE(map.Pages, 7);  // untouched
     }
+
+    void levelBytesThatEndEarly_data()
+    {
+        QTest::addColumn<QString>("bytes");
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("no end marker") << QStringLiteral("80 01 90 00 35 06")
+                                       << QStringLiteral("0:3:5=6F 0:B:5=71 9:C:F=E1") << QString();
+        QTest::newRow("record cut short")
+            << QStringLiteral("80 01 90 00 35") << QStringLiteral("0:3:5=-- 0:C:5=E1 9:C:F=E1")
+            << QString();
+        QTest::newRow("ground change cut short")
+            << QStringLiteral("80 01 90 00 F0") << QStringLiteral("0:C:5=E1 9:C:F=E1") << QString();
+        QTest::newRow("door pointer cut short") << QStringLiteral("80 01 90 00 35 09 F2")
+                                                << QStringLiteral("0:3:5=4F 9:C:F=E1") << QString();
+        QTest::newRow("header only")
+            << QStringLiteral("80 01 90 00") << QStringLiteral("0:0:0=-- 9:C:F=E1") << QString();
+        QTest::newRow("header cut short")
+            << QStringLiteral("80 01") << QStringLiteral("0:0:0=-- 0:C:0=-- 9:C:F=--")
+            << QStringLiteral("inside its header");
+        QTest::newRow("nothing") << QString() << QStringLiteral("0:0:0=-- 9:C:F=--")
+                                 << QStringLiteral("inside its header");
+    }
+
+    void levelBytesThatEndEarly()
+    {
+        QFETCH(QString, bytes);
+        QFETCH(QString, cells);
+        QFETCH(QString, warning);
+        const std::vector<std::uint8_t> data = HexBytes(bytes);
+        const GameMap map =
+            BuildGameMap(OwnMapTables(), 0, data.empty() ? nullptr : data.data(), data.size());
+        const QStringList wrong = WrongCells(map, cells);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
+        if (warning.isEmpty())
+            QVERIFY2(map.Warning.isEmpty(), qPrintable(map.Warning));
+        else
+            QVERIFY2(map.Warning.contains(warning), qPrintable(map.Warning));
+    }
 };
 
 QTEST_MAIN(GameMapTablesTest)

@@ -10,6 +10,10 @@
 
 namespace reshaper {
 
+namespace {
+constexpr std::size_t kHeaderBytes = 4;
+}  // namespace
+
 bool GameMap::GroundAtCell(int x, int y) const
 {
     const int page = Vertical ? y / kGameMapRows : x / kGameMapColumns;
@@ -35,6 +39,11 @@ GameMap BuildGameMap(const MapTables &tables, int world, const std::uint8_t *dat
     map.Vertical = header.Vertical;
     map.Pages = header.Pages;
     MapMemory memory;
+    if (bytes.Size < kHeaderBytes) {
+        map.Warning = QStringLiteral("the level data ends inside its header");
+        memory.CopyTo(map);
+        return map;
+    }
     RunGroundPass(tables, world, bytes, memory, map.Warning);
     map.CounterAfter =
         RunObjectPass(tables, world, start.Area, bytes, start.Counter, memory, map.Warning);

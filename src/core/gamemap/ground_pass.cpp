@@ -34,7 +34,7 @@ public:
     {
         std::size_t i = 4;
         for (;;) {
-            const std::uint8_t b = bytes.At(i);
+            const std::uint8_t b = bytes.RecordAt(i);
             if (b < 0xF0) {
                 // Every record moves the row accumulator, door pointers included: the pass does
                 // not know which objects carry one.

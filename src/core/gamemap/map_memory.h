@@ -21,11 +21,27 @@ inline constexpr int kScratchBytes = 256;
  */
 inline constexpr std::uint8_t kOffMapByte = 0x00;
 
-/** The area's level bytes as the passes walk them; reading past the end sees the end marker. */
+/**
+ * The area's level bytes as the passes walk them. A record cut short by the end of the bytes
+ * reads as the end marker, as does everything after it.
+ */
 struct LevelBytes {
     const std::uint8_t *Data = nullptr;
     std::size_t Size = 0;
     std::uint8_t At(std::size_t i) const { return i < Size ? Data[i] : 0xFF; }
+    /** The first byte of the record at \a i, or the end marker when the record is cut short. */
+    std::uint8_t RecordAt(std::size_t i) const
+    {
+        const std::uint8_t b = At(i);
+        return i + std::size_t(RecordLength(b)) <= Size ? b : 0xFF;
+    }
+    /** Bytes of a record by its first byte, as both passes step over it. */
+    static int RecordLength(std::uint8_t first)
+    {
+        if (first < 0xF0 || first == 0xF0 || first == 0xF1 || first == 0xF6)
+            return 2;
+        return first == 0xF5 ? 3 : 1;
+    }
 };
 
 /** The header fields the passes read (header bytes 0..3). */

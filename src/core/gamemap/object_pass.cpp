@@ -44,7 +44,7 @@ std::uint8_t RunObjectPass(const MapTables &tables, int world, int area, const L
     ObjectCursor cursor;
     std::size_t i = 4;
     for (;;) {
-        const std::uint8_t b = bytes.At(i);
+        const std::uint8_t b = bytes.RecordAt(i);
         if (b >= 0xF0) {
             switch (b) {
             case 0xF0:
