@@ -38,7 +38,7 @@ public:
             if (b < 0xF0) {
                 // Every record moves the row accumulator, door pointers included: the pass does
                 // not know which objects carry one.
-                StepRows(b >> 4);
+                StepRows(m_endPage, m_rows, b >> 4);
                 i += 2;
                 continue;
             }
@@ -88,20 +88,6 @@ public:
     }
 
 private:
-    /** The object cursor's rows, with the game's carry: past row 14 the page goes up by one. */
-    void StepRows(int y)
-    {
-        int acc = y * 16 + m_rows;
-        if (acc > 0xFF) {
-            acc = (acc + 0x10) & 0xFF;
-            m_endPage = (m_endPage + 1) & 0xFF;
-        } else if (acc == 0xF0) {
-            acc = 0;
-            m_endPage = (m_endPage + 1) & 0xFF;
-        }
-        m_rows = acc;
-    }
-
     /** Strips from the ground cursor on, at least one, until it reaches the target. */
     bool Render()
     {

@@ -125,6 +125,24 @@ private:
     bool m_wroteOffMap = false;
 };
 
+/**
+ * Steps the object cursor (a page and a row offset) by \a y rows as the game does in both
+ * passes: a sum past $FF goes on one row further on the next page (row 15 doesn't exist), a sum
+ * of exactly $F0 is row 0 of the next page.
+ */
+inline void StepRows(int &page, int &rows, int y)
+{
+    int acc = y * 16 + rows;
+    if (acc > 0xFF) {
+        acc = (acc + 0x10) & 0xFF;
+        page = (page + 1) & 0xFF;
+    } else if (acc == 0xF0) {
+        acc = 0;
+        page = (page + 1) & 0xFF;
+    }
+    rows = acc;
+}
+
 /** Keeps the first reason the game would not build the map as shown. */
 inline void NoteProblem(QString &warning, const QString &text)
 {

@@ -16,18 +16,7 @@ struct ObjectCursor {
     int Page = 0;
     int Rows = 0;
 
-    void Step(int y)
-    {
-        int acc = y * 16 + Rows;
-        if (acc > 0xFF) {
-            acc = (acc + 0x10) & 0xFF;
-            Page = (Page + 1) & 0xFF;
-        } else if (acc == 0xF0) {
-            acc = 0;
-            Page = (Page + 1) & 0xFF;
-        }
-        Rows = acc;
-    }
+    void Step(int y) { StepRows(Page, Rows, y); }
     void SkipPages(int pages)
     {
         Page = (Page + pages) & 0xFF;
