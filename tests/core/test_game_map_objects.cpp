@@ -270,7 +270,7 @@ private Q_SLOTS:
             << QStringLiteral("0:3:5=75 0:3:6=76 0:3:7=77 0:3:8=-- 0:4:5=13 0:4:6=14 0:4:7=14 "
                               "0:4:8=15 0:4:9=--")
             << QString();
-        QTest::newRow("log of size 0 wraps round the next page's row")
+        QTest::newRow("from the code: log of size 0 wraps round the next page's row")
             << 0 << QString() << QStringLiteral("35 D0")
             << QStringLiteral("0:3:4=-- 0:3:5=75 0:3:F=76 1:3:0=76 1:3:5=77 1:3:6=76 2:3:0=--")
             << QString();
@@ -318,7 +318,7 @@ private Q_SLOTS:
         QTest::newRow("door pointer is no object in world 1")
             << 0 << QString() << QStringLiteral("35 0B F3 F3 12 00")
             << QStringLiteral("0:4:2=69 4:1:2=--") << QString();
-        QTest::newRow("object on page 10 draws where nothing shows")
+        QTest::newRow("from the code: object on page 10 draws where nothing shows")
             << 0 << QString() << QStringLiteral("F3 F3 F3 F3 F3 35 0F")
             << QStringLiteral("9:3:5=--") << QStringLiteral("beyond page 9");
         QTest::newRow("from the code: unknown special stops the objects")
