@@ -104,6 +104,9 @@ void BM_BuildGameMapFromBytes(benchmark::State &state)
 {
     const MapTables tables = BenchTables();
     const std::vector<std::uint8_t> bytes = Encoded(BusyArea());
+    const QString warning = BuildGameMap(tables, 0, bytes.data(), bytes.size()).Warning;
+    if (!warning.isEmpty())
+        state.SkipWithError(qPrintable(warning));
     for (auto _ : state) {
         GameMap map = BuildGameMap(tables, 0, bytes.data(), bytes.size());
         benchmark::DoNotOptimize(map.Cells.data());

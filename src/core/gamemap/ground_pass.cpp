@@ -2,6 +2,8 @@
 
 #include "core/common/hex.h"
 
+#include <array>
+
 namespace reshaper {
 
 namespace {
@@ -15,6 +17,20 @@ constexpr int kEndTargetPage = 0x0B;
  * can never be met (a vertical target at row offset $F0): the game would loop for ever.
  */
 constexpr int kStripLimit = 256 * 16;
+
+/**
+ * The cells a strip writes: field i goes to column i of the cursor's row (vertical) or to the
+ * cursor's column, i rows down (horizontal; field 15 is row 0 of the next page). Field 0 writes
+ * nothing.
+ */
+struct StripCells {
+    struct Cell {
+        int Step;
+        std::uint8_t Tile;
+    };
+    std::array<Cell, 16> Cells{};
+    int Count = 0;
+};
 
 class GroundPass {
 public:
@@ -91,6 +107,14 @@ private:
     /** Strips from the ground cursor on, at least one, until it reaches the target. */
     bool Render()
     {
+        // Setting and type hold for the whole run: the strip's 16 cells are worked out once.
+        StripCells strip;
+        for (int i = 0; i < 16; ++i) {
+            const int field = (Bits()[std::size_t(i / 4)] >> (6 - 2 * (i % 4))) & 3;
+            if (field != 0)
+                strip.Cells[std::size_t(strip.Count++)] = {m_vertical ? i : 16 * i,
+                                                           Tile(field + 4 * m_type)};
+        }
         int strips = 0;
         do {
             if (++strips > kStripLimit) {
@@ -99,7 +123,10 @@ private:
             }
             if (m_page > kScratchPage)
                 NoteRunAway();
-            DrawStrip();
+            for (int k = 0; k < strip.Count; ++k) {
+                const auto &cell = strip.Cells[std::size_t(k)];
+                m_memory.WriteGround(m_page, m_pos + cell.Step, cell.Tile);
+            }
             if (m_vertical) {
                 m_pos += 16;
                 if (m_pos == 0xF0) {
@@ -114,17 +141,10 @@ private:
         return true;
     }
 
-    void DrawStrip()
+    const std::array<std::uint8_t, 4> &Bits() const
     {
-        const auto &bits = m_vertical ? m_tables.VerticalGroundBits[std::size_t(m_setting)]
-                                      : m_tables.HorizontalGroundBits[std::size_t(m_setting)];
-        for (int i = 0; i < 16; ++i) {
-            const int field = (bits[std::size_t(i / 4)] >> (6 - 2 * (i % 4))) & 3;
-            if (field == 0)
-                continue;
-            const int offset = m_vertical ? m_pos + i : m_pos + 16 * i;
-            m_memory.WriteGround(m_page, offset, Tile(field + 4 * m_type));
-        }
+        return m_vertical ? m_tables.VerticalGroundBits[std::size_t(m_setting)]
+                          : m_tables.HorizontalGroundBits[std::size_t(m_setting)];
     }
 
     /**
