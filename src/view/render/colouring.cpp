@@ -150,6 +150,13 @@ int RecolourSheets(SheetSet &sheets, const EditorState &state)
     return written;
 }
 
+QString LoadGameLook(SheetSet &sheets, const QByteArray &image, RomVariant variant)
+{
+    sheets.Game = GameLook::Load(image, variant);
+    ++sheets.Generation;
+    return sheets.Game->Reason();
+}
+
 QRgb BackgroundColour(const EditorState &state)
 {
     const int n = state.Rom.LevelPalettes[std::size_t(WorldOfArea(state))]
