@@ -73,6 +73,12 @@ MainMenus BuildMainMenus(QMenuBar *bar, QObject *owner, QUndoGroup &history)
     m.NoGround = Entry(ground, "&No ground");
     m.GroundBehindObjects = Entry(ground, "Ground &behind objects");
     m.GroundAboveObjects = Entry(ground, "Ground &above objects");
+    // The game draws its ground first and the objects over it; its look has no other order.
+    m.NoGround->setStatusTip(QStringLiteral("Hide the ground"));
+    m.GroundBehindObjects->setStatusTip(
+        QStringLiteral("Ground behind objects (the game's own look always shows it so)"));
+    m.GroundAboveObjects->setStatusTip(QStringLiteral(
+        "Ground above objects in the editor artwork; the game's look shows it behind them"));
     QMenu *pages = options->addMenu(QStringLiteral("&Page separator view"));
     m.PageSeparatorsOn = Entry(pages, "&On");
     m.PageSeparatorsOff = Entry(pages, "O&ff");
@@ -83,6 +89,9 @@ MainMenus BuildMainMenus(QMenuBar *bar, QObject *owner, QUndoGroup &history)
     m.PointersFollowDoors = CheckEntry(options, "Pointers &follow doors, entrances, etc.");
     m.ShowPointersAsObjects = CheckEntry(options, "Show door pointers as &normal objects");
     m.ShowLevelNumbers = CheckEntry(options, "Show &level number in Level-Area format");
+    m.EditorArtwork = CheckEntry(options, "&Editor artwork");
+    m.EditorArtwork->setStatusTip(
+        QStringLiteral("Draw areas with the editor's own artwork instead of the game's graphics"));
     options->addSeparator();
     QMenu *ini = options->addMenu(QStringLiteral("&INI file"));
     for (std::size_t i = 0; i < m.SaveSettings.size(); ++i)

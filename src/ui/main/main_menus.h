@@ -42,6 +42,7 @@ struct MainMenus {
     QAction *PointersFollowDoors = nullptr;
     QAction *ShowPointersAsObjects = nullptr;
     QAction *ShowLevelNumbers = nullptr;
+    QAction *EditorArtwork = nullptr;
     /** The "&INI file" items sv(0..7). */
     std::array<QAction *, 8> SaveSettings{};
     /** "&Zoom": 1x, 2x, 3x. */

@@ -97,6 +97,9 @@ void MainWindow::CreateWidgets()
     m_sharingStatus->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
     statusBar()->addWidget(m_areaStatus);
     statusBar()->addWidget(m_sharingStatus, 1);
+    m_lookStatus = new QLabel(this);
+    m_lookStatus->setObjectName(QStringLiteral("LookStatus"));
+    statusBar()->addPermanentWidget(m_lookStatus);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_refreshButton);
@@ -161,6 +164,8 @@ void MainWindow::ConnectOptions()
     command(m_menus.ShowLevelNumbers, [this](ViewOptions &o) {
         o.ShowLevelNumbersInLevelAreaFormat = m_menus.ShowLevelNumbers->isChecked();
     });
+    command(m_menus.EditorArtwork,
+            [this](ViewOptions &o) { o.GameLook = !m_menus.EditorArtwork->isChecked(); });
     for (std::size_t i = 0; i < m_menus.SaveSettings.size(); ++i)
         connect(m_menus.SaveSettings[i], &QAction::triggered, this,
                 [this, i](bool checked) { m_editor.State().View.SaveSettingMarks[i] = checked; });
@@ -374,6 +379,7 @@ void MainWindow::ShowView()
     setWindowTitle(m_editor.View().Caption + QStringLiteral(" - ") + area + QStringLiteral("[*]"));
     m_areaStatus->setText(area);
     m_sharingStatus->setText(SharingNote(CurrentSharing()));
+    m_lookStatus->setText(m_editor.GameLookNote());
     const bool changed = m_editor.HasUnsavedChanges();
     setWindowModified(changed);
     m_changedMark->setVisible(changed);
@@ -422,6 +428,7 @@ void MainWindow::SyncOptionMarks()
     m_menus.PointersFollowDoors->setChecked(s.View.Options.PointersFollowDoors);
     m_menus.ShowPointersAsObjects->setChecked(s.View.Options.ShowPointersAsObjects);
     m_menus.ShowLevelNumbers->setChecked(s.View.Options.ShowLevelNumbersInLevelAreaFormat);
+    m_menus.EditorArtwork->setChecked(!s.View.Options.GameLook);
     for (std::size_t i = 0; i < m_menus.SaveSettings.size(); ++i)
         m_menus.SaveSettings[i]->setChecked(s.View.SaveSettingMarks[i]);
 }
