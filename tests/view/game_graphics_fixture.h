@@ -6,9 +6,11 @@
 
 #include "core/gamemap/game_graphics.h"
 #include "core/gamemap/game_map.h"
+#include "game_tables_fixture.h"
 #include "testimage/test_image.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <array>
 #include <initializer_list>
@@ -126,6 +128,19 @@ public:
     }
 
     QByteArray Bytes() const { return image.Build(); }
+    /** The image with map tables of our own as well: an image the game look can draw. */
+    QByteArray BytesWithMapTables() const
+    {
+        GameTablesFixture map;
+        map.Image = image;
+        return map.Bytes();
+    }
+    bool WriteWithMapTables(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) &&
+               file.write(BytesWithMapTables()) == BytesWithMapTables().size();
+    }
     GraphicsTables Tables() const
     {
         QString why;
@@ -137,14 +152,5 @@ public:
 
     TestImage image;
 };
-
-/** Map tables with world w starting at level 3 w (areas 30 w ..). */
-inline MapTables TestMapTables()
-{
-    MapTables t;
-    for (int w = 0; w < 8; ++w)
-        t.WorldFirstLevel[std::size_t(w)] = std::uint8_t(3 * w);
-    return t;
-}
 
 }  // namespace reshaper::testing

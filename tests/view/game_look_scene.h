@@ -18,7 +18,7 @@ inline QRgb GameScreenColour(int n)
     return qRgb(4 * n, 255 - 3 * n, 128 + n);
 }
 
-/** The first area of world \a world under TestMapTables. */
+/** The first area of world \a world under OwnMapTables. */
 inline int AreaOfWorld(int world)
 {
     return 30 * world;
@@ -42,7 +42,7 @@ inline std::size_t MapIndex(int page, int row, int column)
 class GameScene {
 public:
     explicit GameScene(const GraphicsImage &image)
-        : game(std::make_shared<GameLook>(image.Tables(), TestMapTables()))
+        : game(std::make_shared<GameLook>(image.Tables(), OwnMapTables()))
     {
         sheets.Game = game;
         for (int n = 0; n < 64; ++n)
@@ -82,6 +82,7 @@ public:
         view.Map = map;
         view.MapDocument = std::make_shared<const AreaDocument>(state.Document);
         view.MapWorld = game->WorldOfArea(state.View.AreaIndex);
+        view.MapArea = state.View.AreaIndex;
         view.MapSource = &game->Map();
         view.MapBuilt = true;
         RedrawLevelView(state, view, sheets, tables);

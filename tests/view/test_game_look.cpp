@@ -59,6 +59,7 @@ private Q_SLOTS:
     void tablesThatFailTheirCheck();
     void imagesWithoutTablesAreDrawnWithTheEditorArtwork();
     void editorArtworkOptionIgnoresTheTables();
+    void theEditorDrawsTheMapAndFollowsEdits();
 };
 
 void GameLookTest::metatileCell_data()
@@ -260,7 +261,8 @@ void GameLookTest::badgesLeaveTheirCellReadable()
     const QImage bare = scene.Render(map);
     const int changed = ChangedPixels(marked, bare, cell.x(), cell.y());
     QVERIFY2(changed > 0, "the badge is drawn");
-    QVERIFY2(changed <= 64, qPrintable(QStringLiteral("%1 pixels of the cell covered").arg(changed)));
+    QVERIFY2(changed <= 64,
+             qPrintable(QStringLiteral("%1 pixels of the cell covered").arg(changed)));
 }
 
 void GameLookTest::tablesThatFailTheirCheck_data()
@@ -280,8 +282,7 @@ void GameLookTest::tablesThatFailTheirCheck_data()
         << Pokes{{GraphicsImage::ObjectBank(0xA200) + 16 * 3 + 6, 0x40}} << qint64(0)
         << QStringLiteral("background palette 3 of world 3 holds colours the console doesn't have");
     QTest::newRow("an entry that is never shown may hold anything")
-        << Pokes{{GraphicsImage::ObjectBank(0xA200) + 16 * 3 + 8, 0xFF}} << qint64(0)
-        << QString();
+        << Pokes{{GraphicsImage::ObjectBank(0xA200) + 16 * 3 + 8, 0xFF}} << qint64(0) << QString();
     QTest::newRow("a background unit past the graphics")
         << Pokes{{0x1FE17 + 6, 0x7F}} << qint64(0)
         << QStringLiteral("the background tiles of world 7 lie outside the graphics");
@@ -313,12 +314,15 @@ void GameLookTest::imagesWithoutTablesAreDrawnWithTheEditorArtwork()
 {
     // A test image of the editor's tables only: its graphics pointers are all zero.
     TestImage image;
-    image.SetArea(0, [] {
-        SceneSetup setup;
-        setup.objects = {Obj(0x33, 2, 5)};
-        setup.selectedObject = 1;
-        return MakeState(setup).Document;
-    }(), 4, 4);
+    image.SetArea(
+        0,
+        [] {
+            SceneSetup setup;
+            setup.objects = {Obj(0x33, 2, 5)};
+            setup.selectedObject = 1;
+            return MakeState(setup).Document;
+        }(),
+        4, 4);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("game.nes"));
     QVERIFY(image.Write(path).Ok);
@@ -352,6 +356,57 @@ void GameLookTest::editorArtworkOptionIgnoresTheTables()
     QVERIFY(game != artwork);
     scene.sheets.Game.reset();
     QCOMPARE(scene.Render(map), artwork);
+}
+
+void GameLookTest::theEditorDrawsTheMapAndFollowsEdits()
+{
+    GraphicsImage image;
+    const std::array<TileGrid8, 4> grids = {kStripes, kBands, kCorner, kChecks};
+    for (int tile = 0; tile < 0x80; ++tile)
+        image.BackgroundTile(0, tile, grids[std::size_t(tile % 4)]);
+    for (int id = 0; id < 256; ++id)
+        image.Quad(id, {std::uint8_t(id % 0x80), std::uint8_t((id + 1) % 0x80),
+                        std::uint8_t((id + 6) % 0x80), std::uint8_t((id + 3) % 0x80)});
+    SceneSetup setup;
+    setup.groundSetting = 1;  // rows 12 to 14 of ground in our map tables
+    setup.objects = {Obj(0x33, 2, 5)};
+    setup.selectedObject = 1;
+    QVERIFY(image.image.SetArea(0, MakeState(setup).Document, 8, 4).Ok);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.nes"));
+    QVERIFY(image.WriteWithMapTables(path));
+
+    Editor editor(dir.filePath(QStringLiteral("settings.ini")));
+    QVERIFY(editor.StartUp(path).Ok);
+    QCOMPARE(editor.GameLookNote(), QString());
+    const auto expectMap = [&] {
+        // The map the game builds from the document as it stands, cell by cell in the view.
+        GameMap map;
+        GameMapStart start;
+        start.Area = 0;
+        QVERIFY(BuildGameMap(OwnMapTables(), 0, editor.Document(), map, start).Ok);
+        const QImage sheet =
+            editor.Sheets().Game->Metatiles(0, 0, editor.State().Rom.NesColourTable).Sheet;
+        for (int gy = 0; gy < kScreenRows; ++gy)
+            for (int gx = 0; gx < kScreenColumns; ++gx) {
+                const int id = map.AtCell(gx, gy);
+                if (Cell(editor.View().Image, gx, gy) !=
+                    sheet.copy(16 * (id % 16), 16 * (id / 16), 16, 16))
+                    QFAIL(qPrintable(QStringLiteral("cell (%1, %2)").arg(gx).arg(gy)));
+            }
+    };
+    ViewOptions bare = editor.State().View.Options;
+    bare.ShowOverlays = false;
+    bare.ShowEnemies = false;
+    editor.SetOptions(bare);
+    expectMap();
+    const QImage before = editor.View().Image;
+    QVERIFY(
+        editor.Edit(QStringLiteral("Move"), [](EditorState &s) { s.Document.Objects[1].Y = 8; }));
+    QVERIFY(editor.View().Image != before);
+    expectMap();
+    editor.Undo();
+    QCOMPARE(editor.View().Image, before);
 }
 
 QTEST_MAIN(GameLookTest)

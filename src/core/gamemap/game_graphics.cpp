@@ -34,7 +34,8 @@ public:
     explicit Reader(const QByteArray &image) : m_image(image) {}
     std::uint8_t At(qint64 offset) const { return std::uint8_t(m_image[offset]); }
     int Word(qint64 low, qint64 high, int i) const { return At(low + i) | (At(high + i) << 8); }
-    template <std::size_t N> void Copy(qint64 offset, std::array<std::uint8_t, N> &to) const
+    template <std::size_t N>
+    void Copy(qint64 offset, std::array<std::uint8_t, N> &to) const
     {
         for (std::size_t i = 0; i < N; ++i)
             to[i] = offset + qint64(i) < m_image.size() ? At(offset + qint64(i)) : 0;
@@ -108,9 +109,9 @@ bool ReadUnits(const Reader &r, GraphicsTables &t, QString *reason)
                                                "graphics")
                                     .arg(w + 1));
         if (t.EnemyUnit[std::size_t(w)] >= kChrUnits)
-            return Fail(reason,
-                        QStringLiteral("the enemy tiles of world %1 lie outside the graphics")
-                            .arg(w + 1));
+            return Fail(
+                reason,
+                QStringLiteral("the enemy tiles of world %1 lie outside the graphics").arg(w + 1));
     }
     for (std::uint8_t unit : t.PlayerUnit)
         if (unit >= kChrUnits)

@@ -79,6 +79,7 @@ inline constexpr int kStillAnimatedUnit = 0x18;
  * check: a palette pointer outside its bank, a colour of a shown palette entry above $3F, a CHR
  * unit outside the CHR region, a quad pointer outside the fixed bank.
  */
-std::optional<GraphicsTables> ReadGraphicsTables(const QByteArray &image, QString *reason = nullptr);
+std::optional<GraphicsTables> ReadGraphicsTables(const QByteArray &image,
+                                                 QString *reason = nullptr);
 
 }  // namespace reshaper

@@ -304,8 +304,7 @@ void Editor::SetOptions(const ViewOptions &options)
 
 QString Editor::GameLookNote() const
 {
-    if (!m_started || !m_state.View.Options.GameLook || !m_sheets.Game ||
-        m_sheets.Game->Usable())
+    if (!m_started || !m_state.View.Options.GameLook || !m_sheets.Game || m_sheets.Game->Usable())
         return {};
     return QStringLiteral("Drawn with the editor artwork: %1.").arg(m_sheets.Game->Reason());
 }

@@ -59,8 +59,8 @@ const EnemyPictures &GameLook::Enemies(int world, int set, const NesColourArray 
         pictures = std::make_unique<EnemyPictures>();
         const SpriteColours colours = SpriteColoursOf(*m_graphics, world, set, nes);
         for (int type = 0; type < kSpriteTypes; ++type)
-            pictures->Types[std::size_t(type)] = DrawSprites(
-                *m_graphics, world, ComposeSprites(*m_graphics, type, {}), colours);
+            pictures->Types[std::size_t(type)] =
+                DrawSprites(*m_graphics, world, ComposeSprites(*m_graphics, type, {}), colours);
         std::array<SpritePicture, 3> cases;
         for (std::size_t i = 0; i < cases.size(); ++i) {
             SpritePose pose;

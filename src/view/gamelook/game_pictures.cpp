@@ -14,9 +14,9 @@ constexpr int kSpriteSlotUnit2 = 0x09;
 
 // Sprite attribute and flag bits.
 constexpr int kPaletteBits = 0x03;
-constexpr int kWideBit = 0x04;      // with kTwoBlocksBit: the second block stands beside the first
-constexpr int kNoTurnBit = 0x08;    // never turns toward the player
-constexpr int kSymmetricBit = 0x10; // the right sprite mirrors the left one
+constexpr int kWideBit = 0x04;       // with kTwoBlocksBit: the second block stands beside the first
+constexpr int kNoTurnBit = 0x08;     // never turns toward the player
+constexpr int kSymmetricBit = 0x10;  // the right sprite mirrors the left one
 constexpr int kTwoBlocksBit = 0x40;
 constexpr int kSecondListFlag = 0x10;
 constexpr int kRowsOfThreeFlag = 0x20;
@@ -105,17 +105,13 @@ void ApplyOwnRoutine(const GraphicsTables &t, int type, const SpritePose &pose,
 {
     const std::uint8_t *list2 = List(t, true);
     switch (type) {
-    case kHeart:
-        pieces = {{0xD8, 0, 0, 1, false, false}};
-        break;
+    case kHeart: pieces = {{0xD8, 0, 0, 1, false, false}}; break;
     case kSpinyCrawler:
         // The leading sprite sits a pixel lower and to the right in the first frame.
         pieces[0].X += 1;
         pieces[0].Y += 1;
         break;
-    case kOstrich:
-        AddBlock(pieces, list2, 0x3C, 5, -1, 1, false);
-        break;
+    case kOstrich: AddBlock(pieces, list2, 0x3C, 5, -1, 1, false); break;
     case kBombVulture: {
         QList<SpritePiece> bomb = GenericSprites(t, kWalkingBomb);
         Shift(bomb, 8, 16);
@@ -147,8 +143,7 @@ void ApplyOwnRoutine(const GraphicsTables &t, int type, const SpritePose &pose,
         AddBlock(pieces, list2, 0x7C, 0, -11, 1, false);
         AddBlock(pieces, list2, 0x78, 0, 17, 1, false);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -106,11 +106,14 @@ bool UpdateGameMap(const EditorState &state, LevelView &view, const GameLook &ga
 {
     const int world = game.WorldOfArea(state.View.AreaIndex);
     if (view.MapDocument && *view.MapDocument == state.Document && view.MapWorld == world &&
-        view.MapSource == &game.Map())
+        view.MapArea == state.View.AreaIndex && view.MapSource == &game.Map())
         return view.MapBuilt;
-    view.MapBuilt = bool(BuildGameMap(game.Map(), world, state.Document, view.Map));
+    GameMapStart start;
+    start.Area = state.View.AreaIndex;
+    view.MapBuilt = bool(BuildGameMap(game.Map(), world, state.Document, view.Map, start));
     view.MapDocument = std::make_shared<const AreaDocument>(state.Document);
     view.MapWorld = world;
+    view.MapArea = state.View.AreaIndex;
     view.MapSource = &game.Map();
     return view.MapBuilt;
 }
@@ -141,8 +144,7 @@ void DrawObjectBadges(const EditorState &state, Canvas &canvas, const ViewTables
         const int py = CellPixelY(state, o.Y);
         if (o.IsSpecial)
             DrawBadge(canvas, px, py, o.SpecialKind(), kLineColours.SpecialObjectMark);
-        else if (IsDoorPointer(tables.Properties, doc, i,
-                               state.View.Options.ShowPointersAsObjects))
+        else if (IsDoorPointer(tables.Properties, doc, i, state.View.Options.ShowPointersAsObjects))
             DrawBadge(canvas, px, py, kArrowGlyph, kPointerBadge);
     }
 }
@@ -164,8 +166,7 @@ void DrawGameEnemies(const EditorState &state, Canvas &canvas, const EnemyPictur
         else if (type < kSpriteTypes)
             picture = &pictures.Types[std::size_t(type)];
         if (picture && !picture->Image.isNull())
-            DrawPicture(canvas, px + picture->Offset.x(), py + picture->Offset.y(),
-                        picture->Image);
+            DrawPicture(canvas, px + picture->Offset.x(), py + picture->Offset.y(), picture->Image);
         else
             DrawEnemyMarker(canvas, px, py);
     }

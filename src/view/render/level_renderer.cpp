@@ -155,9 +155,9 @@ Look DrawBase(const EditorState &state, QImage &image, LevelView &view, const Sh
     if (look.Game) {
         look.World = view.MapWorld;
         DrawGameMap(state, view.Map,
-                     look.Game->Metatiles(look.World, LevelColourSet(state.Document),
-                                          state.Rom.NesColourTable),
-                     canvas);
+                    look.Game->Metatiles(look.World, LevelColourSet(state.Document),
+                                         state.Rom.NesColourTable),
+                    canvas);
         if (o.ShowOverlays)
             DrawObjectBadges(state, canvas, tables);
     } else {
@@ -222,9 +222,9 @@ void CopyAreas(QImage &to, const QImage &from, const QList<QRect> &areas)
 
 LevelViewKey KeyOf(const EditorState &state, const SheetSet &sheets)
 {
-    return {state.Document,     state.View.ScrollX,      state.View.ScrollY,
-            state.View.Options, WorldOfArea(state),      BackgroundColour(state),
-            sheets.Generation,  state.View.AreaIndex,    state.Rom.Variant};
+    return {state.Document,     state.View.ScrollX,   state.View.ScrollY,
+            state.View.Options, WorldOfArea(state),   BackgroundColour(state),
+            sheets.Generation,  state.View.AreaIndex, state.Rom.Variant};
 }
 
 }  // namespace

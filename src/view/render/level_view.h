@@ -71,6 +71,7 @@ struct LevelView {
     GameMap Map;
     std::shared_ptr<const AreaDocument> MapDocument;
     int MapWorld = -1;
+    int MapArea = -1;
     const void *MapSource = nullptr;
     bool MapBuilt = false;
     /** Whether the last picture was drawn in the game look, and the base's game look. */
