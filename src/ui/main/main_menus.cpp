@@ -74,11 +74,13 @@ MainMenus BuildMainMenus(QMenuBar *bar, QObject *owner, QUndoGroup &history)
     m.GroundBehindObjects = Entry(ground, "Ground &behind objects");
     m.GroundAboveObjects = Entry(ground, "Ground &above objects");
     // The game draws its ground first and the objects over it; its look has no other order.
-    m.NoGround->setStatusTip(QStringLiteral("Hide the ground"));
+    m.NoGround->setStatusTip(QStringLiteral("Hide the ground cells"));
     m.GroundBehindObjects->setStatusTip(
-        QStringLiteral("Ground behind objects (the game's own look always shows it so)"));
-    m.GroundAboveObjects->setStatusTip(QStringLiteral(
-        "Ground above objects in the editor artwork; the game's look shows it behind them"));
+        QStringLiteral("Editor artwork: the ground behind the objects. Game look: the game's "
+                       "order, ground first and objects over it"));
+    m.GroundAboveObjects->setStatusTip(
+        QStringLiteral("Editor artwork: the ground over the objects. Game look: the game's "
+                       "order, ground first and objects over it"));
     QMenu *pages = options->addMenu(QStringLiteral("&Page separator view"));
     m.PageSeparatorsOn = Entry(pages, "&On");
     m.PageSeparatorsOff = Entry(pages, "O&ff");
