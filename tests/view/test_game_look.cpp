@@ -3,6 +3,7 @@
 #include "game_look_scene.h"
 #include "view/editor/editor.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,9 +58,11 @@ private Q_SLOTS:
     void badgesLeaveTheirCellReadable();
     void tablesThatFailTheirCheck_data();
     void tablesThatFailTheirCheck();
+    void imagesWithoutTablesAreDrawnWithTheEditorArtwork_data();
     void imagesWithoutTablesAreDrawnWithTheEditorArtwork();
     void editorArtworkOptionIgnoresTheTables();
     void theEditorDrawsTheMapAndFollowsEdits();
+    void editorArtworkIsKeptInTheSettings();
 };
 
 void GameLookTest::metatileCell_data()
@@ -310,10 +313,30 @@ void GameLookTest::tablesThatFailTheirCheck()
     QCOMPARE(why, reason);
 }
 
+void GameLookTest::imagesWithoutTablesAreDrawnWithTheEditorArtwork_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("note");
+    // Test images of the editor's tables only: their graphics pointers are all zero.
+    QTest::newRow("cartridge image without graphics tables")
+        << int(RomVariant::NesCartridge) << QStringLiteral("game.nes")
+        << QStringLiteral("Drawn with the editor artwork: graphics tables: the background "
+                          "palettes of world 1 lie outside their bank.");
+    const QString otherKind = QStringLiteral(
+        "Drawn with the editor artwork: the game's graphics are read from cartridge images only.");
+    QTest::newRow("copier image") << int(RomVariant::SnesCopier) << QStringLiteral("game.SFC")
+                                  << otherKind;
+    QTest::newRow("disk image") << int(RomVariant::DiskImage) << QStringLiteral("game.fds")
+                                << otherKind;
+}
+
 void GameLookTest::imagesWithoutTablesAreDrawnWithTheEditorArtwork()
 {
-    // A test image of the editor's tables only: its graphics pointers are all zero.
-    TestImage image;
+    QFETCH(int, variant);
+    QFETCH(QString, name);
+    QFETCH(QString, note);
+    TestImage image{RomVariant(variant)};
     image.SetArea(
         0,
         [] {
@@ -324,15 +347,13 @@ void GameLookTest::imagesWithoutTablesAreDrawnWithTheEditorArtwork()
         }(),
         4, 4);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("game.nes"));
+    const QString path = dir.filePath(name);
     QVERIFY(image.Write(path).Ok);
 
     Editor editor(dir.filePath(QStringLiteral("settings.ini")));
     QVERIFY(editor.StartUp(path).Ok);
     QVERIFY(editor.State().View.Options.GameLook);
-    QCOMPARE(editor.GameLookNote(),
-             QStringLiteral("Drawn with the editor artwork: graphics tables: the background "
-                            "palettes of world 1 lie outside their bank."));
+    QCOMPARE(editor.GameLookNote(), note);
     const QImage shown = editor.View().Image;
     ViewOptions options = editor.State().View.Options;
     options.GameLook = false;
@@ -407,6 +428,32 @@ void GameLookTest::theEditorDrawsTheMapAndFollowsEdits()
     expectMap();
     editor.Undo();
     QCOMPARE(editor.View().Image, before);
+}
+
+void GameLookTest::editorArtworkIsKeptInTheSettings()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.nes"));
+    QVERIFY(TestImage().Write(path).Ok);
+    const QString settings = dir.filePath(QStringLiteral("settings.ini"));
+    {
+        Editor editor(settings);
+        QVERIFY(editor.StartUp(path).Ok);
+        QVERIFY(editor.State().View.Options.GameLook);  // the game look unless told otherwise
+        ViewOptions options = editor.State().View.Options;
+        options.GameLook = false;
+        editor.SetOptions(options);
+        QVERIFY(editor.ShutDown().Ok);
+    }
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(QStringLiteral("EditorArtwork=-1")), qPrintable(text));
+    QVERIFY(text.indexOf(QStringLiteral("[Options]")) <
+            text.indexOf(QStringLiteral("EditorArtwork")));
+    Editor again(settings);
+    QVERIFY(again.StartUp(path).Ok);
+    QVERIFY(!again.State().View.Options.GameLook);
 }
 
 QTEST_MAIN(GameLookTest)

@@ -14,7 +14,7 @@ std::shared_ptr<GameLook> GameLook::Load(const QByteArray &image, RomVariant var
 {
     if (variant != RomVariant::NesCartridge)
         return std::make_shared<GameLook>(
-            QStringLiteral("copier and disk images are drawn with the editor artwork"));
+            QStringLiteral("the game's graphics are read from cartridge images only"));
     QString why;
     std::optional<GraphicsTables> graphics = ReadGraphicsTables(image, &why);
     if (!graphics)
