@@ -17,6 +17,15 @@
 
 namespace reshaper::testing {
 
+/** \a window's menu entry called \a id; a name that is not there ends the test run. */
+inline QAction *WindowEntry(const MainWindow &window, const char *id)
+{
+    QAction *action = window.Action(QLatin1String(id));
+    if (!action)
+        qFatal("The window has no menu entry called %s", id);
+    return action;
+}
+
 struct WindowFixture : ImageOnDisk {
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> window;
@@ -33,6 +42,8 @@ struct WindowFixture : ImageOnDisk {
     bool Start() { return Start({romPath}); }
 
     EditorState &State() { return window->GetEditor().State(); }
+    /** The window's menu entry called \a id; a name that is not there ends the test run. */
+    QAction *Entry(const char *id) const { return WindowEntry(*window, id); }
 };
 
 /** A mouse event with the given buttons held, delivered to \a widget. */

@@ -2,6 +2,7 @@
 
 // The window's boxes answered by the test.
 
+#include "ui/common/about_box.h"
 #include "ui/common/user_prompts.h"
 
 #include <QDialog>
@@ -25,6 +26,8 @@ public:
     QStringList MessageTexts;
     QList<MessageKind> MessageKinds;
     int AboutBoxes = 0;
+    /** The keys the last About box listed. */
+    QList<KeyHelp> AboutBoxKeys;
     /** Answers of the input boxes, in order; an empty text cancels. Their prompts are recorded. */
     QStringList TextAnswers;
     QStringList TextPrompts;
@@ -60,7 +63,11 @@ public:
         ++SaveQuestions;
         return SaveAnswers.isEmpty() ? SaveChangesAnswer::Cancel : SaveAnswers.takeFirst();
     }
-    void ShowAboutBox(QWidget *) override { ++AboutBoxes; }
+    void ShowAboutBox(QWidget *, const QList<KeyHelp> &keys) override
+    {
+        ++AboutBoxes;
+        AboutBoxKeys = keys;
+    }
     QString AskText(QWidget *, const QString &prompt, const QString &,
                     const QString &defaultText) override
     {

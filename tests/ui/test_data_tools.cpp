@@ -30,7 +30,6 @@ struct DataToolsWindow : WindowFixture {
     DataToolsWindow() : WindowFixture(SharedDataImage()) {}
 
     Editor &GetEditor() { return window->GetEditor(); }
-    const MainMenus &Menus() { return window->Menus(); }
     /** Leaves the area with a change that is not saved. */
     void ChangeTheArea()
     {
@@ -46,9 +45,10 @@ struct DataToolsWindow : WindowFixture {
     }
 };
 
-QList<QAction *> CartridgeEntries(const MainMenus &m)
+QList<QAction *> CartridgeEntries(const WindowFixture &f)
 {
-    return {m.DumpLevelData, m.InsertLevelData, m.MoveLevelData, m.MoveEnemyData, m.TotalFreeSpace};
+    return {f.Entry("dump-level-data"), f.Entry("insert-level-data"), f.Entry("move-level-data"),
+            f.Entry("move-enemy-data"), f.Entry("total-free-space")};
 }
 
 QStringList LabelTexts(const QDialog &dialog)
@@ -84,26 +84,25 @@ void TestDataTools::entriesFollowTheKindOfImage()
     const QString copier = f.dir.filePath(QStringLiteral("copier.smc"));
     QVERIFY(TestImage(RomVariant::SnesCopier).Write(copier));
     QVERIFY(f.Start({copier}));
-    const MainMenus &m = f.Menus();
-    for (QAction *action : CartridgeEntries(m)) {
+    for (QAction *action : CartridgeEntries(f)) {
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
         QCOMPARE(action->statusTip(), CartridgeOnlyReason());
     }
-    QVERIFY(m.FreeSpaceForLevel->isEnabled());
+    QVERIFY(f.Entry("free-space-for-level")->isEnabled());
 
     f.prompts.RomPathAnswers = {f.romPath};
     f.window->Reload();
-    for (QAction *action : CartridgeEntries(m)) {
+    for (QAction *action : CartridgeEntries(f)) {
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
         QCOMPARE(action->statusTip(), QString());
     }
-    QVERIFY(m.FreeSpaceForLevel->isEnabled());
-    QCOMPARE(m.MoveLevelData->shortcut(), QKeySequence(Qt::Key_F5));
-    QCOMPARE(m.MoveEnemyData->shortcut(), QKeySequence(Qt::Key_F6));
-    QCOMPARE(m.FreeSpaceForLevel->shortcut(), QKeySequence(Qt::Key_F7));
-    QCOMPARE(m.TotalFreeSpace->shortcut(), QKeySequence(Qt::Key_F8));
-    QCOMPARE(m.DumpLevelData->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-    QCOMPARE(m.InsertLevelData->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+    QVERIFY(f.Entry("free-space-for-level")->isEnabled());
+    QCOMPARE(f.Entry("move-level-data")->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(f.Entry("move-enemy-data")->shortcut(), QKeySequence(Qt::Key_F6));
+    QCOMPARE(f.Entry("free-space-for-level")->shortcut(), QKeySequence(Qt::Key_F7));
+    QCOMPARE(f.Entry("total-free-space")->shortcut(), QKeySequence(Qt::Key_F8));
+    QCOMPARE(f.Entry("dump-level-data")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QCOMPARE(f.Entry("insert-level-data")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
 }
 
 void TestDataTools::dumpWritesTheNamedFile()
@@ -113,7 +112,7 @@ void TestDataTools::dumpWritesTheNamedFile()
     f.ChangeTheArea();  // the dump copies the file; the change stays unsaved
     const QString dump = f.dir.filePath(QStringLiteral("levels.vxl"));
     f.prompts.TextAnswers = {dump};
-    f.Menus().DumpLevelData->trigger();
+    f.Entry("dump-level-data")->trigger();
 
     QCOMPARE(f.prompts.TextPrompts, QStringList{QStringLiteral("Dump level data in which file?")});
     QCOMPARE(f.prompts.TextDefaults, QStringList{f.dir.filePath(QStringLiteral("test.vxl"))});
@@ -133,12 +132,12 @@ void TestDataTools::dumpRefusesTheRomAndCancelWritesNothing()
     QVERIFY(f.Start());
     const QByteArray original = f.RomBytes();
     f.prompts.TextAnswers = {f.romPath, QString()};
-    f.Menus().DumpLevelData->trigger();
+    f.Entry("dump-level-data")->trigger();
     QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Error dumping!")});
     QCOMPARE(f.prompts.MessageTexts,
              QStringList{QStringLiteral("Dump file can't be the same as ROM file!")});
     QCOMPARE(f.prompts.MessageKinds, QList<MessageKind>{MessageKind::Warning});
-    f.Menus().DumpLevelData->trigger();  // cancelled
+    f.Entry("dump-level-data")->trigger();  // cancelled
     QCOMPARE(f.prompts.MessageCaptions.size(), 1);
     QCOMPARE(f.RomBytes(), original);
     QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral("*.vxl")}), QStringList());
@@ -157,13 +156,13 @@ void TestDataTools::insertAsksBeforeDroppingChanges()
 
     f.prompts.TextAnswers = {dump, dump};
     f.prompts.SaveAnswers = {SaveChangesAnswer::Cancel, SaveChangesAnswer::Discard};
-    f.Menus().InsertLevelData->trigger();
+    f.Entry("insert-level-data")->trigger();
     QCOMPARE(f.prompts.TextPrompts.value(0), QStringLiteral("Get level data from which file?"));
     QCOMPARE(f.prompts.SaveQuestions, 1);
     QCOMPARE(f.RomBytes(), original);
     QVERIFY(f.GetEditor().HasUnsavedChanges());
 
-    f.Menus().InsertLevelData->trigger();
+    f.Entry("insert-level-data")->trigger();
     QCOMPARE(f.prompts.SaveQuestions, 2);
     QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Dump level data")});
     QCOMPARE(f.prompts.MessageTexts, QStringList{QStringLiteral("Level data insertion done.")});
@@ -187,7 +186,7 @@ void TestDataTools::failedInsertKeepsTheArea()
     const QByteArray original = f.RomBytes();
     f.ChangeTheArea();
     f.prompts.TextAnswers = {dump};
-    f.Menus().InsertLevelData->trigger();
+    f.Entry("insert-level-data")->trigger();
     QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Error!")});
     QCOMPARE(f.prompts.MessageTexts,
              QStringList{QStringLiteral("Dump file (%1) is only 300 bytes long; a dump holds "
@@ -220,7 +219,7 @@ void TestDataTools::moveRefusesThenMoves()
         dialog.OkButton()->click();
         return dialog.result();
     };
-    f.Menus().MoveLevelData->trigger();
+    f.Entry("move-level-data")->trigger();
 
     QCOMPARE(f.prompts.DialogTitles, QStringList{QStringLiteral("Move level data")});
     QCOMPARE(f.prompts.SaveQuestions, 1);
@@ -259,7 +258,7 @@ void TestDataTools::moveTakesTheSizeFromTheFile()
         labels = LabelTexts(dialog);
         return int(QDialog::Rejected);
     };
-    f.Menus().MoveLevelData->trigger();
+    f.Entry("move-level-data")->trigger();
     QVERIFY(labels.contains(QStringLiteral("Level data size (bytes) :")));
     QVERIFY(labels.contains(QStringLiteral("8")));  // header and two objects
     QVERIFY(labels.contains(QStringLiteral("Current level location :")));
@@ -284,7 +283,7 @@ void TestDataTools::findFreeSpaceFillsTheOffset()
         dialog.OkButton()->click();
         return dialog.result();
     };
-    f.Menus().MoveEnemyData->trigger();
+    f.Entry("move-enemy-data")->trigger();
     QCOMPARE(f.prompts.DialogTitles, QStringList{QStringLiteral("Move enemy data")});
     QCOMPARE(options,
              (QStringList{QStringLiteral("Change pointers only"),
@@ -311,7 +310,7 @@ void TestDataTools::sharedDataIsKeptAndNamed()
         dialog.OkButton()->click();
         return dialog.result();
     };
-    f.Menus().MoveLevelData->trigger();
+    f.Entry("move-level-data")->trigger();
     QCOMPARE(shared, QStringLiteral("This level data is also read by areas 6, 7, 8 and 9."));
     QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Move level data")});
     QCOMPARE(f.prompts.MessageTexts,
@@ -332,7 +331,7 @@ void TestDataTools::cancelledMoveWritesNothing()
     f.ChangeTheArea();
     // Cancel at the question: no dialog; Cancel in the dialog: nothing written, edits kept.
     f.prompts.SaveAnswers = {SaveChangesAnswer::Cancel};
-    f.Menus().MoveEnemyData->trigger();
+    f.Entry("move-enemy-data")->trigger();
     QCOMPARE(f.prompts.DialogTitles.size(), 0);
     f.GetEditor().Undo();
     f.prompts.DialogHandlers << [](QDialog &d) {
@@ -341,7 +340,7 @@ void TestDataTools::cancelledMoveWritesNothing()
         dialog.CancelButton()->click();
         return dialog.result();
     };
-    f.Menus().MoveEnemyData->trigger();
+    f.Entry("move-enemy-data")->trigger();
     QCOMPARE(f.prompts.DialogTitles.size(), 1);
     QCOMPARE(f.RomBytes(), original);
     QCOMPARE(f.GetEditor().UndoStack().count(), 1);
@@ -351,7 +350,7 @@ void TestDataTools::levelFreeSpaceTellsTheCounts()
 {
     DataToolsWindow f;
     QVERIFY(f.Start());
-    f.Menus().FreeSpaceForLevel->trigger();
+    f.Entry("free-space-for-level")->trigger();
     QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Free space for this level")});
     QCOMPARE(f.prompts.MessageTexts,
              QStringList{QStringLiteral("Objects: 3 bytes\nEnemy: 2 bytes")});
@@ -379,7 +378,7 @@ void TestDataTools::totalFreeSpaceShowsBarLineAndMap()
         dialog.OkButton()->click();
         return dialog.result();
     };
-    f.Menus().TotalFreeSpace->trigger();
+    f.Entry("total-free-space")->trigger();
     QCOMPARE(f.prompts.DialogTitles, QStringList{QStringLiteral("Total free space")});
     QCOMPARE(result, FreeSpaceResultLine(count));
     QCOMPARE(bar.size(), QSize(301, 33));

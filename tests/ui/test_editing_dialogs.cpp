@@ -91,14 +91,13 @@ void TestEditingDialogs::entriesAreClaimed()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    const MainMenus &m = f.window->Menus();
-    for (QAction *action : {m.SelectArea, m.LevelInfo, m.EditHeader, m.DeleteObject, m.DeleteAll,
-                            m.AddObject, m.AddEnemy}) {
+    for (QAction *action : {f.Entry("select-area"), f.Entry("level-info"), f.Entry("edit-header"),
+                            f.Entry("delete-object"), f.Entry("delete-all"), f.Entry("add-object"),
+                            f.Entry("add-enemy")}) {
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-        QVERIFY(!m.Pending.contains(action));
     }
-    QCOMPARE(m.AddObject->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    QCOMPARE(m.AddEnemy->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    QCOMPARE(f.Entry("add-object")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    QCOMPARE(f.Entry("add-enemy")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
 }
 
 void TestEditingDialogs::addObjectsStaysOpenAndCharges()
@@ -128,7 +127,7 @@ void TestEditingDialogs::addObjectsStaysOpenAndCharges()
         d.DoneButton()->click();
         return d.result();
     });
-    f.window->Menus().AddObject->trigger();
+    f.Entry("add-object")->trigger();
 
     QCOMPARE(f.prompts.DialogTitles, QStringList{QStringLiteral("Add objects")});
     QCOMPARE(labels,
@@ -161,7 +160,7 @@ void TestEditingDialogs::addEnemyAndItsRefusal()
 {
     WindowFixture f;  // area 0 has 4 free enemy bytes
     QVERIFY(f.Start());
-    QAction *add = f.window->Menus().AddEnemy;
+    QAction *add = f.Entry("add-enemy");
     add->trigger();
     add->trigger();
     QCOMPARE(f.State().Document.EnemyCount(), 4);
@@ -184,18 +183,18 @@ void TestEditingDialogs::deletesAreStepsOfTheirOwn()
     Editor &editor = f.window->GetEditor();
     const AreaDocument loaded = f.State().Document;
     f.State().View.SelectedObject = 2;
-    f.window->Menus().DeleteObject->trigger();
+    f.Entry("delete-object")->trigger();
     QCOMPARE(f.State().Document.ObjectCount(), 2);
     f.State().View.EditTarget = 1;
-    f.window->Menus().DeleteObject->trigger();
+    f.Entry("delete-object")->trigger();
     QCOMPARE(f.State().Document.EnemyCount(), 1);
-    f.window->Menus().DeleteAll->trigger();
+    f.Entry("delete-all")->trigger();
     QCOMPARE(f.State().Document.ObjectCount(), 0);
     QCOMPARE(f.State().Document.EnemyCount(), 0);
     QCOMPARE(f.State().View.SelectedObject, 0);
     QCOMPARE(f.State().Document.FreeLevelBytes, loaded.FreeLevelBytes + 6);
     // Nothing left: a further delete is no step.
-    f.window->Menus().DeleteObject->trigger();
+    f.Entry("delete-object")->trigger();
     QCOMPARE(StepNames(editor.UndoStack()),
              (QStringList{QStringLiteral("Delete object 2"), QStringLiteral("Delete enemy 1"),
                           QStringLiteral("Delete all objects and enemies")}));
@@ -234,7 +233,7 @@ void TestEditingDialogs::headerDialogOkAndCancel()
         captions << d.PageCountLabel()->text();
         return int(ok ? QDialog::Accepted : QDialog::Rejected);
     });
-    f.window->Menus().EditHeader->trigger();
+    f.Entry("edit-header")->trigger();
     QCOMPARE(captions, (QStringList{QStringLiteral("16 pages"), QStringLiteral("3 pages")}));
     QCOMPARE(flippedCell, PanelColours::SetBit);
     const HeaderBitArray &bits = f.State().Document.HeaderBits;
@@ -264,7 +263,7 @@ void TestEditingDialogs::headerDirectionChangeTakesEffectAtOnce()
         d.ScrollingList()->setCurrentRow(0);  // "Vertical"
         return int(QDialog::Accepted);
     });
-    f.window->Menus().EditHeader->trigger();
+    f.Entry("edit-header")->trigger();
     QCOMPARE(f.State().Document.IsVertical, 1);
     QCOMPARE(f.window->HeaderPanel()->Cell(0)->Colour(), PanelColours::ClearBit);
     QCOMPARE(f.window->HeaderPanel()->FieldValue(0), QStringLiteral("vertical"));
@@ -288,7 +287,7 @@ void TestEditingDialogs::selectAreaOpensOnTheCurrentArea()
         return int(QDialog::Accepted);
     });
     f.State().View.ScrollX = 20;
-    f.window->Menus().SelectArea->trigger();
+    f.Entry("select-area")->trigger();
     QCOMPARE(worldRow, 1);
     QCOMPARE(areaRow, 5);
     QCOMPARE(lastWorld, QStringLiteral("World 7"));
@@ -313,7 +312,7 @@ void TestEditingDialogs::selectAreaLoadsTheChosenArea()
         d.OkButton()->click();
         return d.result();
     });
-    f.window->Menus().SelectArea->trigger();
+    f.Entry("select-area")->trigger();
     QCOMPARE(shown, (QStringList{QStringLiteral("30"), AreaName(30), AreaName(59),
                                  QStringLiteral("30"), AreaName(180)}));
     QCOMPARE(f.State().View.AreaIndex, 181);
@@ -354,7 +353,7 @@ void TestEditingDialogs::selectAreaCancel()
         d.CancelButton()->click();
         return d.result();
     });
-    f.window->Menus().SelectArea->trigger();
+    f.Entry("select-area")->trigger();
     QCOMPARE(f.State().View.AreaIndex, 0);
     QCOMPARE(f.prompts.SaveQuestions, changed ? 1 : 0);
     QCOMPARE(f.State().View.ScrollX, scrollX);
@@ -387,7 +386,7 @@ void TestEditingDialogs::levelInformation()
         return int(QDialog::Accepted);
     });
     f.prompts.DialogHandlers << read;
-    f.window->Menus().LevelInfo->trigger();
+    f.Entry("level-info")->trigger();
     QCOMPARE(shown[QString()], QStringLiteral("1-1, beginning"));
     QCOMPARE(shown[QStringLiteral("Area number :")], QStringLiteral("00"));
     QCOMPARE(shown[QStringLiteral("Object data :")], QStringLiteral("101C9"));
@@ -399,7 +398,7 @@ void TestEditingDialogs::levelInformation()
 
     f.window->ChangeArea(2);
     f.prompts.DialogHandlers << read;
-    f.window->Menus().LevelInfo->trigger();
+    f.Entry("level-info")->trigger();
     QCOMPARE(shown[QStringLiteral("Area number :")], QStringLiteral("02"));
     QCOMPARE(shown[QStringLiteral("Object data with :")], QStringLiteral("03, 04"));
     QCOMPARE(shown[QStringLiteral("Enemy data with :")], QStringLiteral("03"));

@@ -30,19 +30,18 @@ namespace {
 using Handler = std::function<int(QDialog &)>;
 
 /** The entries of the "O&ther" menu by their own names. */
-QAction *Entry(const MainWindow &window, const QString &name)
+QAction *OtherEntry(const MainWindow &window, const QString &name)
 {
-    const MainMenus &m = window.Menus();
     const QHash<QString, QAction *> entries = {
-        {QStringLiteral("worlds"), m.LevelsPerWorld},
-        {QStringLiteral("palettes"), m.ColourPalettes},
-        {QStringLiteral("characters"), m.CharacterProperties},
-        {QStringLiteral("weapons"), m.EnemyWeapons},
-        {QStringLiteral("boss health"), m.BossHealth},
-        {QStringLiteral("various enemies"), m.VariousEnemyProperties},
-        {QStringLiteral("power-ups"), m.PowerUps},
-        {QStringLiteral("lives"), m.Lives},
-        {QStringLiteral("title card"), m.TitleCardTime},
+        {QStringLiteral("worlds"), WindowEntry(window, "levels-per-world")},
+        {QStringLiteral("palettes"), WindowEntry(window, "colour-palettes")},
+        {QStringLiteral("characters"), WindowEntry(window, "character-properties")},
+        {QStringLiteral("weapons"), WindowEntry(window, "enemy-weapons")},
+        {QStringLiteral("boss health"), WindowEntry(window, "boss-health")},
+        {QStringLiteral("various enemies"), WindowEntry(window, "various-enemy-properties")},
+        {QStringLiteral("power-ups"), WindowEntry(window, "power-ups")},
+        {QStringLiteral("lives"), WindowEntry(window, "lives")},
+        {QStringLiteral("title card"), WindowEntry(window, "title-card-time")},
     };
     return entries.value(name);
 }
@@ -74,7 +73,7 @@ struct Fixture : WindowFixture {
     void Run(const QString &entry, QList<Handler> handlers)
     {
         prompts.DialogHandlers = std::move(handlers);
-        QAction *action = Entry(*window, entry);
+        QAction *action = OtherEntry(*window, entry);
         QVERIFY(action && action->isEnabled());
         action->trigger();
     }
@@ -122,8 +121,7 @@ void TestGameDataCommands::entriesFollowTheKindOfImage()
     QVERIFY(f.Start({path}));
     const bool cartridge = variant == RomVariant::NesCartridge;
     for (const QString &name : kEntries) {
-        QAction *action = Entry(*f.window, name);
-        QVERIFY(!f.window->Menus().Pending.contains(action));
+        QAction *action = OtherEntry(*f.window, name);
         // The character table and the world starts lie at known offsets in every kind of image.
         const bool everywhere =
             name == QLatin1String("worlds") || name == QLatin1String("characters");
@@ -132,7 +130,7 @@ void TestGameDataCommands::entriesFollowTheKindOfImage()
     }
     // The entries that are on work on this kind of image.
     f.prompts.DialogHandlers = {[](QDialog &) { return int(QDialog::Accepted); }};
-    f.window->Menus().CharacterProperties->trigger();
+    f.Entry("character-properties")->trigger();
     QCOMPARE(f.prompts.DialogTitles, QStringList{QStringLiteral("Edit character properties")});
     QVERIFY(f.prompts.MessageCaptions.isEmpty());
 }

@@ -13,6 +13,16 @@
 using namespace reshaper;
 using namespace reshaper::testing;
 
+namespace {
+
+/** The "&INI file" entry that keeps setting \a i. */
+QAction *SaveSettingEntry(const WindowFixture &f, int i)
+{
+    return WindowEntry(*f.window, qPrintable(QStringLiteral("save-setting-%1").arg(i)));
+}
+
+}  // namespace
+
 Q_DECLARE_METATYPE(reshaper::SaveChangesAnswer)
 
 class TestMainWindow : public QObject {
@@ -139,12 +149,11 @@ void TestMainWindow::startUpReadsTheSettings()
     QVERIFY(f.Start());
     QCOMPARE(f.State().View.AreaIndex, 1);
     QCOMPARE(f.State().View.Options.GroundView, 0);
-    const MainMenus &m = f.window->Menus();
-    QVERIFY(!m.PointersFollowDoors->isChecked());
-    QVERIFY(m.ShowPointersAsObjects->isChecked());
-    QVERIFY(!m.ShowLevelNumbers->isChecked());
+    QVERIFY(!f.Entry("pointers-follow-doors")->isChecked());
+    QVERIFY(f.Entry("show-pointers-as-objects")->isChecked());
+    QVERIFY(!f.Entry("show-level-numbers")->isChecked());
     for (int i = 0; i < 8; ++i)
-        QCOMPARE(m.SaveSettings[i]->isChecked(), i != 4);
+        QCOMPARE(SaveSettingEntry(f, i)->isChecked(), i != 4);
     QCOMPARE(f.window->Status()->Texts().ObjectType, QStringLiteral("Object type: 02"));
 }
 
@@ -157,8 +166,8 @@ void TestMainWindow::emptySettingsGiveTheDefaults()
     QCOMPARE(s.View.Options.GroundView, 1);
     QVERIFY(s.View.Options.PointersFollowDoors);
     QCOMPARE(s.View.EditTarget, 0);
-    for (QAction *item : f.window->Menus().SaveSettings)
-        QVERIFY(item->isChecked());
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(SaveSettingEntry(f, i)->isChecked());
     QVERIFY(!f.window->ChangedMark()->isVisibleTo(f.window.get()));
 }
 
@@ -178,7 +187,7 @@ void TestMainWindow::reloadRestoresStoredOptionsAndArea()
     QCOMPARE(f.State().View.AreaIndex, 0);
     QCOMPARE(f.State().View.Options.PageView, 0);
     QVERIFY(f.State().View.Options.PointersFollowDoors);
-    QVERIFY(f.window->Menus().PointersFollowDoors->isChecked());
+    QVERIFY(f.Entry("pointers-follow-doors")->isChecked());
 }
 
 void TestMainWindow::reloadWithAWrongPathKeepsTheImage()
@@ -186,7 +195,7 @@ void TestMainWindow::reloadWithAWrongPathKeepsTheImage()
     WindowFixture f;
     QVERIFY(f.Start());
     f.prompts.RomPathAnswers = {f.dir.filePath(QStringLiteral("typo.nes")), QString()};
-    f.window->Menus().Reload->trigger();
+    f.Entry("reload")->trigger();
     QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Can't open ROM image!")});
     QCOMPARE(f.State().Rom.RomPath, f.romPath);
     QCOMPARE(f.State().Document.ObjectCount(), 3);
@@ -196,8 +205,8 @@ void TestMainWindow::undoAndRedoFromTheEditMenu()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    QAction *undo = f.window->Menus().Undo;
-    QAction *redo = f.window->Menus().Redo;
+    QAction *undo = f.Entry("undo");
+    QAction *redo = f.Entry("redo");
     QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     QCOMPARE(redo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     QVERIFY(!undo->isEnabled());
@@ -216,7 +225,7 @@ void TestMainWindow::undoAndRedoFromTheEditMenu()
     QVERIFY(f.window->ChangedMark()->isVisibleTo(f.window.get()));
 
     // Saved, then undone: the area differs from the file again and leaving it asks.
-    f.window->Menus().Save->trigger();
+    f.Entry("save")->trigger();
     QVERIFY(!f.window->isWindowModified());
     undo->trigger();
     QVERIFY(f.window->isWindowModified());
@@ -235,7 +244,7 @@ void TestMainWindow::saveWritesAndClearsTheChangedMark()
     QVERIFY(f.window->GetEditor().HasUnsavedChanges());
     QVERIFY(f.window->ChangedMark()->isVisibleTo(f.window.get()));
     QVERIFY(f.window->isWindowModified());
-    f.window->Menus().Save->trigger();
+    f.Entry("save")->trigger();
     QVERIFY(f.prompts.MessageCaptions.isEmpty());
     QVERIFY(f.RomBytes() != before);
     QVERIFY(!f.window->GetEditor().HasUnsavedChanges());
@@ -337,10 +346,10 @@ void TestMainWindow::quitWritesTheMarkedSettings()
     QVERIFY(f.Start());
     QCOMPARE(f.State().View.AreaIndex, 7);
     QVERIFY(f.window->GetEditor().GoToArea(1).Ok);
-    f.window->Menus().NoGround->trigger();
+    f.Entry("no-ground")->trigger();
     if (unchecked >= 0)
-        f.window->Menus().SaveSettings[std::size_t(unchecked)]->trigger();
-    f.window->Menus().Quit->trigger();
+        SaveSettingEntry(f, unchecked)->trigger();
+    f.Entry("quit")->trigger();
     settings.Load();
     QCOMPARE(LeadingNumber(settings.ReadSetting(options, QStringLiteral("StartArea"))), startArea);
     QCOMPARE(LeadingNumber(settings.ReadSetting(options, QStringLiteral("GroundView"))),

@@ -93,7 +93,7 @@ void TestMainWindowInput::f1OpensTheAboutBoxOnce()
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QTest::keyClick(f.window.get(), Qt::Key_F1);
     QCOMPARE(f.prompts.AboutBoxes, 1);
-    f.window->Menus().About->trigger();
+    f.Entry("about")->trigger();
     QCOMPARE(f.prompts.AboutBoxes, 2);
 }
 
@@ -143,7 +143,7 @@ void TestMainWindowInput::zoomKeepsPictureCoordinates()
     WindowFixture f;
     QVERIFY(f.Start());
     LevelViewWidget *view = f.window->ViewWidget();
-    f.window->Menus().Zoom[2]->trigger();
+    f.Entry("zoom-3")->trigger();
     QCOMPARE(view->size(), QSize(816, 816));
     SendMouse(view, QEvent::MouseButtonPress, TilePixel(12, 10, 3), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(f.State().View.EditTarget, 1);
@@ -153,7 +153,7 @@ void TestMainWindowInput::zoomKeepsPictureCoordinates()
                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view, &down);
     QCOMPARE(view->Zoom(), 2);
-    QVERIFY(f.window->Menus().Zoom[1]->isChecked());
+    QVERIFY(f.Entry("zoom-2")->isChecked());
     QWheelEvent plain(QPointF(10, 10), view->mapToGlobal(QPointF(10, 10)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view, &plain);
@@ -244,22 +244,22 @@ void TestMainWindowInput::optionsMenu()
     QFETCH(ViewOptions, expected);
     WindowFixture f;
     QVERIFY(f.Start());
-    const MainMenus &m = f.window->Menus();
     const QHash<QString, QAction *> actions = {
-        {QStringLiteral("NoGround"), m.NoGround},
-        {QStringLiteral("GroundBehindObjects"), m.GroundBehindObjects},
-        {QStringLiteral("PageSeparatorsOn"), m.PageSeparatorsOn},
-        {QStringLiteral("ObjectMarksOn"), m.ObjectMarksOn},
-        {QStringLiteral("PointersFollowDoors"), m.PointersFollowDoors},
-        {QStringLiteral("ShowPointersAsObjects"), m.ShowPointersAsObjects},
-        {QStringLiteral("ShowLevelNumbers"), m.ShowLevelNumbers},
+        {QStringLiteral("NoGround"), f.Entry("no-ground")},
+        {QStringLiteral("GroundBehindObjects"), f.Entry("ground-behind-objects")},
+        {QStringLiteral("PageSeparatorsOn"), f.Entry("page-separators-on")},
+        {QStringLiteral("ObjectMarksOn"), f.Entry("object-marks-on")},
+        {QStringLiteral("PointersFollowDoors"), f.Entry("pointers-follow-doors")},
+        {QStringLiteral("ShowPointersAsObjects"), f.Entry("show-pointers-as-objects")},
+        {QStringLiteral("ShowLevelNumbers"), f.Entry("show-level-numbers")},
     };
     const QImage before = f.window->GetEditor().View().Image.copy();
     actions.value(entry)->trigger();
     QCOMPARE(f.State().View.Options, expected);
-    QCOMPARE(m.PointersFollowDoors->isChecked(), expected.PointersFollowDoors);
-    QCOMPARE(m.ShowPointersAsObjects->isChecked(), expected.ShowPointersAsObjects);
-    QCOMPARE(m.ShowLevelNumbers->isChecked(), expected.ShowLevelNumbersInLevelAreaFormat);
+    QCOMPARE(f.Entry("pointers-follow-doors")->isChecked(), expected.PointersFollowDoors);
+    QCOMPARE(f.Entry("show-pointers-as-objects")->isChecked(), expected.ShowPointersAsObjects);
+    QCOMPARE(f.Entry("show-level-numbers")->isChecked(),
+             expected.ShowLevelNumbersInLevelAreaFormat);
     if (expected.PageView)  // shown at once, not only at the next mouse movement
         QVERIFY(f.window->GetEditor().View().Image != before);
 }
@@ -268,15 +268,14 @@ void TestMainWindowInput::optionKeysFlipTheCheckMarks()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    const MainMenus &m = f.window->Menus();
     QTest::keyClick(f.window.get(), Qt::Key_F);
-    QVERIFY(!m.PointersFollowDoors->isChecked());
+    QVERIFY(!f.Entry("pointers-follow-doors")->isChecked());
     QTest::keyClick(f.window.get(), Qt::Key_O);
-    QVERIFY(m.ShowPointersAsObjects->isChecked());
+    QVERIFY(f.Entry("show-pointers-as-objects")->isChecked());
     QTest::keyClick(f.window.get(), Qt::Key_Down);
     QTest::keyClick(f.window.get(), Qt::Key_Down);  // the door's pointer, shown as an object now
     QCOMPARE(f.window->Status()->Texts().ObjectType, QStringLiteral("Object type: 25"));
-    m.PointersFollowDoors->trigger();
+    f.Entry("pointers-follow-doors")->trigger();
     QVERIFY(f.State().View.Options.PointersFollowDoors);
 }
 

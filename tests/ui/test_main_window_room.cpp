@@ -5,7 +5,6 @@
 #include "main_window_fixture.h"
 #include "ui/editing/header_bit_panel.h"
 #include "ui/editing/level_view_widget.h"
-#include "ui/main/about_box.h"
 #include "ui/main/window_fit.h"
 
 #include <QAction>
@@ -31,7 +30,6 @@ private Q_SLOTS:
     void headerPanelShowsFieldValues();
     void mainKeyboardKeysReachTheCommands_data();
     void mainKeyboardKeysReachTheCommands();
-    void aboutBoxListsTheMainKeyboardKeys();
 };
 
 void TestMainWindowRoom::fittedViewArea_data()
@@ -78,7 +76,7 @@ void TestMainWindowRoom::windowFitsTheScreenAtEveryZoom()
     QScrollArea *area = f.window->ViewArea();
     QCOMPARE(area->size(), QSize(272, 272));  // the whole view at 1x
     for (int zoom : {2, 3}) {
-        f.window->Menus().Zoom[std::size_t(zoom - 1)]->trigger();
+        f.window->Action(QStringLiteral("zoom-%1").arg(zoom))->trigger();
         QVERIFY2(available.contains(f.window->frameGeometry()),
                  qPrintable(QStringLiteral("zoom %1: %2x%3 in %4x%5")
                                 .arg(zoom)
@@ -90,7 +88,7 @@ void TestMainWindowRoom::windowFitsTheScreenAtEveryZoom()
     }
     // At 3x the view does not fit this screen: it scrolls inside its area.
     QVERIFY(area->width() < 816 || area->height() < 816);
-    f.window->Menus().Zoom[0]->trigger();
+    f.Entry("zoom-1")->trigger();
     QCOMPARE(f.window->size(), atOne);
     QCOMPARE(area->size(), QSize(272, 272));
 }
@@ -152,13 +150,6 @@ void TestMainWindowRoom::mainKeyboardKeysReachTheCommands()
     QCOMPARE(f.State().Document.Objects[1].X, x);
     QCOMPARE(f.State().Document.Objects[1].Type, type);
     QCOMPARE(f.State().View.ScrollX, 0);
-}
-
-void TestMainWindowRoom::aboutBoxListsTheMainKeyboardKeys()
-{
-    const QString text = KeyboardHelpText();
-    QVERIFY(text.contains(QStringLiteral("Alt+Up / Down / Left / Right: As keypad 8, 2, 4, 6")));
-    QVERIFY(text.contains(QStringLiteral("+ - * / of the main keyboard: As keypad + - * /")));
 }
 
 int main(int argc, char **argv)

@@ -46,12 +46,12 @@ struct PatchWindow : WindowFixture {
     void Export(const QStringList &answers)
     {
         prompts.FileAnswers = answers;
-        window->Menus().ExportPatch->trigger();
+        WindowEntry(*window, "export-patch")->trigger();
     }
     void Apply(const QStringList &answers)
     {
         prompts.FileAnswers = answers;
-        window->Menus().ApplyPatch->trigger();
+        WindowEntry(*window, "apply-patch")->trigger();
     }
 };
 

@@ -135,7 +135,7 @@ void TestPlaytestCommand::theStandInGetsTheCopyOfTheAreaAsShown()
     f.ChangeTheArea();
     const QByteArray before = f.RomBytes();
 
-    QAction *entry = f.window->Menus().PlaytestInEmulator;
+    QAction *entry = f.Entry("playtest");
     QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F9));
     QVERIFY(entry->isEnabled());
     entry->trigger();
@@ -204,7 +204,7 @@ void TestPlaytestCommand::refusalsStartNothing()
                 s.Document.Objects.push_back(Normal(0x21, 2 * i, 3));
         });
     const QByteArray before = f.RomBytes();
-    f.window->Menus().PlaytestInEmulator->trigger();
+    f.Entry("playtest")->trigger();
     QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Can't play-test!")});
     QVERIFY2(f.prompts.MessageTexts.front().contains(message),
              qPrintable(f.prompts.MessageTexts.front()));

@@ -69,7 +69,7 @@ struct BackupWindow : WindowFixture {
             bytes[bytes.size() - 1] = char(step);  // the region's last byte
             QVERIFY(WriteAll(dump, bytes));
             prompts.TextAnswers = {dump};
-            window->Menus().InsertLevelData->trigger();
+            WindowEntry(*window, "insert-level-data")->trigger();
             break;
         }
         case Write::Move:
@@ -79,14 +79,14 @@ struct BackupWindow : WindowFixture {
                 dialog.OkButton()->click();
                 return dialog.result();
             }};
-            window->Menus().MoveLevelData->trigger();
+            WindowEntry(*window, "move-level-data")->trigger();
             break;
         case Write::GameWideEditor:
             prompts.DialogHandlers = {[step](QDialog &dialog) {
                 dialog.findChild<QSlider *>(QStringLiteral("hscr"))->setValue(step);
                 return int(QDialog::Accepted);
             }};
-            window->Menus().Lives->trigger();
+            WindowEntry(*window, "lives")->trigger();
             break;
         }
     }
@@ -203,7 +203,7 @@ void TestRestoreCommands::restoreABackup()
         return int(QDialog::Accepted);
     }};
     f.prompts.YesNoAnswers = {true};
-    QAction *entry = f.window->Menus().RestoreBackup;
+    QAction *entry = f.Entry("restore-backup");
     QVERIFY(entry->isEnabled());
     entry->trigger();
 
@@ -239,7 +239,7 @@ void TestRestoreCommands::restoreAsksAndCanBeLeft()
     BackupWindow f;
     QVERIFY(f.Start());
     // No restore point yet: the window says so.
-    f.window->Menus().RestoreBackup->trigger();
+    f.Entry("restore-backup")->trigger();
     QCOMPARE(f.prompts.MessageTexts, QStringList{NoRestorePointsText(f.romPath)});
     QVERIFY(f.prompts.DialogTitles.isEmpty());
 
@@ -251,7 +251,7 @@ void TestRestoreCommands::restoreAsksAndCanBeLeft()
     f.prompts.SaveAnswers = {SaveChangesAnswer::Cancel};
     f.prompts.DialogHandlers = {[dialogResult](QDialog &) { return dialogResult; }};
     f.prompts.YesNoAnswers = {yes};
-    f.window->Menus().RestoreBackup->trigger();
+    f.Entry("restore-backup")->trigger();
     QCOMPARE(f.prompts.SaveQuestions, unsaved ? 1 : 0);
     QVERIFY(f.RomBytes() == before);
     QCOMPARE(f.Points().size(), std::size_t(1));

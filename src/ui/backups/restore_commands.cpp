@@ -1,11 +1,11 @@
 #include "ui/backups/restore_commands.h"
 
 #include "core/backups/restore_points.h"
+#include "ui/actions/action_context.h"
+#include "ui/actions/window_action.h"
 #include "ui/backups/restore_backup_dialog.h"
 #include "ui/common/user_prompts.h"
-#include "ui/main/main_window.h"
-
-#include <QAction>
+#include "view/editor/editor.h"
 
 namespace reshaper {
 
@@ -16,31 +16,29 @@ namespace {
  * becomes a restore point. Every area may have changed: the histories go and the area is read
  * again.
  */
-void RestoreBackupCommand(MainWindow &window)
+void RestoreBackupCommand(ActionContext &context)
 {
-    Editor &editor = window.GetEditor();
-    if (!editor.IsStarted())
-        return;
-    UserPrompts &prompts = window.Prompts();
+    Editor &editor = context.GetEditor();
+    UserPrompts &prompts = context.Prompts();
     const QString romPath = editor.State().Rom.RomPath;
     // Asked first: a save makes the run's restore point, which may prune the oldest one.
-    if (!window.ConfirmDropChanges())
+    if (!context.ConfirmDropChanges())
         return;
     std::vector<RestorePoint> points = editor.RestorePoints().Store().List(romPath);
     if (points.empty()) {
-        prompts.ShowMessage(&window, RestoreTitle(), NoRestorePointsText(romPath),
+        prompts.ShowMessage(context.Parent(), RestoreTitle(), NoRestorePointsText(romPath),
                             MessageKind::Information);
         return;
     }
-    RestoreBackupDialog dialog(std::move(points), romPath, &window);
+    RestoreBackupDialog dialog(std::move(points), romPath, context.Parent());
     if (prompts.RunDialog(dialog) != QDialog::Accepted)
         return;
     const RestorePoint point = dialog.Selected();
-    if (!prompts.AskYesNo(&window, RestoreTitle(), RestoreQuestion(romPath, point)))
+    if (!prompts.AskYesNo(context.Parent(), RestoreTitle(), RestoreQuestion(romPath, point)))
         return;
     if (Outcome restored = editor.RestorePoints().Restore(romPath, point.Path); !restored) {
-        prompts.ShowMessage(&window, QStringLiteral("Can't restore backup!"), restored.Message,
-                            MessageKind::Warning);
+        prompts.ShowMessage(context.Parent(), QStringLiteral("Can't restore backup!"),
+                            restored.Message, MessageKind::Warning);
         return;
     }
     editor.DropAllHistory();
@@ -48,22 +46,22 @@ void RestoreBackupCommand(MainWindow &window)
     if (loaded)
         loaded = editor.LoadArea();
     if (!loaded) {
-        prompts.ShowMessage(&window, QStringLiteral("Can't load area!"), loaded.Message,
+        prompts.ShowMessage(context.Parent(), QStringLiteral("Can't load area!"), loaded.Message,
                             MessageKind::Warning);
         return;
     }
-    prompts.ShowMessage(&window, RestoreTitle(), RestoredText(romPath, point),
+    prompts.ShowMessage(context.Parent(), RestoreTitle(), RestoredText(romPath, point),
                         MessageKind::Information);
 }
 
 }  // namespace
 
-void ConnectRestoreCommands(MainWindow &window)
+void RegisterRestoreActions(ActionRegistry &registry)
 {
-    QAction *action = window.Menus().RestoreBackup;
-    QObject::connect(action, &QAction::triggered, &window,
-                     [&window] { RestoreBackupCommand(window); });
-    window.ClaimEntry(action);
+    registry.Add({.Id = QStringLiteral("restore-backup"),
+                  .Caption = QStringLiteral("Restore a &backup ..."),
+                  .Place = {Menu::Levels, 4, 30, {}},
+                  .Run = RestoreBackupCommand});
 }
 
 }  // namespace reshaper

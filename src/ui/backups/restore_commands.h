@@ -2,9 +2,9 @@
 
 namespace reshaper {
 
-class MainWindow;
+class ActionRegistry;
 
-/** Connects "Restore a backup ...". */
-void ConnectRestoreCommands(MainWindow &window);
+/** Adds "Restore a &backup ...". */
+void RegisterRestoreActions(ActionRegistry &registry);
 
 }  // namespace reshaper

@@ -1,7 +1,7 @@
 #include "ui/common/user_prompts.h"
 
-#include "ui/main/about_box.h"
-#include "ui/main/rom_path_dialog.h"
+#include "ui/common/about_box.h"
+#include "ui/common/rom_path_dialog.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -41,9 +41,9 @@ SaveChangesAnswer DialogPrompts::AskSaveChanges(QWidget *parent)
     }
 }
 
-void DialogPrompts::ShowAboutBox(QWidget *parent)
+void DialogPrompts::ShowAboutBox(QWidget *parent, const QList<KeyHelp> &keys)
 {
-    AboutBox box(parent);
+    AboutBox box(keys, parent);
     box.exec();
 }
 
@@ -81,6 +81,9 @@ QString DialogPrompts::AskSaveFileName(QWidget *parent, const QString &caption,
     return QFileDialog::getSaveFileName(parent, caption, directory, filter);
 }
 
-int DialogPrompts::RunDialog(QDialog &dialog) { return dialog.exec(); }
+int DialogPrompts::RunDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
 
 }  // namespace reshaper

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QDialog;
 class QWidget;
 
 namespace reshaper {
+
+struct KeyHelp;
 
 /** The answer to "Save changes to this area?". */
 enum class SaveChangesAnswer { Save, Discard, Cancel };
@@ -25,18 +28,19 @@ public:
     virtual void ShowMessage(QWidget *parent, const QString &caption, const QString &text,
                              MessageKind kind) = 0;
     virtual SaveChangesAnswer AskSaveChanges(QWidget *parent) = 0;
-    virtual void ShowAboutBox(QWidget *parent) = 0;
+    /** The About box, listing \a keys. */
+    virtual void ShowAboutBox(QWidget *parent, const QList<KeyHelp> &keys) = 0;
     /** An input box with \a prompt, \a title and \a defaultText; the empty text when cancelled. */
     virtual QString AskText(QWidget *parent, const QString &prompt, const QString &title,
                             const QString &defaultText) = 0;
     /** A question with the buttons Yes and No; true for Yes. */
     virtual bool AskYesNo(QWidget *parent, const QString &caption, const QString &text) = 0;
     /** A file dialog for a file to read; the empty text when cancelled. */
-    virtual QString AskOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                    const QString &filter) = 0;
+    virtual QString AskOpenFileName(QWidget *parent, const QString &caption,
+                                    const QString &directory, const QString &filter) = 0;
     /** A file dialog for a file to write; the empty text when cancelled. */
-    virtual QString AskSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                    const QString &filter) = 0;
+    virtual QString AskSaveFileName(QWidget *parent, const QString &caption,
+                                    const QString &directory, const QString &filter) = 0;
     /**
      * Runs a modal dialog built by the window and returns its result (QDialog::Accepted or
      * Rejected). Tests fill the dialog in and close it themselves.
@@ -51,7 +55,7 @@ public:
     void ShowMessage(QWidget *parent, const QString &caption, const QString &text,
                      MessageKind kind) override;
     SaveChangesAnswer AskSaveChanges(QWidget *parent) override;
-    void ShowAboutBox(QWidget *parent) override;
+    void ShowAboutBox(QWidget *parent, const QList<KeyHelp> &keys) override;
     QString AskText(QWidget *parent, const QString &prompt, const QString &title,
                     const QString &defaultText) override;
     bool AskYesNo(QWidget *parent, const QString &caption, const QString &text) override;

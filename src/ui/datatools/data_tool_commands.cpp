@@ -6,12 +6,12 @@
 #include "core/datatools/level_dump.h"
 #include "core/datatools/region_cells.h"
 #include "core/rom/rom_file.h"
+#include "ui/actions/action_context.h"
+#include "ui/actions/window_action.h"
 #include "ui/common/user_prompts.h"
 #include "ui/datatools/move_data_dialog.h"
 #include "ui/datatools/total_free_space_dialog.h"
-#include "ui/main/main_window.h"
-
-#include <QAction>
+#include "view/editor/editor.h"
 
 namespace reshaper {
 
@@ -32,48 +32,47 @@ Outcome OpenWithTables(const Editor &editor, RomFile &rom, RomTables &tables)
 }
 
 /** Asks for a dump file name, offering the ROM's name with ".vxl"; empty when cancelled. */
-QString AskDumpName(MainWindow &window, const QString &prompt, const QString &title)
+QString AskDumpName(ActionContext &context, const QString &prompt, const QString &title)
 {
-    const QString romPath = window.GetEditor().State().Rom.RomPath;
-    const QString name = window.Prompts().AskText(&window, prompt, title, DefaultDumpPath(romPath));
+    const QString romPath = context.GetEditor().State().Rom.RomPath;
+    const QString name =
+        context.Prompts().AskText(context.Parent(), prompt, title, DefaultDumpPath(romPath));
     return name.trimmed().isEmpty() ? QString() : name;
 }
 
-void DumpLevelDataCommand(MainWindow &window)
+void DumpLevelDataCommand(ActionContext &context)
 {
-    const Editor &editor = window.GetEditor();
-    if (!editor.IsStarted())
-        return;
-    const QString name = AskDumpName(window, DumpPrompt(), DumpTitle());
+    const Editor &editor = context.GetEditor();
+    const QString name = AskDumpName(context, DumpPrompt(), DumpTitle());
     if (name.isEmpty())
         return;
     // The dump copies the file as it is on disk; unsaved changes of the area stay in memory.
     const Outcome dumped =
         DumpLevelData(editor.State().Rom.RomPath, editor.State().Rom.Variant, name);
     if (!dumped) {
-        window.Prompts().ShowMessage(&window, QStringLiteral("Error dumping!"), dumped.Message,
-                                     MessageKind::Warning);
+        context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Error dumping!"),
+                                      dumped.Message, MessageKind::Warning);
         return;
     }
-    window.Prompts().ShowMessage(&window, DumpTitle(), DumpDoneText(), MessageKind::Information);
+    context.Prompts().ShowMessage(context.Parent(), DumpTitle(), DumpDoneText(),
+                                  MessageKind::Information);
 }
 
-void InsertLevelDataCommand(MainWindow &window)
+void InsertLevelDataCommand(ActionContext &context)
 {
-    Editor &editor = window.GetEditor();
-    if (!editor.IsStarted())
-        return;
-    const QString name = AskDumpName(window, InsertPrompt(), InsertTitle());
+    Editor &editor = context.GetEditor();
+    const QString name = AskDumpName(context, InsertPrompt(), InsertTitle());
     if (name.isEmpty())
         return;
     QByteArray dump;
     if (Outcome read = ReadDumpFile(editor.State().Rom.RomPath, name, dump); !read) {
         // Nothing was written: the area stays as it is, unsaved changes included.
-        window.Prompts().ShowMessage(&window, ErrorCaption(), read.Message, MessageKind::Warning);
+        context.Prompts().ShowMessage(context.Parent(), ErrorCaption(), read.Message,
+                                      MessageKind::Warning);
         return;
     }
     // The insert replaces every area under the editor: unsaved changes are asked about first.
-    if (!window.ConfirmDropChanges())
+    if (!context.ConfirmDropChanges())
         return;
     RomFile rom;
     Outcome inserted = rom.Open(editor.State().Rom.RomPath);
@@ -82,31 +81,30 @@ void InsertLevelDataCommand(MainWindow &window)
     if (inserted)
         inserted = editor.RestorePoints().Commit(rom);
     if (!inserted) {
-        window.Prompts().ShowMessage(&window, ErrorCaption(), inserted.Message,
-                                     MessageKind::Warning);
+        context.Prompts().ShowMessage(context.Parent(), ErrorCaption(), inserted.Message,
+                                      MessageKind::Warning);
         return;
     }
-    window.Prompts().ShowMessage(&window, DumpTitle(), InsertDoneText(), MessageKind::Information);
+    context.Prompts().ShowMessage(context.Parent(), DumpTitle(), InsertDoneText(),
+                                  MessageKind::Information);
     // Every area's offsets may have changed under its history.
     editor.DropAllHistory();
     if (Outcome loaded = editor.LoadArea(); !loaded)
-        window.Prompts().ShowMessage(&window, QStringLiteral("Can't load area!"), loaded.Message,
-                                     MessageKind::Warning);
+        context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Can't load area!"),
+                                      loaded.Message, MessageKind::Warning);
 }
 
-void MoveDataCommand(MainWindow &window, DataKind kind)
+void MoveDataCommand(ActionContext &context, DataKind kind)
 {
-    Editor &editor = window.GetEditor();
-    if (!editor.IsStarted() || !editor.RomTablesWritable())
-        return;
+    Editor &editor = context.GetEditor();
     // The move copies the data as the file holds it and reloads the area afterwards.
-    if (!window.ConfirmDropChanges())
+    if (!context.ConfirmDropChanges())
         return;
     RomFile rom;
     RomTables tables;
     if (Outcome opened = OpenWithTables(editor, rom, tables); !opened) {
-        window.Prompts().ShowMessage(&window, MoveRefusalCaption(kind), opened.Message,
-                                     MessageKind::Warning);
+        context.Prompts().ShowMessage(context.Parent(), MoveRefusalCaption(kind), opened.Message,
+                                      MessageKind::Warning);
         return;
     }
     const int area = editor.State().View.AreaIndex;
@@ -117,7 +115,7 @@ void MoveDataCommand(MainWindow &window, DataKind kind)
                                      .arg(KindWord(kind), AreaListLabel(mover.SharedWith()));
     MoveResult done;
     MoveDataDialog dialog(
-        window.Prompts(), kind, mover.From(), mover.Size(), shared,
+        context.Prompts(), kind, mover.From(), mover.Size(), shared,
         [&](qint64 target, MoveOption option) {
             MoveResult result = mover.Check(target, option);
             if (!result.Verdict)
@@ -132,69 +130,87 @@ void MoveDataCommand(MainWindow &window, DataKind kind)
             done = std::move(result);
             return Outcome::Success();
         },
-        [&](MoveOption option) { return mover.FindFreePlace(option); }, &window);
-    if (window.Prompts().RunDialog(dialog) != QDialog::Accepted)
+        [&](MoveOption option) { return mover.FindFreePlace(option); }, context.Parent());
+    if (context.Prompts().RunDialog(dialog) != QDialog::Accepted)
         return;
 
     // The area's offsets changed under its history, and so did the room of its neighbours.
     if (Outcome loaded = editor.LoadArea(); !loaded)
-        window.Prompts().ShowMessage(&window, QStringLiteral("Can't load area!"), loaded.Message,
-                                     MessageKind::Warning);
+        context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Can't load area!"),
+                                      loaded.Message, MessageKind::Warning);
     for (int changed : done.ChangedAreas)
         editor.DropHistory(changed);
     if (const QString note = StillUsedNote(kind, mover.From(), done); !note.isEmpty())
-        window.Prompts().ShowMessage(&window, MoveDialogTitle(kind), note,
-                                     MessageKind::Information);
+        context.Prompts().ShowMessage(context.Parent(), MoveDialogTitle(kind), note,
+                                      MessageKind::Information);
 }
 
-void LevelFreeSpaceCommand(MainWindow &window)
+void LevelFreeSpaceCommand(ActionContext &context)
 {
-    const Editor &editor = window.GetEditor();
-    if (!editor.IsStarted())
-        return;
+    const Editor &editor = context.GetEditor();
     // The counts of the area in memory: what is left while editing.
     const AreaDocument &doc = editor.Document();
-    window.Prompts().ShowMessage(&window, QStringLiteral("Free space for this level"),
-                                 LevelFreeSpaceText(doc.FreeLevelBytes, doc.FreeEnemyBytes),
-                                 MessageKind::Plain);
+    context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Free space for this level"),
+                                  LevelFreeSpaceText(doc.FreeLevelBytes, doc.FreeEnemyBytes),
+                                  MessageKind::Plain);
 }
 
-void TotalFreeSpaceCommand(MainWindow &window)
+void TotalFreeSpaceCommand(ActionContext &context)
 {
-    const Editor &editor = window.GetEditor();
-    if (!editor.IsStarted() || !editor.RomTablesWritable())
-        return;
+    const Editor &editor = context.GetEditor();
     RomFile rom;
     RomTables tables;
     if (Outcome opened = OpenWithTables(editor, rom, tables); !opened) {
-        window.Prompts().ShowMessage(&window, QStringLiteral("Total free space"), opened.Message,
-                                     MessageKind::Warning);
+        context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Total free space"),
+                                      opened.Message, MessageKind::Warning);
         return;
     }
     // The file on disk, not the area in memory.
     const DataLayout layout = AnalyseData(rom, tables.Addresses, tables.Variant);
-    TotalFreeSpaceDialog dialog(
-        CountFreeSpace(rom), BuildRegionCells(rom, layout, editor.State().View.AreaIndex), &window);
-    window.Prompts().RunDialog(dialog);
+    TotalFreeSpaceDialog dialog(CountFreeSpace(rom),
+                                BuildRegionCells(rom, layout, editor.State().View.AreaIndex),
+                                context.Parent());
+    context.Prompts().RunDialog(dialog);
 }
 
 }  // namespace
 
-void ConnectDataToolCommands(MainWindow &window)
+void RegisterDataToolActions(ActionRegistry &registry)
 {
-    const MainMenus &menus = window.Menus();
-    MainWindow *w = &window;
-    const auto command = [w](QAction *action, std::function<void()> run) {
-        QObject::connect(action, &QAction::triggered, w, std::move(run));
-        w->ClaimEntry(action);
+    const auto place = [](Menu menu, int section, int order) {
+        return MenuPlace{menu, section, order, {}};
     };
-    // The window keeps all but the level's free space to cartridge images.
-    command(menus.DumpLevelData, [w] { DumpLevelDataCommand(*w); });
-    command(menus.InsertLevelData, [w] { InsertLevelDataCommand(*w); });
-    command(menus.MoveLevelData, [w] { MoveDataCommand(*w, DataKind::Level); });
-    command(menus.MoveEnemyData, [w] { MoveDataCommand(*w, DataKind::Enemy); });
-    command(menus.FreeSpaceForLevel, [w] { LevelFreeSpaceCommand(*w); });
-    command(menus.TotalFreeSpace, [w] { TotalFreeSpaceCommand(*w); });
+    // All but the level's free space work on the data region, which copier and disk images use
+    // for other data.
+    // clang-format off
+    const std::initializer_list<WindowAction> actions = {
+        {.Id = QStringLiteral("dump-level-data"), .Caption = QStringLiteral("&Dump level data ..."),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_M), .Place = place(Menu::Levels, 3, 10),
+         .CartridgeOnly = true, .Run = DumpLevelDataCommand},
+        {.Id = QStringLiteral("insert-level-data"),
+         .Caption = QStringLiteral("&Insert level data ..."),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_B), .Place = place(Menu::Levels, 3, 20),
+         .CartridgeOnly = true, .Run = InsertLevelDataCommand},
+        {.Id = QStringLiteral("move-level-data"), .Caption = QStringLiteral("Move &level data ..."),
+         .Shortcut = QKeySequence(Qt::Key_F5), .Place = place(Menu::Objects, 2, 10),
+         .CartridgeOnly = true,
+         .Run = [](ActionContext &c) { MoveDataCommand(c, DataKind::Level); }},
+        {.Id = QStringLiteral("move-enemy-data"), .Caption = QStringLiteral("Move &enemy data ..."),
+         .Shortcut = QKeySequence(Qt::Key_F6), .Place = place(Menu::Objects, 2, 20),
+         .CartridgeOnly = true,
+         .Run = [](ActionContext &c) { MoveDataCommand(c, DataKind::Enemy); }},
+        {.Id = QStringLiteral("free-space-for-level"),
+         .Caption = QStringLiteral("See &free space available for level"),
+         .Shortcut = QKeySequence(Qt::Key_F7), .Place = place(Menu::Objects, 3, 10),
+         .Run = LevelFreeSpaceCommand},
+        {.Id = QStringLiteral("total-free-space"),
+         .Caption = QStringLiteral("See &total free space available"),
+         .Shortcut = QKeySequence(Qt::Key_F8), .Place = place(Menu::Objects, 3, 20),
+         .CartridgeOnly = true, .Run = TotalFreeSpaceCommand},
+    };
+    // clang-format on
+    for (const WindowAction &action : actions)
+        registry.Add(action);
 }
 
 }  // namespace reshaper

@@ -2,9 +2,9 @@
 
 namespace reshaper {
 
-class MainWindow;
+class ActionRegistry;
 
-/** Connects the menu entries of the level data tools: dump and insert, moving level and enemy data, free space. */
-void ConnectDataToolCommands(MainWindow &window);
+/** Adds the entries of the level data tools: dump and insert, moving level and enemy data, free space. */
+void RegisterDataToolActions(ActionRegistry &registry);
 
 }  // namespace reshaper

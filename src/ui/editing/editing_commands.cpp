@@ -4,55 +4,58 @@
 #include "core/editing/area_info.h"
 #include "core/editing/edit_commands.h"
 #include "core/editing/header_edit.h"
+#include "ui/actions/action_context.h"
+#include "ui/actions/window_action.h"
 #include "ui/common/user_prompts.h"
 #include "ui/editing/add_objects_dialog.h"
 #include "ui/editing/header_dialog.h"
 #include "ui/editing/level_info_dialog.h"
 #include "ui/editing/select_area_dialog.h"
-#include "ui/main/main_window.h"
+#include "view/editor/editor.h"
 
 #include <QAction>
+#include <QUndoGroup>
 
 namespace reshaper {
 
 namespace {
 
-void AddObjects(MainWindow &window)
+void AddObjects(ActionContext &context)
 {
-    Editor &editor = window.GetEditor();
+    Editor &editor = context.GetEditor();
     const ViewState &view = editor.State().View;
     AddObjectsDialog *open = nullptr;
     // Each addition is an undo step of its own; a refusal changes nothing and says why.
-    const auto add = [&window, &editor, &open](const AddObjectRequest &request) {
+    const auto add = [&context, &editor, &open](const AddObjectRequest &request) {
         const int index = ObjectInsertionIndex(editor.Document(), RequestedLayer(request));
         Outcome added = Outcome::Success();
         editor.Edit(EditName(EditKind::AddObject, index),
                     [&](EditorState &s) { added = AddObject(s, request); });
         if (!added)
-            window.Prompts().ShowMessage(open, CantAddObjectCaption(), added.Message,
-                                         MessageKind::Information);
+            context.Prompts().ShowMessage(open, CantAddObjectCaption(), added.Message,
+                                          MessageKind::Information);
         open->SetFreeLevelBytes(editor.Document().FreeLevelBytes);
     };
     AddObjectsDialog dialog(editor.Document().FreeLevelBytes, view.ScrollX, view.ScrollY, add,
-                            &window);
+                            context.Parent());
     open = &dialog;
-    window.Prompts().RunDialog(dialog);
+    context.Prompts().RunDialog(dialog);
 }
 
-void AddOneEnemy(MainWindow &window)
+void AddOneEnemy(ActionContext &context)
 {
-    Editor &editor = window.GetEditor();
+    Editor &editor = context.GetEditor();
     Outcome added = Outcome::Success();
     editor.Edit(EditName(EditKind::AddEnemy, editor.Document().EnemyCount() + 1),
                 [&](EditorState &s) { added = AddEnemy(s); });
     if (!added)
-        window.Prompts().ShowMessage(&window, CantAddEnemyCaption(), added.Message,
-                                     MessageKind::Plain);
+        context.Prompts().ShowMessage(context.Parent(), CantAddEnemyCaption(), added.Message,
+                                      MessageKind::Plain);
 }
 
-void DeleteObjectOrEnemy(MainWindow &window)
+void DeleteObjectOrEnemy(ActionContext &context)
 {
-    Editor &editor = window.GetEditor();
+    Editor &editor = context.GetEditor();
     const ViewState &view = editor.State().View;
     const QString name = view.EditTarget == 0
                              ? EditName(EditKind::DeleteObject, view.SelectedObject)
@@ -60,70 +63,97 @@ void DeleteObjectOrEnemy(MainWindow &window)
     editor.Edit(name, [](EditorState &s) { DeleteSelected(s); });
 }
 
-void EditHeader(MainWindow &window)
+void EditHeader(ActionContext &context)
 {
-    Editor &editor = window.GetEditor();
-    HeaderDialog dialog(editor.State(), &window);
-    if (window.Prompts().RunDialog(dialog) != QDialog::Accepted)
+    Editor &editor = context.GetEditor();
+    HeaderDialog dialog(editor.State(), context.Parent());
+    if (context.Prompts().RunDialog(dialog) != QDialog::Accepted)
         return;
     const HeaderBitArray bits = dialog.Header();
     editor.Edit(QStringLiteral("Edit header"),
                 [&bits](EditorState &s) { ApplyHeaderEdit(s, bits); });
 }
 
-void SelectArea(MainWindow &window)
+void SelectArea(ActionContext &context)
 {
-    Editor &editor = window.GetEditor();
+    Editor &editor = context.GetEditor();
     const int current = editor.State().View.AreaIndex;
-    SelectAreaDialog dialog(editor.State().Rom.WorldStarts, current, &window);
-    if (window.Prompts().RunDialog(dialog) == QDialog::Accepted) {
+    SelectAreaDialog dialog(editor.State().Rom.WorldStarts, current, context.Parent());
+    if (context.Prompts().RunDialog(dialog) == QDialog::Accepted) {
         if (dialog.ChosenArea() != current)
-            window.ChangeArea(dialog.ChosenArea());
+            context.ChangeArea(dialog.ChosenArea());
         return;
     }
     // Cancel brings the area back as the file holds it, after asking about unsaved changes.
     // Without changes there is nothing to bring back, and the view stays where it is.
-    if (!editor.HasUnsavedChanges() || !window.ConfirmDropChanges())
+    if (!editor.HasUnsavedChanges() || !context.ConfirmDropChanges())
         return;
     if (editor.HasUnsavedChanges()) {  // discarded, not saved
         if (Outcome loaded = editor.LoadArea(); !loaded)
-            window.Prompts().ShowMessage(&window, QStringLiteral("Can't load area!"),
-                                         loaded.Message, MessageKind::Warning);
+            context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Can't load area!"),
+                                          loaded.Message, MessageKind::Warning);
     }
 }
 
-void ShowLevelInfo(MainWindow &window)
+void ShowLevelInfo(ActionContext &context)
 {
-    LevelInfoDialog dialog(MakeLevelInfo(window.GetEditor().State(), window.CurrentSharing()),
-                           &window);
-    window.Prompts().RunDialog(dialog);
+    LevelInfoDialog dialog(MakeLevelInfo(context.GetEditor().State(), context.CurrentSharing()),
+                           context.Parent());
+    context.Prompts().RunDialog(dialog);
 }
 
 }  // namespace
 
-void ConnectEditingCommands(MainWindow &window)
+void RegisterEditingActions(ActionRegistry &registry)
 {
-    const MainMenus &menus = window.Menus();
-    const std::initializer_list<std::pair<QAction *, void (*)(MainWindow &)>> commands = {
-        {menus.SelectArea, SelectArea},
-        {menus.LevelInfo, ShowLevelInfo},
-        {menus.EditHeader, EditHeader},
-        {menus.DeleteObject, DeleteObjectOrEnemy},
-        {menus.DeleteAll,
-         [](MainWindow &w) {
-             w.GetEditor().Edit(EditName(EditKind::DeleteAll, 0),
-                                [](EditorState &s) { DeleteAll(s); });
-         }},
-        {menus.AddObject, AddObjects},
-        {menus.AddEnemy, AddOneEnemy},
+    const auto place = [](Menu menu, int section, int order) {
+        return MenuPlace{menu, section, order, {}};
     };
-    for (const auto &[action, command] : commands) {
-        QObject::connect(action, &QAction::triggered, &window, [&window, command = command] {
-            if (window.GetEditor().IsStarted())
-                command(window);
-        });
-        window.ClaimEntry(action);
-    }
+    const auto deleteAll = [](ActionContext &c) {
+        c.GetEditor().Edit(EditName(EditKind::DeleteAll, 0), [](EditorState &s) { DeleteAll(s); });
+    };
+    // Each step is named in its entry: "Undo Move object 12". Ctrl+Y is the enemy properties
+    // dialog's, so redo is Ctrl+Shift+Z.
+    const auto undo = [](ActionContext &c, QObject *owner) {
+        return c.GetEditor().UndoGroup().createUndoAction(owner, QStringLiteral("Undo"));
+    };
+    const auto redo = [](ActionContext &c, QObject *owner) {
+        return c.GetEditor().UndoGroup().createRedoAction(owner, QStringLiteral("Redo"));
+    };
+    // clang-format off
+    const std::initializer_list<WindowAction> actions = {
+        {.Id = QStringLiteral("select-area"), .Caption = QStringLiteral("Select &area"),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_A), .Place = place(Menu::Levels, 0, 10),
+         .Run = SelectArea},
+        {.Id = QStringLiteral("level-info"), .Caption = QStringLiteral("&Level info"),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_L), .Place = place(Menu::Levels, 0, 20),
+         .Run = ShowLevelInfo},
+        {.Id = QStringLiteral("edit-header"), .Caption = QStringLiteral("Edit &header"),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_H), .Place = place(Menu::Levels, 0, 30),
+         .Run = EditHeader},
+        {.Id = QStringLiteral("undo"), .Caption = QStringLiteral("Undo"),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_Z), .Place = place(Menu::Edit, 0, 10),
+         .NeedsImage = false, .Make = undo},
+        {.Id = QStringLiteral("redo"), .Caption = QStringLiteral("Redo"),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+         .Place = place(Menu::Edit, 0, 20), .NeedsImage = false, .Make = redo},
+        {.Id = QStringLiteral("delete-object"), .Caption = QStringLiteral("&Delete object/enemy"),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_D), .Place = place(Menu::Objects, 0, 10),
+         .Run = DeleteObjectOrEnemy},
+        {.Id = QStringLiteral("delete-all"),
+         .Caption = QStringLiteral("&Delete all objects and enemies"),
+         .Shortcut = QKeySequence(Qt::SHIFT | Qt::Key_Delete), .Place = place(Menu::Objects, 0, 20),
+         .Run = deleteAll},
+        {.Id = QStringLiteral("add-object"), .Caption = QStringLiteral("Add &object ..."),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_Insert), .Place = place(Menu::Objects, 1, 10),
+         .Run = AddObjects},
+        {.Id = QStringLiteral("add-enemy"), .Caption = QStringLiteral("Add &enemy"),
+         .Shortcut = QKeySequence(Qt::SHIFT | Qt::Key_Insert), .Place = place(Menu::Objects, 1, 20),
+         .Run = AddOneEnemy},
+    };
+    // clang-format on
+    for (const WindowAction &action : actions)
+        registry.Add(action);
 }
 
 }  // namespace reshaper

@@ -2,9 +2,12 @@
 
 namespace reshaper {
 
-class MainWindow;
+class ActionRegistry;
 
-/** Connects the menu entries of the area's editing dialogs: add and delete, the header editor, area selection and level information. */
-void ConnectEditingCommands(MainWindow &window);
+/**
+ * Adds the entries of the area's editing: add and delete, the header editor, area selection,
+ * level information, undo and redo.
+ */
+void RegisterEditingActions(ActionRegistry &registry);
 
 }  // namespace reshaper

@@ -8,16 +8,16 @@
 #include "core/gamedata/world_division.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
+#include "ui/actions/action_context.h"
+#include "ui/actions/window_action.h"
 #include "ui/common/user_prompts.h"
 #include "ui/gamedata/byte_field_dialog.h"
 #include "ui/gamedata/byte_setting_dialog.h"
 #include "ui/gamedata/character_dialog.h"
 #include "ui/gamedata/palette_editor_dialog.h"
 #include "ui/gamedata/world_division_dialog.h"
-#include "ui/main/main_window.h"
 #include "view/artwork/artwork.h"
-
-#include <QAction>
+#include "view/editor/editor.h"
 
 #include <functional>
 
@@ -31,28 +31,27 @@ QString RefusedCaption(const char *action)
     return QStringLiteral("Can't %1!").arg(QString::fromLatin1(action));
 }
 
-void ShowRefusal(MainWindow &window, const char *action, const QString &reason)
+void ShowRefusal(ActionContext &context, const char *action, const QString &reason)
 {
-    window.Prompts().ShowMessage(&window, RefusedCaption(action), reason, MessageKind::Warning);
+    context.Prompts().ShowMessage(context.Parent(), RefusedCaption(action), reason,
+                                  MessageKind::Warning);
 }
 
 /** Opens the current image for reading; a failure is shown. */
-bool OpenRom(MainWindow &window, const char *action, RomFile &rom)
+bool OpenRom(ActionContext &context, const char *action, RomFile &rom)
 {
-    if (!window.GetEditor().IsStarted())
-        return false;
-    if (Outcome opened = rom.Open(window.GetEditor().State().Rom.RomPath); !opened) {
-        ShowRefusal(window, action, opened.Message);
+    if (Outcome opened = rom.Open(context.GetEditor().State().Rom.RomPath); !opened) {
+        ShowRefusal(context, action, opened.Message);
         return false;
     }
     return true;
 }
 
 /** Shows a failure to read the dialog's bytes; true when they were read. */
-bool Read(MainWindow &window, const char *action, const Outcome &read)
+bool Read(ActionContext &context, const char *action, const Outcome &read)
 {
     if (!read)
-        ShowRefusal(window, action, read.Message);
+        ShowRefusal(context, action, read.Message);
     return read.Ok;
 }
 
@@ -62,45 +61,46 @@ bool Read(MainWindow &window, const char *action, const Outcome &read)
  * image can't be written, the reason is shown and the dialog opens again with the user's
  * changes; nothing has changed in the file or in the editor.
  */
-void RunUntilStored(MainWindow &window, QDialog &dialog, const char *action,
+void RunUntilStored(ActionContext &context, QDialog &dialog, const char *action,
                     const std::function<void(RomFile &)> &collect,
                     const std::function<Outcome()> &after = {})
 {
-    while (window.Prompts().RunDialog(dialog) == QDialog::Accepted) {
+    while (context.Prompts().RunDialog(dialog) == QDialog::Accepted) {
         RomFile rom;
-        Outcome stored = rom.Open(window.GetEditor().State().Rom.RomPath);
+        Outcome stored = rom.Open(context.GetEditor().State().Rom.RomPath);
         if (stored) {
             collect(rom);
-            stored = window.GetEditor().RestorePoints().Commit(rom);
+            stored = context.GetEditor().RestorePoints().Commit(rom);
         }
         if (stored) {
             if (after)
                 if (Outcome followed = after(); !followed)
-                    ShowRefusal(window, action,
+                    ShowRefusal(context, action,
                                 QStringLiteral("The image was written, but the editor could not "
                                                "read it again: ") +
                                     followed.Message);
             return;
         }
-        ShowRefusal(window, action,
+        ShowRefusal(context, action,
                     stored.Message +
                         QStringLiteral("\n\nThe dialog opens again with your changes."));
     }
 }
 
-void EditPalettes(MainWindow &window)
+void EditPalettes(ActionContext &context)
 {
     constexpr const char *kAction = "change color palettes";
     RomFile rom;
     PaletteBytes bytes;
-    if (!OpenRom(window, kAction, rom) || !Read(window, kAction, ReadPaletteBytes(rom, bytes)))
+    if (!OpenRom(context, kAction, rom) || !Read(context, kAction, ReadPaletteBytes(rom, bytes)))
         return;
-    Editor &editor = window.GetEditor();
+    Editor &editor = context.GetEditor();
     const EditorState &s = editor.State();
     PaletteEditorDialog dialog(bytes, s.Rom.NesColourTable, WorldOfArea(s),
-                               LevelColourSet(s.Document), EnemyColourSet(s.Document), &window);
+                               LevelColourSet(s.Document), EnemyColourSet(s.Document),
+                               context.Parent());
     RunUntilStored(
-        window, dialog, kAction, [&](RomFile &out) { WritePaletteTable(out, dialog.Bytes()); },
+        context, dialog, kAction, [&](RomFile &out) { WritePaletteTable(out, dialog.Bytes()); },
         [&editor] {
             // The area is refreshed, then the sheets take the stored colours and the view is redrawn.
             editor.Refresh();
@@ -108,90 +108,115 @@ void EditPalettes(MainWindow &window)
         });
 }
 
-void EditCharacters(MainWindow &window)
+void EditCharacters(ActionContext &context)
 {
     constexpr const char *kAction = "change character properties";
     RomFile rom;
     CharacterSlots slots{};
-    const RomVariant variant = window.GetEditor().State().Rom.Variant;
-    if (!OpenRom(window, kAction, rom) ||
-        !Read(window, kAction, ReadCharacterTable(rom, variant, slots)))
+    const RomVariant variant = context.GetEditor().State().Rom.Variant;
+    if (!OpenRom(context, kAction, rom) ||
+        !Read(context, kAction, ReadCharacterTable(rom, variant, slots)))
         return;
-    CharacterDialog dialog(slots, BuiltInPreviewSheet(), {}, &window);
-    RunUntilStored(window, dialog, kAction,
+    CharacterDialog dialog(slots, BuiltInPreviewSheet(), {}, context.Parent());
+    RunUntilStored(context, dialog, kAction,
                    [&](RomFile &out) { WriteCharacterTable(out, variant, dialog.Slots()); });
 }
 
-void EditByteFields(MainWindow &window, const ByteFieldForm &form)
+void EditByteFields(ActionContext &context, const ByteFieldForm &form)
 {
     RomFile rom;
     std::vector<std::uint8_t> values;
-    if (!OpenRom(window, form.Action, rom) ||
-        !Read(window, form.Action, ReadByteFields(rom, form, values)))
+    if (!OpenRom(context, form.Action, rom) ||
+        !Read(context, form.Action, ReadByteFields(rom, form, values)))
         return;
-    ByteFieldDialog dialog(form, values, window.GetEditor().Names(), &window);
-    RunUntilStored(window, dialog, form.Action,
+    ByteFieldDialog dialog(form, values, context.GetEditor().Names(), context.Parent());
+    RunUntilStored(context, dialog, form.Action,
                    [&](RomFile &out) { WriteByteFields(out, form, dialog.Values()); });
 }
 
-void EditSetting(MainWindow &window, const SingleByteSetting &setting,
+void EditSetting(ActionContext &context, const SingleByteSetting &setting,
                  ByteSettingDialog::NoteText note)
 {
     RomFile rom;
     std::uint8_t value = 0;
-    if (!OpenRom(window, setting.Action, rom) ||
-        !Read(window, setting.Action, ReadSettingByte(rom, setting, value)))
+    if (!OpenRom(context, setting.Action, rom) ||
+        !Read(context, setting.Action, ReadSettingByte(rom, setting, value)))
         return;
-    ByteSettingDialog dialog(setting, value, std::move(note), &window);
-    RunUntilStored(window, dialog, setting.Action,
+    ByteSettingDialog dialog(setting, value, std::move(note), context.Parent());
+    RunUntilStored(context, dialog, setting.Action,
                    [&](RomFile &out) { out.Write(setting.Offset, dialog.Value()); });
 }
 
-void EditWorldDivision(MainWindow &window)
+void EditWorldDivision(ActionContext &context)
 {
     constexpr const char *kAction = "change number of levels in worlds";
-    Editor &editor = window.GetEditor();
-    if (!editor.IsStarted())
-        return;
+    Editor &editor = context.GetEditor();
     // The dialog starts from the world starts in memory, which the image's bytes gave.
-    WorldDivisionDialog dialog(DivisionFromWorldStarts(editor.State().Rom.WorldStarts), &window);
+    WorldDivisionDialog dialog(DivisionFromWorldStarts(editor.State().Rom.WorldStarts),
+                               context.Parent());
     const RomVariant variant = editor.State().Rom.Variant;
     RunUntilStored(
-        window, dialog, kAction,
+        context, dialog, kAction,
         [&](RomFile &out) { WriteWorldDivision(out, variant, dialog.Division()); },
         // The world starts in memory follow the bytes just written.
         [&editor] { return editor.ReloadRomTables(); });
 }
 
-void Connect(MainWindow &window, QAction *action, std::function<void(MainWindow &)> command)
-{
-    QObject::connect(action, &QAction::triggered, &window,
-                     [&window, command = std::move(command)] { command(window); });
-}
-
 }  // namespace
 
-void ConnectGameDataCommands(MainWindow &window)
+void RegisterGameDataActions(ActionRegistry &registry)
 {
-    const MainMenus &m = window.Menus();
+    const auto place = [](int order, const QString &submenu = {}) {
+        return MenuPlace{Menu::Other, 0, order, submenu};
+    };
+    const QString enemies = QStringLiteral("Enemy properties");
     // The character table and the world starts have offsets in every kind of image; the other
     // tables are known only in cartridge images.
-    window.ClaimEntry(m.LevelsPerWorld);
-    window.ClaimEntry(m.CharacterProperties);
-    for (QAction *action : {m.ColourPalettes, m.EnemyWeapons, m.BossHealth,
-                            m.VariousEnemyProperties, m.PowerUps, m.Lives, m.TitleCardTime})
-        window.ClaimEntry(action, true, CartridgeOnlyReason());
-
-    Connect(window, m.LevelsPerWorld, EditWorldDivision);
-    Connect(window, m.ColourPalettes, EditPalettes);
-    Connect(window, m.CharacterProperties, EditCharacters);
-    Connect(window, m.EnemyWeapons, [](MainWindow &w) { EditByteFields(w, EnemyWeaponsForm()); });
-    Connect(window, m.BossHealth, [](MainWindow &w) { EditByteFields(w, BossHealthForm()); });
-    Connect(window, m.VariousEnemyProperties,
-            [](MainWindow &w) { EditByteFields(w, VariousEnemyForm()); });
-    Connect(window, m.PowerUps, [](MainWindow &w) { EditByteFields(w, PowerUpForm()); });
-    Connect(window, m.Lives, [](MainWindow &w) { EditSetting(w, LivesSetting(), ExtraLifeLine); });
-    Connect(window, m.TitleCardTime, [](MainWindow &w) { EditSetting(w, TitleCardSetting(), {}); });
+    // clang-format off
+    const std::initializer_list<WindowAction> actions = {
+        {.Id = QStringLiteral("levels-per-world"),
+         .Caption = QStringLiteral("Change number of levels in &worlds ..."),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_W), .Place = place(10),
+         .Run = EditWorldDivision},
+        {.Id = QStringLiteral("colour-palettes"),
+         .Caption = QStringLiteral("&Change color palettes ..."),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_C), .Place = place(20),
+         .CartridgeOnly = true, .Run = EditPalettes},
+        {.Id = QStringLiteral("character-properties"),
+         .Caption = QStringLiteral("Change character &properties ..."),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_P), .Place = place(30),
+         .Run = EditCharacters},
+        {.Id = QStringLiteral("enemy-weapons"), .Caption = QStringLiteral("Change enemy &weapons ..."),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_E), .Place = place(40, enemies),
+         .CartridgeOnly = true,
+         .Run = [](ActionContext &c) { EditByteFields(c, EnemyWeaponsForm()); }},
+        {.Id = QStringLiteral("boss-health"),
+         .Caption = QStringLiteral("Change boss &health, or enemy speed ..."),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_I), .Place = place(41, enemies),
+         .CartridgeOnly = true,
+         .Run = [](ActionContext &c) { EditByteFields(c, BossHealthForm()); }},
+        {.Id = QStringLiteral("various-enemy-properties"),
+         .Caption = QStringLiteral("Change &various enemy properties ..."),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_Y), .Place = place(42, enemies),
+         .CartridgeOnly = true,
+         .Run = [](ActionContext &c) { EditByteFields(c, VariousEnemyForm()); }},
+        {.Id = QStringLiteral("power-ups"), .Caption = QStringLiteral("Change power-&up properties ..."),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_U), .Place = place(50),
+         .CartridgeOnly = true,
+         .Run = [](ActionContext &c) { EditByteFields(c, PowerUpForm()); }},
+        {.Id = QStringLiteral("lives"), .Caption = QStringLiteral("Number of &lives at start ..."),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_V), .Place = place(60),
+         .CartridgeOnly = true,
+         .Run = [](ActionContext &c) { EditSetting(c, LivesSetting(), ExtraLifeLine); }},
+        {.Id = QStringLiteral("title-card-time"),
+         .Caption = QStringLiteral("Change &title card display time ..."),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_T), .Place = place(70),
+         .CartridgeOnly = true,
+         .Run = [](ActionContext &c) { EditSetting(c, TitleCardSetting(), {}); }},
+    };
+    // clang-format on
+    for (const WindowAction &action : actions)
+        registry.Add(action);
 }
 
 }  // namespace reshaper

@@ -2,9 +2,9 @@
 
 namespace reshaper {
 
-class MainWindow;
+class ActionRegistry;
 
-/** Connects the menu entries of the game-wide editors of the "O&ther" menu. */
-void ConnectGameDataCommands(MainWindow &window);
+/** Adds the entries of the game-wide editors of the "O&ther" menu. */
+void RegisterGameDataActions(ActionRegistry &registry);
 
 }  // namespace reshaper

@@ -4,6 +4,7 @@
 #include "core/editing/status_text.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
+#include "ui/actions/key_list.h"
 #include "ui/backups/restore_commands.h"
 #include "ui/common/user_prompts.h"
 #include "ui/datatools/data_tool_commands.h"
@@ -12,6 +13,7 @@
 #include "ui/editing/level_view_widget.h"
 #include "ui/editing/status_panel.h"
 #include "ui/gamedata/game_data_commands.h"
+#include "ui/main/main_menus.h"
 #include "ui/main/splash.h"
 #include "ui/main/window_fit.h"
 #include "ui/patches/patch_commands.h"
@@ -43,18 +45,18 @@ MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString set
       m_initialRomPath(std::move(initialRomPath)),
       m_editor(std::move(settingsPath))
 {
+    // Each feature brings its own entries; the window adds its own and builds the menus.
+    RegisterOwnActions();
+    RegisterEditingActions(m_registry);
+    RegisterDataToolActions(m_registry);
+    RegisterGameDataActions(m_registry);
+    RegisterPlaytestActions(m_registry);
+    RegisterPatchActions(m_registry);
+    RegisterRestoreActions(m_registry);
     CreateWidgets();
     ConnectWidgets();
-    ConnectOptions();
-    const QString cartridgeOnly = CartridgeOnlyReason();
-    for (QAction *action : m_menus.RomTableEntries())
-        m_cartridgeOnly.insert(action, cartridgeOnly);
-    ConnectEditingCommands(*this);
-    ConnectDataToolCommands(*this);
-    ConnectGameDataCommands(*this);
-    ConnectPlaytestCommands(*this);
-    ConnectPatchCommands(*this);
-    ConnectRestoreCommands(*this);
+    UpdateEntryStates();
+    SyncCheckMarks();
     qApp->installEventFilter(this);
     FitToScreen();
 }
@@ -67,7 +69,8 @@ MainWindow::~MainWindow()
 void MainWindow::CreateWidgets()
 {
     setWindowTitle(QStringLiteral("VEXA Reshaper[*]"));
-    m_menus = BuildMainMenus(menuBar(), this, m_editor.UndoGroup());
+    m_actions = BuildMainMenus(menuBar(), m_registry, *this, this,
+                               [this](const WindowAction &action) { RunAction(action); });
 
     m_status = new StatusPanel(this);
     m_refreshButton = new QPushButton(QStringLiteral("Refresh"), this);
@@ -125,12 +128,6 @@ void MainWindow::ConnectWidgets()
     connect(m_refreshButton, &QPushButton::clicked, this, &MainWindow::RefreshCurrentArea);
     connect(m_saveButton, &QPushButton::clicked, this, &MainWindow::SaveCurrentArea);
     connect(m_reloadButton, &QPushButton::clicked, this, &MainWindow::Reload);
-    connect(m_menus.Refresh, &QAction::triggered, this, &MainWindow::RefreshCurrentArea);
-    connect(m_menus.Save, &QAction::triggered, this, &MainWindow::SaveCurrentArea);
-    connect(m_menus.Reload, &QAction::triggered, this, &MainWindow::Reload);
-    connect(m_menus.Quit, &QAction::triggered, this, &QWidget::close);
-    connect(m_menus.About, &QAction::triggered, this, &MainWindow::ShowAboutBox);
-    connect(m_menus.SplashScreen, &QAction::triggered, m_splash, &Splash::ShowNow);
     connect(m_view, &LevelViewWidget::Pressed, this, &MainWindow::ViewPressed);
     connect(m_view, &LevelViewWidget::Moved, this, &MainWindow::ViewMoved);
     connect(m_view, &LevelViewWidget::Released, this, [this] { m_editor.MouseRelease(); });
@@ -138,37 +135,16 @@ void MainWindow::ConnectWidgets()
     connect(&m_editor, &Editor::Changed, this, &MainWindow::RefreshAll);
     connect(m_view, &LevelViewWidget::ZoomRequested, this, &MainWindow::SetZoom);
     connect(m_header, &HeaderBitPanel::CellClicked, this, &MainWindow::HeaderCellClicked);
-    for (std::size_t i = 0; i < m_menus.Zoom.size(); ++i)
-        connect(m_menus.Zoom[i], &QAction::triggered, this, [this, i] { SetZoom(int(i) + 1); });
 }
 
-void MainWindow::ConnectOptions()
+void MainWindow::RunAction(const WindowAction &action)
 {
-    const auto command = [this](QAction *action, std::function<void(ViewOptions &)> change) {
-        connect(action, &QAction::triggered, this, [this, change] { ChangeOptions(change); });
-    };
-    command(m_menus.NoGround, [](ViewOptions &o) { o.GroundView = 0; });
-    command(m_menus.GroundBehindObjects, [](ViewOptions &o) { o.GroundView = 2; });
-    command(m_menus.GroundAboveObjects, [](ViewOptions &o) { o.GroundView = 1; });
-    command(m_menus.PageSeparatorsOn, [](ViewOptions &o) { o.PageView = 1; });
-    command(m_menus.PageSeparatorsOff, [](ViewOptions &o) { o.PageView = 0; });
-    command(m_menus.ObjectMarksOn, [](ViewOptions &o) { o.ObjectMarks = 1; });
-    command(m_menus.ObjectMarksOff, [](ViewOptions &o) { o.ObjectMarks = 0; });
-    // Qt flips a check item's mark before it reports the click: the option takes the new mark.
-    command(m_menus.PointersFollowDoors, [this](ViewOptions &o) {
-        o.PointersFollowDoors = m_menus.PointersFollowDoors->isChecked();
-    });
-    command(m_menus.ShowPointersAsObjects, [this](ViewOptions &o) {
-        o.ShowPointersAsObjects = m_menus.ShowPointersAsObjects->isChecked();
-    });
-    command(m_menus.ShowLevelNumbers, [this](ViewOptions &o) {
-        o.ShowLevelNumbersInLevelAreaFormat = m_menus.ShowLevelNumbers->isChecked();
-    });
-    command(m_menus.EditorArtwork,
-            [this](ViewOptions &o) { o.GameLook = !m_menus.EditorArtwork->isChecked(); });
-    for (std::size_t i = 0; i < m_menus.SaveSettings.size(); ++i)
-        connect(m_menus.SaveSettings[i], &QAction::triggered, this,
-                [this, i](bool checked) { m_editor.State().View.SaveSettingMarks[i] = checked; });
+    const bool allowed = (!action.NeedsImage || m_editor.IsStarted()) &&
+                         (!action.CartridgeOnly || m_editor.RomTablesWritable());
+    if (allowed && action.Run)
+        action.Run(*this);
+    // A check entry's mark was flipped by the click; it shows what the command made of it.
+    SyncCheckMarks();
 }
 
 bool MainWindow::StartUp()
@@ -334,7 +310,7 @@ void MainWindow::ChangeOptions(const std::function<void(ViewOptions &)> &change)
 void MainWindow::SetZoom(int zoom)
 {
     m_view->SetZoom(zoom);
-    m_menus.Zoom[std::size_t(m_view->Zoom() - 1)]->setChecked(true);
+    SyncCheckMarks();
     FitToScreen();
 }
 
@@ -369,7 +345,17 @@ void MainWindow::FitToScreen()
 
 void MainWindow::ShowAboutBox()
 {
-    m_prompts.ShowAboutBox(this);
+    m_prompts.ShowAboutBox(this, KeyList());
+}
+
+QList<KeyHelp> MainWindow::KeyList() const
+{
+    return WindowKeyList(m_registry);
+}
+
+void MainWindow::ShowStatusNote(const QString &text, int milliseconds)
+{
+    statusBar()->showMessage(text, milliseconds);
 }
 
 void MainWindow::ShowView()
@@ -419,39 +405,27 @@ void MainWindow::RefreshAll()
     ShowView();
     RefreshHeaderBitPanel();
     RefreshStatusPanel();
-    SyncOptionMarks();
+    SyncCheckMarks();
 }
 
-void MainWindow::SyncOptionMarks()
+void MainWindow::SyncCheckMarks()
 {
-    const EditorState &s = m_editor.State();
-    m_menus.PointersFollowDoors->setChecked(s.View.Options.PointersFollowDoors);
-    m_menus.ShowPointersAsObjects->setChecked(s.View.Options.ShowPointersAsObjects);
-    m_menus.ShowLevelNumbers->setChecked(s.View.Options.ShowLevelNumbersInLevelAreaFormat);
-    m_menus.EditorArtwork->setChecked(!s.View.Options.GameLook);
-    for (std::size_t i = 0; i < m_menus.SaveSettings.size(); ++i)
-        m_menus.SaveSettings[i]->setChecked(s.View.SaveSettingMarks[i]);
-}
-
-void MainWindow::ClaimEntry(QAction *action, bool cartridgeOnly, const QString &reason)
-{
-    m_menus.Pending.removeAll(action);
-    action->setEnabled(true);  // menus start disabled; cartridge-only entries follow the image
-    if (cartridgeOnly)
-        m_cartridgeOnly.insert(action, reason);
-    UpdateEntryStates();
+    for (const WindowAction &action : m_registry.Actions())
+        if (action.Checked)
+            m_actions.value(action.Id)->setChecked(action.Checked(*this));
 }
 
 void MainWindow::UpdateEntryStates()
 {
+    // One rule for every entry that needs a cartridge image: off otherwise, and the status tip
+    // says why.
     const bool cartridge = m_editor.RomTablesWritable();
-    for (QAction *action : m_menus.Pending)
-        action->setEnabled(false);
-    for (auto it = m_cartridgeOnly.cbegin(); it != m_cartridgeOnly.cend(); ++it) {
-        if (m_menus.Pending.contains(it.key()))
+    for (const WindowAction &action : m_registry.Actions()) {
+        if (!action.CartridgeOnly)
             continue;
-        it.key()->setEnabled(cartridge);
-        it.key()->setStatusTip(cartridge ? QString() : it.value());
+        QAction *entry = m_actions.value(action.Id);
+        entry->setEnabled(cartridge);
+        entry->setStatusTip(cartridge ? action.StatusTip : CartridgeOnlyReason());
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/area/data_sharing.h"
 #include "core/settings/settings_file.h"
-#include "ui/main/main_menus.h"
+#include "ui/actions/action_context.h"
+#include "ui/actions/window_action.h"
+#include "ui/common/about_box.h"
 #include "view/editor/editor.h"
 
 #include <QDateTime>
@@ -27,9 +29,10 @@ class UserPrompts;
 /**
  * The main window: status panel and buttons, the level view and the header-bit panel, the
  * menus. It translates events into calls of the Editor and shows what they did; it sees every key
- * before its controls do.
+ * before its controls do. The menus are built from the entries each feature registers; the
+ * features reach the window only through ActionContext.
  */
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public ActionContext {
     Q_OBJECT
 public:
     /**
@@ -51,8 +54,12 @@ public:
     /** Writes the settings chosen in the "&INI file" menu; run once when the window closes. */
     void ShutDown();
 
-    Editor &GetEditor() { return m_editor; }
-    const MainMenus &Menus() const { return m_menus; }
+    Editor &GetEditor() override { return m_editor; }
+    /** The menu entry called \a id ("save", "move-level-data"); null when there is none. */
+    QAction *Action(const QString &id) const { return m_actions.value(id); }
+    const ActionRegistry &Actions() const { return m_registry; }
+    /** Every key of the window, as the About box lists it. */
+    QList<KeyHelp> KeyList() const;
     LevelViewWidget *ViewWidget() const { return m_view; }
     StatusPanel *Status() const { return m_status; }
     HeaderBitPanel *HeaderPanel() const { return m_header; }
@@ -67,23 +74,14 @@ public:
     QLabel *AreaStatus() const { return m_areaStatus; }
     QLabel *SharingStatus() const { return m_sharingStatus; }
 
-    /** The areas that share the current area's data, as the image file holds it. */
-    const DataSharing &CurrentSharing();
-
-    UserPrompts &Prompts() { return m_prompts; }
-    /** Asks before unsaved changes are dropped ("Save changes to this area?"); false on Cancel. */
-    bool ConfirmDropChanges();
-    /** Loads \a area after asking about unsaved changes; a failure is shown. */
-    void ChangeArea(int area);
-    /** Saves the current area; a refusal is shown. Returns true when it was saved. */
-    bool SaveCurrentArea();
-
-    /**
-     * Makes a menu entry available: it leaves the pending entries. With \a cartridgeOnly it is
-     * enabled only while a cartridge image is open, and \a reason becomes its status tip
-     * otherwise.
-     */
-    void ClaimEntry(QAction *action, bool cartridgeOnly = false, const QString &reason = {});
+    // What the menu commands may use of the window.
+    const DataSharing &CurrentSharing() override;
+    UserPrompts &Prompts() override { return m_prompts; }
+    QWidget *Parent() override { return this; }
+    bool ConfirmDropChanges() override;
+    void ChangeArea(int area) override;
+    bool SaveCurrentArea() override;
+    void ShowStatusNote(const QString &text, int milliseconds) override;
 
     /** Rewrites the status panel from the editor's state. */
     void RefreshStatusPanel();
@@ -101,7 +99,11 @@ protected:
 private:
     void CreateWidgets();
     void ConnectWidgets();
-    void ConnectOptions();
+    /** Adds the window's own entries: reload, refresh, save, quit, the options, About. */
+    void RegisterOwnActions();
+    void FlipSaveSettingMark(std::size_t i);
+    /** Runs \a action's command, when the open image allows it. */
+    void RunAction(const WindowAction &action);
 
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
     void ViewPressed(QPointF pixel);
@@ -116,13 +118,17 @@ private:
 
     void ShowView();
     void RefreshAll();
-    void SyncOptionMarks();
+    /** Puts the check entries' marks in step with what they show. */
+    void SyncCheckMarks();
+    /** Entries for cartridge images only follow the kind of image open. */
     void UpdateEntryStates();
 
     UserPrompts &m_prompts;
     QString m_initialRomPath;
+    // Declared before the editor, which still reports changes while it goes.
+    ActionRegistry m_registry;
+    QHash<QString, QAction *> m_actions;
     Editor m_editor;
-    MainMenus m_menus;
     StatusPanel *m_status = nullptr;
     LevelViewWidget *m_view = nullptr;
     HeaderBitPanel *m_header = nullptr;
@@ -147,8 +153,6 @@ private:
     };
     SharingKey m_sharingKey;
     DataSharing m_sharing;
-    /** Claimed entries that need a cartridge image, with the reason shown otherwise. */
-    QHash<QAction *, QString> m_cartridgeOnly;
 };
 
 }  // namespace reshaper

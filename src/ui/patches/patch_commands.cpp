@@ -2,10 +2,11 @@
 
 #include "core/datatools/level_dump.h"
 #include "core/patches/patch_files.h"
+#include "ui/actions/action_context.h"
+#include "ui/actions/window_action.h"
 #include "ui/common/user_prompts.h"
-#include "ui/main/main_window.h"
+#include "view/editor/editor.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 
@@ -34,63 +35,59 @@ QString Beside(const QString &path, const QString &ending)
  * Writes the difference between an original image and the ROM, as the file holds it, into a
  * patch whose name chooses IPS or BPS.
  */
-void ExportPatchCommand(MainWindow &window)
+void ExportPatchCommand(ActionContext &context)
 {
-    Editor &editor = window.GetEditor();
-    if (!editor.IsStarted())
-        return;
-    UserPrompts &prompts = window.Prompts();
+    Editor &editor = context.GetEditor();
+    UserPrompts &prompts = context.Prompts();
     const QString caption = QStringLiteral("Export patch");
     const QString romPath = editor.State().Rom.RomPath;
     if (editor.HasUnsavedChanges() &&
-        prompts.AskYesNo(&window, caption,
+        prompts.AskYesNo(context.Parent(), caption,
                          QStringLiteral("The area has changes that are not saved, and the patch "
                                         "holds the ROM as the file holds it.\n\nSave the area "
                                         "first?")) &&
-        !window.SaveCurrentArea())
+        !context.SaveCurrentArea())
         return;
-    const QString original =
-        prompts.AskOpenFileName(&window, QStringLiteral("Export patch: the original image"),
-                                QFileInfo(romPath).absolutePath(), ImageFilter());
+    const QString original = prompts.AskOpenFileName(
+        context.Parent(), QStringLiteral("Export patch: the original image"),
+        QFileInfo(romPath).absolutePath(), ImageFilter());
     if (original.isEmpty())
         return;
     const QString patchPath = prompts.AskSaveFileName(
-        &window, QStringLiteral("Export patch: save the patch as (.ips or .bps)"),
+        context.Parent(), QStringLiteral("Export patch: save the patch as (.ips or .bps)"),
         Beside(romPath, QStringLiteral(".bps")),
         QStringLiteral("BPS patches (*.bps);;IPS patches (*.ips)"));
     if (patchPath.isEmpty())
         return;
     PatchSummary summary;
     if (Outcome made = MakePatchFile(original, romPath, patchPath, summary); !made) {
-        prompts.ShowMessage(&window, QStringLiteral("Can't export patch!"), made.Message,
+        prompts.ShowMessage(context.Parent(), QStringLiteral("Can't export patch!"), made.Message,
                             MessageKind::Warning);
         return;
     }
-    prompts.ShowMessage(&window, caption, PatchWrittenText(patchPath, summary),
+    prompts.ShowMessage(context.Parent(), caption, PatchWrittenText(patchPath, summary),
                         MessageKind::Information);
 }
 
 /** Applies a patch to an image the user chooses and writes the result into a new file. */
-void ApplyPatchCommand(MainWindow &window)
+void ApplyPatchCommand(ActionContext &context)
 {
-    const Editor &editor = window.GetEditor();
-    if (!editor.IsStarted())
-        return;
-    UserPrompts &prompts = window.Prompts();
+    const Editor &editor = context.GetEditor();
+    UserPrompts &prompts = context.Prompts();
     const QString romPath = editor.State().Rom.RomPath;
     const QString folder = QFileInfo(romPath).absolutePath();
     const QString patchPath =
-        prompts.AskOpenFileName(&window, QStringLiteral("Apply patch: the patch"), folder,
+        prompts.AskOpenFileName(context.Parent(), QStringLiteral("Apply patch: the patch"), folder,
                                 QStringLiteral("Patches (*.ips *.bps);;All files (*)"));
     if (patchPath.isEmpty())
         return;
     const QString source = prompts.AskOpenFileName(
-        &window, QStringLiteral("Apply patch: the image to patch"), folder, ImageFilter());
+        context.Parent(), QStringLiteral("Apply patch: the image to patch"), folder, ImageFilter());
     if (source.isEmpty())
         return;
     const QFileInfo sourceInfo(source);
     const QString out = prompts.AskSaveFileName(
-        &window, QStringLiteral("Apply patch: save the patched image as"),
+        context.Parent(), QStringLiteral("Apply patch: save the patched image as"),
         Beside(source,
                QStringLiteral("-patched.") +
                    (sourceInfo.suffix().isEmpty() ? QStringLiteral("nes") : sourceInfo.suffix())),
@@ -105,25 +102,27 @@ void ApplyPatchCommand(MainWindow &window)
                                                  .arg(Shown(out)))
                           : ApplyPatchFile(source, patchPath, out);
     if (!applied) {
-        prompts.ShowMessage(&window, QStringLiteral("Can't apply patch!"), applied.Message,
+        prompts.ShowMessage(context.Parent(), QStringLiteral("Can't apply patch!"), applied.Message,
                             MessageKind::Warning);
         return;
     }
-    prompts.ShowMessage(&window, QStringLiteral("Apply patch"),
+    prompts.ShowMessage(context.Parent(), QStringLiteral("Apply patch"),
                         QStringLiteral("The patched image was written to \"%1\".").arg(Shown(out)),
                         MessageKind::Information);
 }
 
 }  // namespace
 
-void ConnectPatchCommands(MainWindow &window)
+void RegisterPatchActions(ActionRegistry &registry)
 {
-    const MainMenus &menus = window.Menus();
-    MainWindow *w = &window;
-    QObject::connect(menus.ExportPatch, &QAction::triggered, w, [w] { ExportPatchCommand(*w); });
-    QObject::connect(menus.ApplyPatch, &QAction::triggered, w, [w] { ApplyPatchCommand(*w); });
-    window.ClaimEntry(menus.ExportPatch);
-    window.ClaimEntry(menus.ApplyPatch);
+    registry.Add({.Id = QStringLiteral("export-patch"),
+                  .Caption = QStringLiteral("&Export patch ..."),
+                  .Place = {Menu::Levels, 4, 10, {}},
+                  .Run = ExportPatchCommand});
+    registry.Add({.Id = QStringLiteral("apply-patch"),
+                  .Caption = QStringLiteral("Appl&y patch ..."),
+                  .Place = {Menu::Levels, 4, 20, {}},
+                  .Run = ApplyPatchCommand});
 }
 
 }  // namespace reshaper

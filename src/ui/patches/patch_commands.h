@@ -2,9 +2,9 @@
 
 namespace reshaper {
 
-class MainWindow;
+class ActionRegistry;
 
-/** Connects "Export patch ..." and "Apply patch ...". */
-void ConnectPatchCommands(MainWindow &window);
+/** Adds "&Export patch ..." and "Appl&y patch ...". */
+void RegisterPatchActions(ActionRegistry &registry);
 
 }  // namespace reshaper

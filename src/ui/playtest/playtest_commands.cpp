@@ -4,33 +4,32 @@
 #include "core/playtest/emulator_command.h"
 #include "core/playtest/playtest_copy.h"
 #include "core/rom/rom_file.h"
+#include "ui/actions/action_context.h"
+#include "ui/actions/window_action.h"
 #include "ui/common/user_prompts.h"
-#include "ui/main/main_window.h"
 #include "ui/playtest/playtest_session.h"
+#include "view/editor/editor.h"
 
-#include <QAction>
 #include <QFileInfo>
-#include <QStatusBar>
+#include <QWidget>
 
 namespace reshaper {
 
 namespace {
 
-void ShowRefusal(MainWindow &window, const QString &reason)
+void ShowRefusal(ActionContext &context, const QString &reason)
 {
-    window.Prompts().ShowMessage(&window, QStringLiteral("Can't play-test!"), reason,
-                                 MessageKind::Warning);
+    context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Can't play-test!"), reason,
+                                  MessageKind::Warning);
 }
 
 /**
  * Writes the area as it is shown, saved or not, into a copy of the ROM that starts in it, and
  * starts the emulator on the copy. The user's file is never touched.
  */
-void PlaytestCommand(MainWindow &window, PlaytestSession &session)
+void PlaytestCommand(ActionContext &context, PlaytestSession &session)
 {
-    const Editor &editor = window.GetEditor();
-    if (!editor.IsStarted())
-        return;
+    const Editor &editor = context.GetEditor();
     const EditorState &s = editor.State();
     RomFile rom;
     QByteArray copy;
@@ -46,25 +45,32 @@ void PlaytestCommand(MainWindow &window, PlaytestSession &session)
     if (ready)
         ready = PlaytestSession::Launch(command, path);
     if (!ready) {
-        ShowRefusal(window, ready.Message);
+        ShowRefusal(context, ready.Message);
         return;
     }
-    window.statusBar()->showMessage(
+    context.ShowStatusNote(
         QStringLiteral("Play-testing %1 in %2")
             .arg(AreaTitle(s.View.AreaIndex), QFileInfo(command.Program).fileName()),
         5000);
 }
 
+/** The run's session, made at the first play-test; it belongs to the window and goes with it. */
+PlaytestSession &Session(ActionContext &context)
+{
+    QWidget *owner = context.Parent();
+    auto *session = owner->findChild<PlaytestSession *>(QString(), Qt::FindDirectChildrenOnly);
+    return session ? *session : *new PlaytestSession(owner);
+}
+
 }  // namespace
 
-void ConnectPlaytestCommands(MainWindow &window)
+void RegisterPlaytestActions(ActionRegistry &registry)
 {
-    // Owned by the window: the copies go when the editor quits.
-    auto *session = new PlaytestSession(&window);
-    QAction *action = window.Menus().PlaytestInEmulator;
-    QObject::connect(action, &QAction::triggered, &window,
-                     [&window, session] { PlaytestCommand(window, *session); });
-    window.ClaimEntry(action);
+    registry.Add({.Id = QStringLiteral("playtest"),
+                  .Caption = QStringLiteral("&Play-test in emulator"),
+                  .Shortcut = QKeySequence(Qt::Key_F9),
+                  .Place = {Menu::Levels, 2, 10, {}},
+                  .Run = [](ActionContext &c) { PlaytestCommand(c, Session(c)); }});
 }
 
 }  // namespace reshaper

@@ -2,9 +2,9 @@
 
 namespace reshaper {
 
-class MainWindow;
+class ActionRegistry;
 
-/** Connects "&Play-test in emulator"; the window keeps the run's play-test copies until it goes. */
-void ConnectPlaytestCommands(MainWindow &window);
+/** Adds "&Play-test in emulator"; the run's play-test copies stay until the window goes. */
+void RegisterPlaytestActions(ActionRegistry &registry);
 
 }  // namespace reshaper

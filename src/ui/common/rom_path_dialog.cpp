@@ -1,4 +1,4 @@
-#include "ui/main/rom_path_dialog.h"
+#include "ui/common/rom_path_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,6 +1,5 @@
-#include "ui/main/about_box.h"
+#include "ui/common/about_box.h"
 
-#include "core/editing/keyboard_help.h"
 #include "view/render/level_view.h"
 
 #include <QDialogButtonBox>
@@ -11,22 +10,13 @@
 
 namespace reshaper {
 
-QString KeyboardHelpText()
+AboutBox::AboutBox(const QList<KeyHelp> &keys, QWidget *parent) : QDialog(parent)
 {
-    QString text;
-    for (const KeyboardHelpLine &line : kKeyboardHelp)
-        text += QLatin1String(line.Keys) + QStringLiteral(": ") + QLatin1String(line.Action) +
-                QLatin1Char('\n');
-    return text;
-}
-
-AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
-{
-    CreateWidgets();
+    CreateWidgets(keys);
     ConnectWidgets();
 }
 
-void AboutBox::CreateWidgets()
+void AboutBox::CreateWidgets(const QList<KeyHelp> &keys)
 {
     setWindowTitle(QStringLiteral("About"));
     auto *layout = new QVBoxLayout(this);
@@ -36,9 +26,9 @@ void AboutBox::CreateWidgets()
     layout->addWidget(new QLabel(QStringLiteral("Keyboard commands of the main window:"), this));
     auto *grid = new QGridLayout;
     int row = 0;
-    for (const KeyboardHelpLine &line : kKeyboardHelp) {
-        grid->addWidget(new QLabel(QLatin1String(line.Keys), this), row, 0);
-        grid->addWidget(new QLabel(QLatin1String(line.Action), this), row, 1);
+    for (const KeyHelp &line : keys) {
+        grid->addWidget(new QLabel(line.Keys, this), row, 0);
+        grid->addWidget(new QLabel(line.Action, this), row, 1);
         ++row;
     }
     layout->addLayout(grid);

@@ -1,0 +1,136 @@
+// The window's own menu entries: the image as a whole, the view options, the About menu.
+
+#include "core/settings/start_settings.h"
+#include "ui/editing/level_view_widget.h"
+#include "ui/main/main_window.h"
+#include "ui/main/splash.h"
+
+#include <array>
+
+namespace reshaper {
+
+void MainWindow::RegisterOwnActions()
+{
+    const auto add = [this](WindowAction action) { m_registry.Add(std::move(action)); };
+    const auto place = [](Menu menu, int section, int order, const QString &submenu = {}) {
+        return MenuPlace{menu, section, order, submenu};
+    };
+    // The image as a whole; these work without one too (a reload opens the first).
+    // clang-format off
+    add({.Id = QStringLiteral("reload"), .Caption = QStringLiteral("Rel&oad"),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_O), .Place = place(Menu::Levels, 1, 10),
+         .NeedsImage = false, .Run = [this](ActionContext &) { Reload(); }});
+    add({.Id = QStringLiteral("refresh"), .Caption = QStringLiteral("&Refresh"),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_R), .Place = place(Menu::Levels, 1, 20),
+         .Run = [this](ActionContext &) { RefreshCurrentArea(); }});
+    add({.Id = QStringLiteral("save"), .Caption = QStringLiteral("&Save"),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_S), .Place = place(Menu::Levels, 1, 30),
+         .Run = [this](ActionContext &) { SaveCurrentArea(); }});
+    add({.Id = QStringLiteral("quit"), .Caption = QStringLiteral("&Quit"),
+         .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_Q), .Place = place(Menu::Levels, 5, 10),
+         .NeedsImage = false, .Run = [this](ActionContext &) { close(); }});
+    add({.Id = QStringLiteral("about"), .Caption = QStringLiteral("&About ..."),
+         .Shortcut = QKeySequence(Qt::Key_F1), .Place = place(Menu::About, 0, 10),
+         .NeedsImage = false, .Run = [this](ActionContext &) { ShowAboutBox(); }});
+    add({.Id = QStringLiteral("splash-screen"), .Caption = QStringLiteral("&Splash screen"),
+         .Place = place(Menu::About, 0, 20), .NeedsImage = false,
+         .Run = [this](ActionContext &) { m_splash->ShowNow(); }});
+    // clang-format on
+
+    // The view options: each redraws at once. The check entries take the opposite of what the
+    // option was; the window then puts their marks in step.
+    struct OptionEntry {
+        const char *Id;
+        const char *Caption;
+        MenuPlace Place;
+        void (*Change)(ViewOptions &);
+        bool (*Checked)(const ViewOptions &);
+        const char *StatusTip = nullptr;
+    };
+    const QString ground = QStringLiteral("&Ground view");
+    const QString pages = QStringLiteral("&Page separator view");
+    const QString marks = QStringLiteral("&Object marks ");
+    // clang-format off
+    // The game draws its ground first and the objects over it; its look has no other order.
+    const std::array<OptionEntry, 11> options = {{
+        {"no-ground", "&No ground", place(Menu::Options, 0, 10, ground),
+         [](ViewOptions &o) { o.GroundView = 0; }, nullptr, "Hide the ground cells"},
+        {"ground-behind-objects", "Ground &behind objects", place(Menu::Options, 0, 11, ground),
+         [](ViewOptions &o) { o.GroundView = 2; }, nullptr,
+         "Editor artwork: the ground behind the objects. Game look: the game's order, ground "
+         "first and objects over it"},
+        {"ground-above-objects", "Ground &above objects", place(Menu::Options, 0, 12, ground),
+         [](ViewOptions &o) { o.GroundView = 1; }, nullptr,
+         "Editor artwork: the ground over the objects. Game look: the game's order, ground first "
+         "and objects over it"},
+        {"page-separators-on", "&On", place(Menu::Options, 0, 20, pages),
+         [](ViewOptions &o) { o.PageView = 1; }, nullptr},
+        {"page-separators-off", "O&ff", place(Menu::Options, 0, 21, pages),
+         [](ViewOptions &o) { o.PageView = 0; }, nullptr},
+        {"object-marks-on", "&On", place(Menu::Options, 0, 30, marks),
+         [](ViewOptions &o) { o.ObjectMarks = 1; }, nullptr},
+        {"object-marks-off", "O&ff", place(Menu::Options, 0, 31, marks),
+         [](ViewOptions &o) { o.ObjectMarks = 0; }, nullptr},
+        {"pointers-follow-doors", "Pointers &follow doors, entrances, etc.",
+         place(Menu::Options, 1, 10),
+         [](ViewOptions &o) { o.PointersFollowDoors = !o.PointersFollowDoors; },
+         [](const ViewOptions &o) { return o.PointersFollowDoors; }},
+        {"show-pointers-as-objects", "Show door pointers as &normal objects",
+         place(Menu::Options, 1, 20),
+         [](ViewOptions &o) { o.ShowPointersAsObjects = !o.ShowPointersAsObjects; },
+         [](const ViewOptions &o) { return o.ShowPointersAsObjects; }},
+        {"show-level-numbers", "Show &level number in Level-Area format",
+         place(Menu::Options, 1, 30),
+         [](ViewOptions &o) {
+             o.ShowLevelNumbersInLevelAreaFormat = !o.ShowLevelNumbersInLevelAreaFormat;
+         },
+         [](const ViewOptions &o) { return o.ShowLevelNumbersInLevelAreaFormat; }},
+        {"editor-artwork", "&Editor artwork", place(Menu::Options, 1, 40),
+         [](ViewOptions &o) { o.GameLook = !o.GameLook; },
+         [](const ViewOptions &o) { return !o.GameLook; },
+         "Draw areas with the editor's own artwork instead of the game's graphics"},
+    }};
+    // clang-format on
+    for (const OptionEntry &entry : options) {
+        WindowAction action{
+            .Id = QLatin1String(entry.Id),
+            .Caption = QString::fromUtf8(entry.Caption),
+            .Place = entry.Place,
+            .StatusTip = entry.StatusTip ? QString::fromUtf8(entry.StatusTip) : QString(),
+            .Run = [this, change = entry.Change](ActionContext &) { ChangeOptions(change); }};
+        if (entry.Checked)
+            action.Checked = [this, checked = entry.Checked](ActionContext &) {
+                return checked(m_editor.State().View.Options);
+            };
+        add(std::move(action));
+    }
+
+    // Which settings the settings file keeps when the window closes.
+    const QString ini = QStringLiteral("&INI file");
+    for (std::size_t i = 0; i < SaveSettingCaptions().size(); ++i) {
+        add({.Id = QStringLiteral("save-setting-%1").arg(i),
+             .Caption = QString::fromUtf8(SaveSettingCaptions()[i]),
+             .Place = place(Menu::Options, 2, int(i), ini),
+             .NeedsImage = false,
+             .Run = [this, i](ActionContext &) { FlipSaveSettingMark(i); },
+             .Checked =
+                 [this, i](ActionContext &) { return m_editor.State().View.SaveSettingMarks[i]; }});
+    }
+
+    const QString zoom = QStringLiteral("&Zoom");
+    for (int factor = 1; factor <= 3; ++factor)
+        add({.Id = QStringLiteral("zoom-%1").arg(factor),
+             .Caption = QStringLiteral("&%1x").arg(factor),
+             .Place = place(Menu::Options, 3, factor, zoom),
+             .NeedsImage = false,
+             .Run = [this, factor](ActionContext &) { SetZoom(factor); },
+             .Checked = [this, factor](ActionContext &) { return m_view->Zoom() == factor; }});
+}
+
+void MainWindow::FlipSaveSettingMark(std::size_t i)
+{
+    bool &mark = m_editor.State().View.SaveSettingMarks[i];
+    mark = !mark;
+}
+
+}  // namespace reshaper
