@@ -6,7 +6,7 @@
 
 #include "core/gamemap/game_graphics.h"
 #include "core/gamemap/game_map.h"
-#include "game_tables_fixture.h"
+#include "../support/game_tables_fixture.h"
 #include "testimage/test_image.h"
 
 #include <QByteArray>
