@@ -2,6 +2,7 @@
 // setting; overlays that leave the picture readable; the fall back to the editor artwork.
 #include "game_look_scene.h"
 #include "view/editor/editor.h"
+#include "view/gamelook/game_sheets.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -372,7 +373,11 @@ void GameLookTest::editorArtworkOptionIgnoresTheTables()
     scene.AddObjects({Obj(0x33, 2, 5)});
     const GameMap map = SkyMap(false);
     const QImage game = scene.Render(map);
+    // The sheets in the window's look: the world's metatiles while the game look draws.
+    QCOMPARE(GameMetatileSheet(scene.sheets, scene.state),
+             scene.game->Metatiles(0, 0, scene.state.Rom.NesColourTable).Sheet);
     scene.state.View.Options.GameLook = false;
+    QVERIFY(GameMetatileSheet(scene.sheets, scene.state).isNull());
     const QImage artwork = scene.Render(map);
     QVERIFY(game != artwork);
     scene.sheets.Game.reset();

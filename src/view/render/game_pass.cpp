@@ -3,6 +3,7 @@
 #include "view/render/game_steps.h"
 
 #include "core/area/property_tables.h"
+#include "view/gamelook/game_sheets.h"
 #include "view/render/raster.h"
 
 #include <algorithm>
@@ -100,6 +101,17 @@ GameLook *ActiveGameLook(const EditorState &state, const SheetSet &sheets)
         !sheets.Game || !sheets.Game->Usable())
         return nullptr;
     return sheets.Game.get();
+}
+
+QImage GameMetatileSheet(const SheetSet &sheets, const EditorState &state)
+{
+    GameLook *game = ActiveGameLook(state, sheets);
+    if (!game)
+        return {};
+    return game
+        ->Metatiles(game->WorldOfArea(state.View.AreaIndex), LevelColourSet(state.Document),
+                    state.Rom.NesColourTable)
+        .Sheet;
 }
 
 bool UpdateGameMap(const EditorState &state, LevelView &view, const GameLook &game)
