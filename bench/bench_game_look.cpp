@@ -115,6 +115,32 @@ void BM_GameLookBuildAndDraw(benchmark::State &bench)
 }
 BENCHMARK(BM_GameLookBuildAndDraw);
 
+/** The view drawn from a map that is current: the drawing's share of the above. */
+void BM_GameLookDrawOnly(benchmark::State &bench)
+{
+    Fixture &f = SharedFixture();
+    for (auto _ : bench) {
+        RedrawLevelView(f.state, f.view, f.sheets, f.tables);
+        benchmark::DoNotOptimize(f.view.Image.constBits());
+    }
+}
+BENCHMARK(BM_GameLookDrawOnly);
+
+/** The map built from the document alone: the building's share. */
+void BM_GameLookBuildOnly(benchmark::State &bench)
+{
+    Fixture &f = SharedFixture();
+    GameMap map;
+    GameMapStart start;
+    start.Area = f.state.View.AreaIndex;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(
+            BuildGameMap(f.sheets.Game->Map(), 1, f.state.Document, map, start).Ok);
+        benchmark::DoNotOptimize(map.Cells.data());
+    }
+}
+BENCHMARK(BM_GameLookBuildOnly);
+
 /** An edit that moves one object a column, as the editor follows it: map rebuilt, view drawn. */
 void BM_GameLookMoveObject(benchmark::State &bench)
 {

@@ -3,6 +3,8 @@
 #include "core/area/area_tables.h"
 #include "view/artwork/artwork.h"
 
+#include <algorithm>
+
 namespace reshaper {
 
 namespace {
@@ -128,6 +130,13 @@ int RecolourSheets(SheetSet &sheets, const EditorState &state)
         else
             write[s] = n != sheets.AppliedPalettes[std::size_t(sheets.AppliedWorld)]
                                                   [std::size_t(sheets.AppliedColourSet)][s];
+    }
+
+    // An area of the same world and colours (most area changes) leaves every pixel as it is.
+    if (std::none_of(write.begin(), write.end(), [](bool w) { return w; })) {
+        sheets.AppliedPalettes = state.Rom.LevelPalettes;
+        sheets.AppliedColourSet = colourSet;
+        return 0;
     }
 
     int written = 0;
