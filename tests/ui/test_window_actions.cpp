@@ -93,6 +93,7 @@ void TestWindowActions::menusKeepTheirLayout_data()
                                             s("Pointers &follow doors, entrances, etc."),
                                             s("Show door pointers as &normal objects"),
                                             s("Show &level number in Level-Area format"),
+                                            s("&Editor artwork"),
                                             s("-"),
                                             s("&INI file >")} +
                                     settings +

@@ -15,6 +15,7 @@ namespace {
 const QString kLoad = QStringLiteral("Load");
 const QString kOptions = QStringLiteral("Options");
 const QString kIni = QStringLiteral("INI");
+const QString kEditorArtwork = QStringLiteral("EditorArtwork");
 
 /** Settings keys in the order of the eight save marks. */
 const std::array<QString, 8> kGovernedKeys = {
@@ -76,6 +77,7 @@ void ReadStartSettings(ViewState &view, const SettingsFile &settings)
     o.ShowPointersAsObjects = number(QStringLiteral("ShowPointersAsObjects"), 0) != 0;
     o.ShowLevelNumbersInLevelAreaFormat =
         number(QStringLiteral("ShowLevelNumbersInLevelAreaFormat"), 0) != 0;
+    o.GameLook = number(kEditorArtwork, 0) == 0;
     for (int i = 0; i < 8; ++i) {
         const QString value =
             settings.ReadSetting(kIni, QStringLiteral("IniSaveSettings%1").arg(i));
@@ -105,6 +107,8 @@ Outcome WriteExitSettings(const QString &romPath, const ViewState &view, Setting
         else
             settings.SetNumber(kOptions, kGovernedKeys[i], numbers[i]);
     }
+    // The look is no setting of the "INI file" marks: it is always kept.
+    settings.SetNumber(kOptions, kEditorArtwork, flag(!o.GameLook));
     for (int i = 0; i < 8; ++i)
         settings.SetNumber(kIni, QStringLiteral("IniSaveSettings%1").arg(i),
                            flag(view.SaveSettingMarks[i]));

@@ -45,18 +45,24 @@ void MainWindow::RegisterOwnActions()
         MenuPlace Place;
         void (*Change)(ViewOptions &);
         bool (*Checked)(const ViewOptions &);
+        const char *StatusTip = nullptr;
     };
     const QString ground = QStringLiteral("&Ground view");
     const QString pages = QStringLiteral("&Page separator view");
     const QString marks = QStringLiteral("&Object marks ");
     // clang-format off
-    const std::array<OptionEntry, 10> options = {{
+    // The game draws its ground first and the objects over it; its look has no other order.
+    const std::array<OptionEntry, 11> options = {{
         {"no-ground", "&No ground", place(Menu::Options, 0, 10, ground),
-         [](ViewOptions &o) { o.GroundView = 0; }, nullptr},
+         [](ViewOptions &o) { o.GroundView = 0; }, nullptr, "Hide the ground cells"},
         {"ground-behind-objects", "Ground &behind objects", place(Menu::Options, 0, 11, ground),
-         [](ViewOptions &o) { o.GroundView = 2; }, nullptr},
+         [](ViewOptions &o) { o.GroundView = 2; }, nullptr,
+         "Editor artwork: the ground behind the objects. Game look: the game's order, ground "
+         "first and objects over it"},
         {"ground-above-objects", "Ground &above objects", place(Menu::Options, 0, 12, ground),
-         [](ViewOptions &o) { o.GroundView = 1; }, nullptr},
+         [](ViewOptions &o) { o.GroundView = 1; }, nullptr,
+         "Editor artwork: the ground over the objects. Game look: the game's order, ground first "
+         "and objects over it"},
         {"page-separators-on", "&On", place(Menu::Options, 0, 20, pages),
          [](ViewOptions &o) { o.PageView = 1; }, nullptr},
         {"page-separators-off", "O&ff", place(Menu::Options, 0, 21, pages),
@@ -79,6 +85,10 @@ void MainWindow::RegisterOwnActions()
              o.ShowLevelNumbersInLevelAreaFormat = !o.ShowLevelNumbersInLevelAreaFormat;
          },
          [](const ViewOptions &o) { return o.ShowLevelNumbersInLevelAreaFormat; }},
+        {"editor-artwork", "&Editor artwork", place(Menu::Options, 1, 40),
+         [](ViewOptions &o) { o.GameLook = !o.GameLook; },
+         [](const ViewOptions &o) { return !o.GameLook; },
+         "Draw areas with the editor's own artwork instead of the game's graphics"},
     }};
     // clang-format on
     for (const OptionEntry &entry : options) {
@@ -86,6 +96,7 @@ void MainWindow::RegisterOwnActions()
             .Id = QLatin1String(entry.Id),
             .Caption = QString::fromUtf8(entry.Caption),
             .Place = entry.Place,
+            .StatusTip = entry.StatusTip ? QString::fromUtf8(entry.StatusTip) : QString(),
             .Run = [this, change = entry.Change](ActionContext &) { ChangeOptions(change); }};
         if (entry.Checked)
             action.Checked = [this, checked = entry.Checked](ActionContext &) {

@@ -101,6 +101,9 @@ void MainWindow::CreateWidgets()
     m_sharingStatus->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
     statusBar()->addWidget(m_areaStatus);
     statusBar()->addWidget(m_sharingStatus, 1);
+    m_lookStatus = new QLabel(this);
+    m_lookStatus->setObjectName(QStringLiteral("LookStatus"));
+    statusBar()->addPermanentWidget(m_lookStatus);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_refreshButton);
@@ -368,6 +371,7 @@ void MainWindow::ShowView()
     setWindowTitle(m_editor.View().Caption + QStringLiteral(" - ") + area + QStringLiteral("[*]"));
     m_areaStatus->setText(area);
     m_sharingStatus->setText(SharingNote(CurrentSharing()));
+    m_lookStatus->setText(m_editor.GameLookNote());
     const bool changed = m_editor.HasUnsavedChanges();
     setWindowModified(changed);
     m_changedMark->setVisible(changed);

@@ -138,6 +138,7 @@ private:
     QLabel *m_changedMark = nullptr;
     QScrollArea *m_viewArea = nullptr;
     QLabel *m_areaStatus = nullptr;
+    QLabel *m_lookStatus = nullptr;
     QLabel *m_sharingStatus = nullptr;
     Splash *m_splash = nullptr;
     bool m_shutDown = false;

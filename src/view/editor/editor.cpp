@@ -116,6 +116,7 @@ Outcome Editor::StartUp(const QString &romPath)
 
     m_state = std::move(next);
     m_fingerprint = FingerprintOf(romPath, rom.Bytes());
+    LoadGameLook(m_sheets, rom.Bytes(), m_state.Rom.Variant);
     m_dragOffset = QPoint();
     m_started = true;
     DropAllHistory();
@@ -210,6 +211,8 @@ Outcome Editor::ReloadImage()
         return loaded;
     m_state = std::move(next);
     m_fingerprint = FingerprintOf(romPath, rom.Bytes());
+    // Another program may have changed the graphics and tables the game look reads.
+    LoadGameLook(m_sheets, rom.Bytes(), m_state.Rom.Variant);
     DropAllHistory();
     ActivateHistory();
     RememberSavedDocument();
@@ -231,6 +234,8 @@ Outcome Editor::ReloadRomTables()
     if (Outcome filled = FillAreaTables(tables, rom); !filled)
         return filled;
     m_state.Rom = std::move(tables);
+    // The game-wide editors may have changed the palettes and graphics the game look reads.
+    LoadGameLook(m_sheets, rom.Bytes(), m_state.Rom.Variant);
     InvalidateColouring(m_sheets);
     RecolourSheets(m_sheets, m_state);
     Redraw();
@@ -360,6 +365,13 @@ void Editor::SetOptions(const ViewOptions &options)
     m_state.View.Options = options;
     Redraw();
     Q_EMIT Changed();
+}
+
+QString Editor::GameLookNote() const
+{
+    if (!m_started || !m_state.View.Options.GameLook || !m_sheets.Game || m_sheets.Game->Usable())
+        return {};
+    return QStringLiteral("Drawn with the editor artwork: %1.").arg(m_sheets.Game->Reason());
 }
 
 QUndoStack &Editor::UndoStack()

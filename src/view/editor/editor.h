@@ -149,6 +149,11 @@ public:
     void MouseRelease();
     /** Flips header bit \a bit; a level-colour bit recolours the sheets. */
     void FlipHeaderBit(int bit);
+    /**
+     * Why the game look is on but the area is drawn with the editor artwork (for the status
+     * bar); empty when it isn't.
+     */
+    QString GameLookNote() const;
     /** Replaces the view options and redraws. */
     void SetOptions(const ViewOptions &options);
 

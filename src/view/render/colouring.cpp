@@ -3,6 +3,8 @@
 #include "core/area/area_tables.h"
 #include "view/artwork/artwork.h"
 
+#include <algorithm>
+
 namespace reshaper {
 
 namespace {
@@ -130,6 +132,13 @@ int RecolourSheets(SheetSet &sheets, const EditorState &state)
                                                   [std::size_t(sheets.AppliedColourSet)][s];
     }
 
+    // An area of the same world and colours (most area changes) leaves every pixel as it is.
+    if (std::none_of(write.begin(), write.end(), [](bool w) { return w; })) {
+        sheets.AppliedPalettes = state.Rom.LevelPalettes;
+        sheets.AppliedColourSet = colourSet;
+        return 0;
+    }
+
     int written = 0;
     for (int y = 0; y < kColouredRows; ++y) {
         QRgb *row = Row(sheets.ObjectSheet, y);
@@ -148,6 +157,13 @@ int RecolourSheets(SheetSet &sheets, const EditorState &state)
     if (written > 0)
         ++sheets.Generation;
     return written;
+}
+
+QString LoadGameLook(SheetSet &sheets, const QByteArray &image, RomVariant variant)
+{
+    sheets.Game = GameLook::Load(image, variant);
+    ++sheets.Generation;
+    return sheets.Game->Reason();
 }
 
 QRgb BackgroundColour(const EditorState &state)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/editing/editor_state.h"
+#include "view/gamelook/game_look.h"
 
 #include <QImage>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace reshaper {
@@ -35,6 +37,11 @@ struct SheetSet {
     int AppliedColourSet = -1;
     /** The level palettes as they stood at the last painting. */
     LevelPaletteArray AppliedPalettes{};
+    /**
+     * What the game look draws from (LoadGameLook); null until an image is loaded, and for
+     * pictures that are always drawn with the editor's artwork.
+     */
+    std::shared_ptr<GameLook> Game;
     /** Grows whenever a picture of the set changes, so that pictures drawn from it know. */
     quint64 Generation = 0;
 
@@ -79,6 +86,12 @@ void PrepareSheetsForStartUp(SheetSet &sheets);
  * of pixels written.
  */
 int RecolourSheets(SheetSet &sheets, const EditorState &state);
+
+/**
+ * Reads the game look's tables from \a image (the whole file) of kind \a variant into \a sheets.
+ * Returns the reason the image is drawn with the editor's artwork, empty when it isn't.
+ */
+QString LoadGameLook(SheetSet &sheets, const QByteArray &image, RomVariant variant);
 
 /** Screen colour of slot 0 of the current level palette: what the level view is cleared to. */
 QRgb BackgroundColour(const EditorState &state);

@@ -13,8 +13,8 @@ bool EnemyNearView(const EditorState &state, const AreaEnemy &e)
 
 }  // namespace
 
-void DrawEnemyLayer(const EditorState &state, Canvas &canvas, const SheetSet &sheets,
-                    const ViewTables &tables)
+void DrawEnemySprites(const EditorState &state, Canvas &canvas, const SheetSet &sheets,
+                      const ViewTables &tables)
 {
     const AreaDocument &doc = state.Document;
     const QImage &sheet = sheets.EnemySheets[std::size_t(EnemyColourSet(doc))];
@@ -36,14 +36,16 @@ void DrawEnemyLayer(const EditorState &state, Canvas &canvas, const SheetSet &sh
             }
         }
     }
+}
 
-    if (state.View.Options.ObjectMarks) {
-        for (int i = 1; i <= doc.EnemyCount(); ++i) {
-            const AreaEnemy &e = doc.Enemies[std::size_t(i)];
-            if (EnemyNearView(state, e))
-                DrawCornerMark(canvas, CellPixelX(state, e.X), CellPixelY(state, e.Y),
-                               kLineColours.EnemyMark);
-        }
+void DrawEnemyMarks(const EditorState &state, Canvas &canvas)
+{
+    const AreaDocument &doc = state.Document;
+    for (int i = 1; i <= doc.EnemyCount(); ++i) {
+        const AreaEnemy &e = doc.Enemies[std::size_t(i)];
+        if (EnemyNearView(state, e))
+            DrawCornerMark(canvas, CellPixelX(state, e.X), CellPixelY(state, e.Y),
+                           kLineColours.EnemyMark);
     }
 }
 
@@ -65,16 +67,6 @@ QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTab
                        kSelectionFrameShade);
     return QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
                  QPoint(std::max(x0, x1), std::max(y0, y1)));
-}
-
-void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                 const ViewTables &tables)
-{
-    Canvas canvas(view.Image);
-    DrawEnemyLayer(state, canvas, sheets, tables);
-    if (view.ShowSelection)
-        DrawEnemySelection(state, canvas, tables);
-    view.BaseKey.reset();
 }
 
 }  // namespace reshaper

@@ -1,5 +1,6 @@
 #include "core/area/area_tables.h"
 #include "core/editing/editor_state.h"
+#include "view/render/game_steps.h"
 #include "view/render/raster.h"
 #include "view/render/render_steps.h"
 
@@ -96,30 +97,83 @@ QString LevelViewCaption()
 
 namespace {
 
-/** Everything of the picture but its selection frames, drawn into \a image. */
-void DrawBase(const EditorState &state, QImage &image, GroundMap &groundMap, const SheetSet &sheets,
-              const ViewTables &tables)
-{
-    // The object pass cuts objects at the ground, so the map is brought up to date in every
-    // ground mode, not only when the ground is drawn.
-    ComputeGroundMap(state.Document, groundMap);
+/** The game look \a state is drawn with, and the world it draws; null for the editor artwork. */
+struct Look {
+    GameLook *Game = nullptr;
+    int World = 0;
+};
 
+/** The enemies in the look, then their marks when object marks are on. */
+void DrawEnemyLayerIn(const Look &look, const EditorState &state, Canvas &canvas,
+                      const SheetSet &sheets, const ViewTables &tables)
+{
+    const ViewOptions &o = state.View.Options;
+    if (!o.ShowEnemies)
+        return;
+    if (look.Game)
+        DrawGameEnemies(state, canvas,
+                        look.Game->Enemies(look.World, EnemyColourSet(state.Document),
+                                           state.Rom.NesColourTable));
+    else
+        DrawEnemySprites(state, canvas, sheets, tables);
+    if (o.ObjectMarks && o.ShowOverlays)
+        DrawEnemyMarks(state, canvas);
+}
+
+/** Cells from the editor's sheets: ground and objects in the order GroundView gives. */
+void DrawEditorCells(const EditorState &state, const GroundMap &groundMap, Canvas &canvas,
+                     const SheetSet &sheets, const ViewTables &tables)
+{
     TileGrid grid;
     if (state.View.Options.GroundView == 2)
         DrawGround(state, groundMap, tables.Ground, grid);
     DrawObjects(state, groundMap, tables, grid);
     if (state.View.Options.GroundView == 1)
         DrawGround(state, groundMap, tables.Ground, grid);
-    Canvas canvas(image);
     grid.Flush(canvas, sheets.ObjectSheet, BackgroundColour(state));
+}
 
-    if (state.Document.IsVertical && state.View.Options.GuideLines)
-        DrawGuideLines(state, canvas);
-    if (state.View.Options.PageView)
-        DrawPageSeparators(state, canvas);
-    if (state.View.Options.ObjectMarks)
-        DrawObjectMarks(state, canvas);
-    DrawEnemyLayer(state, canvas, sheets, tables);
+/**
+ * Everything of the picture but its selection frames, drawn into \a image; the game look's map
+ * is kept in \a view. Returns the look it was drawn in.
+ */
+Look DrawBase(const EditorState &state, QImage &image, LevelView &view, const SheetSet &sheets,
+              const ViewTables &tables)
+{
+    // The object pass cuts objects at the ground, so the map is brought up to date in every
+    // ground mode, not only when the ground is drawn.
+    ComputeGroundMap(state.Document, view.Ground);
+
+    Look look;
+    look.Game = ActiveGameLook(state, sheets);
+    if (look.Game && !UpdateGameMap(state, view, *look.Game))
+        look.Game = nullptr;  // an area that can't be encoded has no map to show
+    view.DrawnInGameLook = look.Game != nullptr;
+
+    Canvas canvas(image);
+    const ViewOptions &o = state.View.Options;
+    if (look.Game) {
+        look.World = view.MapWorld;
+        DrawGameMap(state, view.Map,
+                    look.Game->Metatiles(look.World, LevelColourSet(state.Document),
+                                         state.Rom.NesColourTable),
+                    canvas);
+        if (o.ShowOverlays)
+            DrawObjectBadges(state, canvas, tables);
+    } else {
+        DrawEditorCells(state, view.Ground, canvas, sheets, tables);
+    }
+
+    if (o.ShowOverlays) {
+        if (state.Document.IsVertical && o.GuideLines)
+            DrawGuideLines(state, canvas);
+        if (o.PageView)
+            DrawPageSeparators(state, canvas);
+        if (o.ObjectMarks)
+            DrawObjectMarks(state, canvas);
+    }
+    DrawEnemyLayerIn(look, state, canvas, sheets, tables);
+    return look;
 }
 
 /**
@@ -127,17 +181,25 @@ void DrawBase(const EditorState &state, QImage &image, GroundMap &groundMap, con
  * and their marks are drawn again inside the frame's rectangle; drawing an enemy twice gives
  * the same pixels as drawing it once (its mask clears, its masked sheet fills).
  */
-QList<QRect> DrawSelection(const EditorState &state, QImage &image, const SheetSet &sheets,
-                           const ViewTables &tables)
+QList<QRect> DrawSelection(const Look &look, const EditorState &state, QImage &image,
+                           const SheetSet &sheets, const ViewTables &tables)
 {
     Canvas canvas(image);
     const QRect frame = DrawObjectSelection(state, canvas, tables);
     canvas.SetClip(frame);
     if (!canvas.Clip().isEmpty())
-        DrawEnemyLayer(state, canvas, sheets, tables);
+        DrawEnemyLayerIn(look, state, canvas, sheets, tables);
     canvas.ResetClip();
+    if (!state.View.Options.ShowEnemies)
+        return {frame};
     const QRect enemyFrame = DrawEnemySelection(state, canvas, tables);
     return {frame, enemyFrame};
+}
+
+/** Whether the view shows the selection: never in a picture without overlays. */
+bool ShowsSelection(const EditorState &state, const LevelView &view)
+{
+    return view.ShowSelection && state.View.Options.ShowOverlays;
 }
 
 /** Copies the rectangles \a areas (clipped to the picture) from \a from into \a to. */
@@ -160,8 +222,9 @@ void CopyAreas(QImage &to, const QImage &from, const QList<QRect> &areas)
 
 LevelViewKey KeyOf(const EditorState &state, const SheetSet &sheets)
 {
-    return {state.Document,     state.View.ScrollX,      state.View.ScrollY, state.View.Options,
-            WorldOfArea(state), BackgroundColour(state), sheets.Generation};
+    return {state.Document,     state.View.ScrollX,   state.View.ScrollY,
+            state.View.Options, WorldOfArea(state),   BackgroundColour(state),
+            sheets.Generation,  state.View.AreaIndex, state.Rom.Variant};
 }
 
 }  // namespace
@@ -169,9 +232,9 @@ LevelViewKey KeyOf(const EditorState &state, const SheetSet &sheets)
 void RedrawLevelView(const EditorState &state, LevelView &view, const SheetSet &sheets,
                      const ViewTables &tables)
 {
-    DrawBase(state, view.Image, view.Ground, sheets, tables);
-    if (view.ShowSelection)
-        DrawSelection(state, view.Image, sheets, tables);
+    const Look look = DrawBase(state, view.Image, view, sheets, tables);
+    if (ShowsSelection(state, view))
+        DrawSelection(look, state, view.Image, sheets, tables);
     view.Caption = LevelViewCaption();
     view.BaseKey.reset();  // the kept base no longer stands behind the picture
 }
@@ -181,13 +244,14 @@ bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &
 {
     LevelViewKey key = KeyOf(state, sheets);
     const bool rebuilt = !view.BaseKey || !(*view.BaseKey == key);
-    const int framedObject = view.ShowSelection ? state.View.SelectedObject : -2;
-    const int framedEnemy = view.ShowSelection ? state.View.SelectedEnemy : -2;
+    const bool selection = ShowsSelection(state, view);
+    const int framedObject = selection ? state.View.SelectedObject : -2;
+    const int framedEnemy = selection ? state.View.SelectedEnemy : -2;
     view.Caption = LevelViewCaption();
     if (rebuilt) {
         if (view.Base.size() != view.Image.size())
             view.Base = QImage(view.Image.size(), QImage::Format_RGB32);
-        DrawBase(state, view.Base, view.Ground, sheets, tables);
+        view.BaseLook = DrawBase(state, view.Base, view, sheets, tables).Game;
         view.BaseKey = std::make_shared<const LevelViewKey>(std::move(key));
         // The whole picture is the base again; the copy keeps the picture's own buffer.
         std::memcpy(view.Image.bits(), view.Base.constBits(),
@@ -199,11 +263,24 @@ bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &
         CopyAreas(view.Image, view.Base, view.FrameAreas);
     }
     view.FrameAreas.clear();
-    if (view.ShowSelection)
-        view.FrameAreas = DrawSelection(state, view.Image, sheets, tables);
+    if (selection) {
+        const Look look{view.BaseLook, view.MapWorld};
+        view.FrameAreas = DrawSelection(look, state, view.Image, sheets, tables);
+    }
     view.FramedObject = framedObject;
     view.FramedEnemy = framedEnemy;
     return rebuilt;
+}
+
+void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &sheets,
+                 const ViewTables &tables)
+{
+    Canvas canvas(view.Image);
+    const Look look{view.DrawnInGameLook ? ActiveGameLook(state, sheets) : nullptr, view.MapWorld};
+    DrawEnemyLayerIn(look, state, canvas, sheets, tables);
+    if (ShowsSelection(state, view) && state.View.Options.ShowEnemies)
+        DrawEnemySelection(state, canvas, tables);
+    view.BaseKey.reset();
 }
 
 }  // namespace reshaper

@@ -4,6 +4,7 @@
 #include "core/area/ground_tables.h"
 #include "core/area/property_tables.h"
 #include "core/editing/editor_state.h"
+#include "core/gamemap/game_map.h"
 #include "view/render/colouring.h"
 #include "view/render/tile_tables.h"
 
@@ -15,6 +16,8 @@
 #include <memory>
 
 namespace reshaper {
+
+class GameLook;
 
 /** The level view is 272 x 272 pixels: one screen of 16 x 15 tiles plus a band right and below. */
 inline constexpr int kLevelViewSize = 272;
@@ -38,6 +41,8 @@ struct LevelViewKey {
     int World = -1;
     QRgb Background = 0;
     quint64 SheetsGeneration = 0;
+    int AreaIndex = 0;
+    RomVariant Variant = RomVariant::NesCartridge;
     bool operator==(const LevelViewKey &) const = default;
 };
 
@@ -59,6 +64,19 @@ struct LevelView {
     /** The selection those frames show; -1: the picture is not the base with frames. */
     int FramedObject = -1;
     int FramedEnemy = -1;
+    /**
+     * The game look's map of the area and what it was built from (UpdateGameMap): it is built
+     * again only when the document or the world changed.
+     */
+    GameMap Map;
+    std::shared_ptr<const AreaDocument> MapDocument;
+    int MapWorld = -1;
+    int MapArea = -1;
+    const void *MapSource = nullptr;
+    bool MapBuilt = false;
+    /** Whether the last picture was drawn in the game look, and the base's game look. */
+    bool DrawnInGameLook = false;
+    GameLook *BaseLook = nullptr;
 };
 
 /** The caption every redraw gives the main window. */
@@ -84,7 +102,10 @@ void RedrawLevelView(const EditorState &state, LevelView &view, const SheetSet &
 bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &sheets,
                      const ViewTables &tables);
 
-/** Draws the enemies, their marks and the enemy selection frame over the view as it stands. */
+/**
+ * Draws the enemies, their marks and the enemy selection frame over the view as it stands, in
+ * the look the last redraw used.
+ */
 void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &sheets,
                  const ViewTables &tables);
 

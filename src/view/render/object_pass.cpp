@@ -49,6 +49,9 @@ public:
                                                m_state.View.Options.ShowPointersAsObjects);
         if (doorPointer)
             t = 0;
+        // Markers of special objects and door pointers are overlays, like the frames.
+        if ((o.IsSpecial || doorPointer) && !m_state.View.Options.ShowOverlays)
+            return;
         const int width = m_tables.Properties.Width(t, m_objectSet);
         const int height = m_tables.Properties.Height(t, m_objectSet);
 

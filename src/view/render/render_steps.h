@@ -95,9 +95,11 @@ void DrawObjectMarks(const EditorState &state, Canvas &canvas);
  * rectangle in the view's pixels.
  */
 QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables);
-/** The enemies near the view, then their marks when object marks are on. */
-void DrawEnemyLayer(const EditorState &state, Canvas &canvas, const SheetSet &sheets,
-                    const ViewTables &tables);
+/** The enemies near the view from the editor's enemy sheets. */
+void DrawEnemySprites(const EditorState &state, Canvas &canvas, const SheetSet &sheets,
+                      const ViewTables &tables);
+/** Marks at the top left of every enemy near the view. */
+void DrawEnemyMarks(const EditorState &state, Canvas &canvas);
 /** Frame around the selected enemy, when the area has enemies; returns its rectangle. */
 QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables);
 

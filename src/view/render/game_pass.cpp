@@ -1,0 +1,187 @@
+// The game look's steps: the map from the metatile pictures, the enemies from the sprite
+// pictures, and the badges that stand for special objects and door pointers.
+#include "view/render/game_steps.h"
+
+#include "core/area/property_tables.h"
+#include "view/gamelook/game_sheets.h"
+#include "view/render/raster.h"
+
+#include <algorithm>
+
+namespace reshaper {
+
+namespace {
+
+/** A 3 x 5 glyph per hexadecimal digit, and one arrow; '#' is a lit pixel. */
+constexpr int kGlyphWidth = 3;
+constexpr int kGlyphHeight = 5;
+constexpr int kArrowGlyph = 16;
+// clang-format off
+constexpr std::array<const char *, 17> kGlyphs = {
+    "###" "#.#" "#.#" "#.#" "###",  // 0
+    ".#." "##." ".#." ".#." "###",  // 1
+    "###" "..#" "###" "#.." "###",  // 2
+    "###" "..#" "###" "..#" "###",  // 3
+    "#.#" "#.#" "###" "..#" "..#",  // 4
+    "###" "#.." "###" "..#" "###",  // 5
+    "###" "#.." "###" "#.#" "###",  // 6
+    "###" "..#" "..#" ".#." ".#.",  // 7
+    "###" "#.#" "###" "#.#" "###",  // 8
+    "###" "#.#" "###" "..#" "###",  // 9
+    ".#." "#.#" "###" "#.#" "#.#",  // A
+    "##." "#.#" "##." "#.#" "##.",  // B
+    ".##" "#.." "#.." "#.." ".##",  // C
+    "##." "#.#" "#.#" "#.#" "##.",  // D
+    "###" "#.." "###" "#.." "###",  // E
+    "###" "#.." "###" "#.." "#..",  // F
+    "#.." "##." "###" "##." "#..",  // arrow: a door pointer
+};
+// clang-format on
+
+/** A badge is the glyph on a small box at the top right of its cell: most of the cell shows. */
+constexpr int kBadgeWidth = kGlyphWidth + 2;
+constexpr int kBadgeHeight = kGlyphHeight + 2;
+constexpr QRgb kBadgeText = qRgb(255, 255, 255);
+constexpr QRgb kPointerBadge = qRgb(160, 0, 160);
+/** The small cross-marked box that stands for an enemy without a picture. */
+constexpr int kMarkerSize = 10;
+
+void DrawBadge(Canvas &canvas, int cellX, int cellY, int glyph, QRgb colour)
+{
+    const int x0 = cellX + kTileSize - kBadgeWidth;
+    const int y0 = cellY;
+    FillBox(canvas, x0, y0, x0 + kBadgeWidth - 1, y0 + kBadgeHeight - 1, colour);
+    const char *pixels = kGlyphs[std::size_t(glyph)];
+    for (int y = 0; y < kGlyphHeight; ++y)
+        for (int x = 0; x < kGlyphWidth; ++x)
+            if (pixels[y * kGlyphWidth + x] == '#')
+                FillBox(canvas, x0 + 1 + x, y0 + 1 + y, x0 + 1 + x, y0 + 1 + y, kBadgeText);
+}
+
+bool EnemyNearView(const EditorState &state, const AreaEnemy &e)
+{
+    return state.View.ScrollX - 16 <= e.X && e.X <= state.View.ScrollX + 16 &&
+           state.View.ScrollY - 16 <= e.Y && e.Y <= state.View.ScrollY + 16;
+}
+
+/** Draws the opaque pixels of \a picture with its top-left at (x, y), clipped. */
+void DrawPicture(Canvas &canvas, int x, int y, const QImage &picture)
+{
+    const QRect &clip = canvas.Clip();
+    const int left = std::max(x, clip.left());
+    const int right = std::min(x + picture.width() - 1, clip.right());
+    const int top = std::max(y, clip.top());
+    const int bottom = std::min(y + picture.height() - 1, clip.bottom());
+    for (int row = top; row <= bottom; ++row) {
+        const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(row - y));
+        QRgb *to = canvas.Row(row);
+        for (int column = left; column <= right; ++column)
+            if (const QRgb pixel = from[column - x]; qAlpha(pixel))
+                to[column] = pixel;
+    }
+}
+
+void DrawEnemyMarker(Canvas &canvas, int px, int py)
+{
+    const int inset = (kTileSize - kMarkerSize) / 2;
+    const int x0 = px + inset;
+    const int y0 = py + inset;
+    const int x1 = x0 + kMarkerSize - 1;
+    const int y1 = y0 + kMarkerSize - 1;
+    DrawSelectionFrame(canvas, x0, y0, x1, y1, kLineColours.EnemyMark, kSelectionFrameShade);
+    DrawLine(canvas, x0, y0, x1, y1, kLineColours.EnemyMark);
+    DrawLine(canvas, x0, y1, x1, y0, kLineColours.EnemyMark);
+}
+
+}  // namespace
+
+GameLook *ActiveGameLook(const EditorState &state, const SheetSet &sheets)
+{
+    if (!state.View.Options.GameLook || state.Rom.Variant != RomVariant::NesCartridge ||
+        !sheets.Game || !sheets.Game->Usable())
+        return nullptr;
+    return sheets.Game.get();
+}
+
+QImage GameMetatileSheet(const SheetSet &sheets, const EditorState &state)
+{
+    GameLook *game = ActiveGameLook(state, sheets);
+    if (!game)
+        return {};
+    return game
+        ->Metatiles(game->WorldOfArea(state.View.AreaIndex), LevelColourSet(state.Document),
+                    state.Rom.NesColourTable)
+        .Sheet;
+}
+
+bool UpdateGameMap(const EditorState &state, LevelView &view, const GameLook &game)
+{
+    const int world = game.WorldOfArea(state.View.AreaIndex);
+    if (view.MapDocument && *view.MapDocument == state.Document && view.MapWorld == world &&
+        view.MapArea == state.View.AreaIndex && view.MapSource == &game.Map())
+        return view.MapBuilt;
+    GameMapStart start;
+    start.Area = state.View.AreaIndex;
+    view.MapBuilt = bool(BuildGameMap(game.Map(), world, state.Document, view.Map, start));
+    view.MapDocument = std::make_shared<const AreaDocument>(state.Document);
+    view.MapWorld = world;
+    view.MapArea = state.View.AreaIndex;
+    view.MapSource = &game.Map();
+    return view.MapBuilt;
+}
+
+void DrawGameMap(const EditorState &state, const GameMap &map, const MetatilePictures &tiles,
+                 Canvas &canvas)
+{
+    const bool hideGround = state.View.Options.GroundView == 0;
+    TileGrid grid;
+    for (int gy = 0; gy < TileGrid::kCells; ++gy)
+        for (int gx = 0; gx < TileGrid::kCells; ++gx) {
+            const int x = state.View.ScrollX + gx;
+            const int y = state.View.ScrollY + gy;
+            if (!(hideGround && map.GroundAtCell(x, y)))
+                grid.Set(gx, gy, map.AtCell(x, y));
+        }
+    grid.Flush(canvas, tiles.Sheet, tiles.Backdrop);
+}
+
+void DrawObjectBadges(const EditorState &state, Canvas &canvas, const ViewTables &tables)
+{
+    const AreaDocument &doc = state.Document;
+    for (int i = 1; i <= doc.ObjectCount(); ++i) {
+        const AreaObject &o = doc.Objects[std::size_t(i)];
+        if (!ObjectNearView(state, o.X, o.Y))
+            continue;
+        const int px = CellPixelX(state, o.X);
+        const int py = CellPixelY(state, o.Y);
+        if (o.IsSpecial)
+            DrawBadge(canvas, px, py, o.SpecialKind(), kLineColours.SpecialObjectMark);
+        else if (IsDoorPointer(tables.Properties, doc, i, state.View.Options.ShowPointersAsObjects))
+            DrawBadge(canvas, px, py, kArrowGlyph, kPointerBadge);
+    }
+}
+
+void DrawGameEnemies(const EditorState &state, Canvas &canvas, const EnemyPictures &pictures)
+{
+    const AreaDocument &doc = state.Document;
+    for (int i = 1; i <= doc.EnemyCount(); ++i) {
+        const AreaEnemy &e = doc.Enemies[std::size_t(i)];
+        if (!EnemyNearView(state, e))
+            continue;
+        const int type = e.Type & 255;
+        const int px = CellPixelX(state, e.X);
+        const int py = CellPixelY(state, e.Y);
+        const int column = doc.IsVertical ? e.X : e.X % 16;
+        const SpritePicture *picture = nullptr;
+        if (type == kColumnColouredEnemy)
+            picture = &pictures.EggBoss[std::size_t(column & 15)];
+        else if (type < kSpriteTypes)
+            picture = &pictures.Types[std::size_t(type)];
+        if (picture && !picture->Image.isNull())
+            DrawPicture(canvas, px + picture->Offset.x(), py + picture->Offset.y(), picture->Image);
+        else
+            DrawEnemyMarker(canvas, px, py);
+    }
+}
+
+}  // namespace reshaper
