@@ -21,6 +21,7 @@
 #include "differences.h"
 #include "real_shapes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -29,9 +30,36 @@ using namespace reshaper;
 
 namespace {
 
+/**
+ * The real shapes with a small free room: a few free bytes after one area's level data and
+ * another's enemy data, and 40 behind the last data of each kind; the rest of the region is
+ * neither data nor free. The finder checks every free place in turn, so a small room keeps its
+ * runs short.
+ */
 const QByteArray &BaseImage()
 {
-    static const QByteArray image = fuzzing::RealShapesImage().Build();
+    static const QByteArray image = [] {
+        TestImage test = fuzzing::RealShapesImage();
+        test.Areas[60].FreeLevel = 12;
+        test.Areas[61].FreeEnemy = 10;
+        AreaAddressTable table;
+        QByteArray bytes = test.Build(&table);
+        const DataLayout layout =
+            AnalyseData(RomFile::FromBytes(bytes), table, RomVariant::NesCartridge);
+        qint64 levelEnd = kDataRegionFirst;
+        qint64 enemyEnd = kPointerZoneLast + 1;
+        for (int a = 0; a < kAreaCount; ++a) {
+            levelEnd = std::max(levelEnd, layout.LevelBlocks[std::size_t(a)].Last);
+            enemyEnd = std::max(enemyEnd, layout.EnemyBlocks[std::size_t(a)].Last);
+        }
+        for (qint64 at = kDataRegionFirst; at <= kDataRegionLast; ++at) {
+            const bool keep = at <= levelEnd + 40 || InPointerZone(at) ||
+                              (at > kPointerZoneLast && at <= enemyEnd + 40);
+            if (!keep)
+                bytes[at] = 0;
+        }
+        return bytes;
+    }();
     return image;
 }
 
