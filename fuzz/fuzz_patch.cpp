@@ -4,15 +4,14 @@
 // which must apply to that source giving the changed copy exactly, while a BPS patch refuses a
 // source with one byte changed and is refused itself with one byte changed.
 //
-//   [0]     mode (modulo 4): 0 apply, 1 IPS round trip, 2 BPS round trip, 3 IPS round trip of
-//           an image that reaches the offset whose three bytes read "EOF" (only the value 3
-//           itself; other values of 3 modulo 4 do nothing)
+//   [0]     mode (modulo 3): 0 apply, 1 IPS round trip, 2 BPS round trip (images that reach the
+//           offset whose bytes read "EOF" are too large to fuzz quickly; the patch tests make
+//           them)
 //   mode 0: [1] bit 0 seals a BPS patch (its source and patch checksums made right, so that
 //           the actions are reached); [2..3] source length L; L source bytes; the patch
 //   mode 1, 2: [1..2] source length L; L source bytes; [.] signed size change of the copy
 //           (BPS only); then (offset low, offset high, byte) triples written into the copy;
 //           the last two bytes choose the byte changed in the source and in the patch
-//   mode 3: (offset, byte) triples near the "EOF" offset
 
 #include "core/patches/bps_patch.h"
 #include "core/patches/crc32.h"
@@ -114,37 +113,15 @@ void RoundTrip(Reader &in, PatchFormat format)
         std::abort();
 }
 
-/** An image that reaches a few bytes past the offset whose bytes read "EOF". */
-void RoundTripAtEndMarker(Reader &in)
-{
-    static const QByteArray source(kIpsEndMarkerOffset + 40, char(0x11));
-    QByteArray changed = source;
-    while (in.At + 2 < in.Size) {
-        const qint64 at = kIpsEndMarkerOffset - 280 + in.Word() % 320;
-        changed[at] = char(in.Next());
-    }
-    QByteArray patch;
-    if (!MakeIpsPatch(source, changed, patch))
-        std::abort();
-    QByteArray result;
-    if (!ApplyIpsPatch(source, patch, result) || result != changed)
-        std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Reader in{data, size};
-    // The image that reaches the "EOF" offset is large and slow: one run in sixteen.
-    switch (const int mode = in.Next() % 16; mode % 4) {
+    switch (in.Next() % 3) {
     case 0: ApplyAny(in); break;
     case 1: RoundTrip(in, PatchFormat::Ips); break;
-    case 2: RoundTrip(in, PatchFormat::Bps); break;
-    default:
-        if (mode == 3)
-            RoundTripAtEndMarker(in);
-        break;
+    default: RoundTrip(in, PatchFormat::Bps); break;
     }
     return 0;
 }

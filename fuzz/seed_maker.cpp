@@ -125,13 +125,7 @@ bool PatchSeeds(const QDir &out, const RomFile &rom)
         if (!WriteSeed(out.filePath(Numbered("patch", n++)), seed))
             return false;
     }
-    QByteArray marker;
-    marker.append(char(3));
-    for (const int at : {276, 277, 278, 279, 280, 300}) {
-        PutWord(marker, at);
-        marker.append(char(0x42));
-    }
-    return WriteSeed(out.filePath(Numbered("patch", n)), marker);
+    return true;
 }
 
 bool MoveSeeds(const QDir &out)
