@@ -2,7 +2,9 @@
 // real images (real_shapes.h), through the functions behind the window's keys, mouse, dialogs
 // and menu entries, then a save. What the encoder accepts reads back as the document in stream
 // order: objects sorted by row within their layer with special objects other than pointers on
-// the last row of their page, enemies sorted by page, positions as the editor shows them. A
+// the last row of their page, enemies sorted by page, positions as the editor shows them, except
+// that a special object has no row of its own (it reads back with its kind, page and
+// parameters). A
 // second save of what was read back changes no byte, and areas that share no data with the
 // edited one read as before.
 //
@@ -183,12 +185,18 @@ AreaDocument InStreamOrder(const AreaDocument &doc)
     return sorted;
 }
 
-bool SameObject(const AreaObject &a, const AreaObject &b)
+/**
+ * A normal object reads back with its type and position. A special object has no row in the
+ * stream: it reads back with its kind, its page and its parameters.
+ */
+bool SameObject(const AreaObject &a, const AreaObject &b, bool vertical)
 {
-    if (a.IsSpecial != b.IsSpecial || a.X != b.X || a.Y != b.Y)
+    if (a.IsSpecial != b.IsSpecial || a.X != b.X)
         return false;
     if (!a.IsSpecial)
-        return (a.Type & 255) == b.Type;
+        return a.Y == b.Y && (a.Type & 255) == b.Type;
+    if (vertical && a.Y / 15 != b.Y / 15)
+        return false;
     const int params = SpecialParamCount[std::size_t(a.SpecialKind())];
     return (params < 1 || (a.Param1 & 255) == b.Param1) &&
            (params < 2 || (a.Param2 & 255) == b.Param2);
@@ -207,7 +215,8 @@ void CheckReadBack(const AreaDocument &saved, const AreaDocument &back)
     if (objects != expected.ObjectCount() || back.EnemyCount() != expected.EnemyCount())
         std::abort();
     for (int n = 1; n <= objects; ++n)
-        if (!SameObject(expected.Objects[std::size_t(n)], back.Objects[std::size_t(n)]))
+        if (!SameObject(expected.Objects[std::size_t(n)], back.Objects[std::size_t(n)],
+                        back.IsVertical))
             std::abort();
     for (int n = 1; n <= back.EnemyCount(); ++n) {
         const AreaEnemy &a = expected.Enemies[std::size_t(n)];
