@@ -1,7 +1,8 @@
 // libFuzzer target for the area codec: one area's pointers and bytes placed into an image of the
 // game (fuzz_input.h), decoded with its neighbours, and encoded back both as decoded and as a
 // document made from the rest of the input. Every stream stops at its bounds, and a save never
-// writes outside the area's rooms.
+// writes outside the area's rooms. The data may lie anywhere in the data region, up to the last
+// byte of the region and of the file.
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
@@ -19,16 +20,21 @@ using namespace reshaper;
 
 namespace {
 
-/** The image every run places its area into; the smallest that holds the tables. */
-QByteArray &Image()
+/**
+ * The images a run places its area into: the smallest that holds the tables (it ends in the
+ * enemy pointer zone), and one that ends with the last byte of the data region.
+ */
+QByteArray &Image(bool endsWithDataRegion)
 {
-    static QByteArray image = [] {
+    const auto build = [](qint64 size) {
         TestImage test;
         test.FreeRoomFilled = true;
-        test.Size = RequiredImageSize(RomVariant::NesCartridge);
+        test.Size = size;
         return test.Build();
-    }();
-    return image;
+    };
+    static QByteArray smallest = build(RequiredImageSize(RomVariant::NesCartridge));
+    static QByteArray cut = build(kDataRegionEnd + 1);
+    return endsWithDataRegion ? cut : smallest;
 }
 
 /** Every byte outside the rooms and the marker byte is unchanged. */
@@ -114,7 +120,7 @@ void Run(const QByteArray &before, const fuzzing::Placed &placed, const std::uin
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    QByteArray &image = Image();
+    QByteArray &image = Image(fuzzing::EndsWithDataRegion(data, size));
     const fuzzing::Placed placed = fuzzing::Place(image, data, size);
     Run(image, placed, data, size);  // the copies it makes are its own: the image is not shared
     fuzzing::Restore(image, placed);

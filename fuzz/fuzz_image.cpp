@@ -1,6 +1,6 @@
 // libFuzzer target for recognising images: the header, the size and the pointer tables of an
 // image of the game changed by the input. An image that is accepted has every area pointer in
-// the data region, and every area of it decodes within its bounds.
+// the data region, and every one of its 210 areas decodes within its bounds.
 //
 //   [0]     the kind the name gives: 0 cartridge, 1 copier, 2 disk
 //   [1..2]  the size: the usual size plus this value (signed, little-endian)
@@ -63,7 +63,7 @@ void Check(const QByteArray &image, RomVariant variant)
                     (offset >= kEnemyPointerZoneStart && offset <= kEnemyPointerZoneEnd))
                     std::abort();
     }
-    for (int a = 0; a < kAreaCount; a += 23) {
+    for (int a = 0; a < kAreaCount; ++a) {
         const AreaDocument doc = DecodeArea(rom, tables.Addresses, a, variant);
         if (doc.ObjectCount() > kMaxEntries || doc.EnemyCount() > kMaxEntries)
             std::abort();

@@ -363,6 +363,12 @@ private Q_SLOTS:
         QTest::newRow("object below the page's last row") << 6 << QStringLiteral("Object #3");
         QTest::newRow("enemy below row 15")
             << 7 << QStringLiteral("Enemy #001 lies at column 1, row 16");
+        // A special object takes effect on the page of the running row; shown on another page,
+        // it would move there.
+        QTest::newRow("special object on a page without objects")
+            << 8 << QStringLiteral("read back");
+        QTest::newRow("special object of a later layer on an earlier page")
+            << 9 << QStringLiteral("read back");
     }
 
     void refusals()
@@ -375,9 +381,16 @@ private Q_SLOTS:
         image.Areas[0].Enemy = Hex("03 01 11 FF");
         ImageFixture f;
         f.Write(image);
-        const QByteArray before = f.Bytes();
+        QByteArray before = f.Bytes();
         EditorState s = f.Load(0);
         AreaDocument &d = s.Document;
+        // Room for a few more objects.
+        const auto roomy = [&] {
+            image.Areas[0].FreeLevel = 9;
+            f.Write(image);
+            before = f.Bytes();
+            s = f.Load(0);
+        };
         switch (edit) {
         case 0:
             d.Objects.push_back(Normal(1, 20, 3));
@@ -393,6 +406,15 @@ private Q_SLOTS:
             break;
         case 6: d.Objects.push_back(Normal(1, 9, 15)); break;
         case 7: d.Enemies[1].Y = 16; break;
+        case 8:
+            roomy();
+            s.Document.Objects.push_back(Special(0, 32, 14, 5));
+            break;
+        case 9:
+            roomy();
+            s.Document.Objects.push_back(Normal(1, 20, 3));
+            s.Document.Objects.push_back(Special(1, 0, 14, 5, 0, 1));
+            break;
         case 5:
             d.Objects.push_back(Special(15, 3, 3));
             d.Objects.push_back(Normal(1, 3, 4));

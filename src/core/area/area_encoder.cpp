@@ -166,6 +166,10 @@ bool ReadsBackAs(const RomFile &rom, const AreaDocument &doc)
         if (a.IsSpecial != b.IsSpecial || (a.X & 15) != b.X)
             return false;
         if (a.IsSpecial) {
+            // A special object has no row of its own: it takes effect on the page of the
+            // running row, which must be the page it is shown on.
+            if (a.Y / 15 != b.Y / 15)
+                return false;
             const int params = SpecialParamCount[a.SpecialKind()];
             if ((params >= 1 && (a.Param1 & 255) != b.Param1) ||
                 (params == 2 && (a.Param2 & 255) != b.Param2))
