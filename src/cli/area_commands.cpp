@@ -64,11 +64,9 @@ void PrintArea(const EditorState &state, QTextStream &out)
     }
 }
 
-/** Opens the image named by the only positional argument and reads its area tables. */
+/** Opens the image named by the first positional argument and reads its area tables. */
 int OpenWithTables(const Arguments &a, EditorState &state, RomFile &rom, QTextStream &err)
 {
-    if (a.Positional.size() != 1)
-        return Fail(err, QStringLiteral("expected ROM"));
     if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
         return Fail(err, ok.Message);
     if (Outcome ok = FillAreaTables(state.Rom, rom); !ok)
@@ -79,10 +77,8 @@ int OpenWithTables(const Arguments &a, EditorState &state, RomFile &rom, QTextSt
 /** Opens the image and loads the area named by the first two positional arguments. */
 int LoadFromArguments(const Arguments &a, EditorState &state, RomFile &rom, QTextStream &err)
 {
-    if (a.Positional.size() != 2)
-        return Fail(err, QStringLiteral("expected ROM AREA"));
     if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
-        return Fail(err, ok.Message);
+        return UsageError(err, ok.Message);
     if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
         return Fail(err, ok.Message);
     if (Outcome ok = LoadArea(state, rom); !ok)
@@ -92,17 +88,14 @@ int LoadFromArguments(const Arguments &a, EditorState &state, RomFile &rom, QTex
 
 }  // namespace
 
-int Info(const QStringList &args, QTextStream &out, QTextStream &err)
+int Info(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args, {"--json"});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
     EditorState state;
     RomFile rom;
     if (int status = OpenWithTables(a, state, rom, err))
         return status;
     QJsonArray areas;
-    if (!a.Has("--json")) {
+    if (!a.Has("json")) {
         out << "Variant: " << VariantName(state.Rom.Variant) << "\n";
         out << "World starts:";
         for (int i = 1; i <= 8; ++i)
@@ -111,7 +104,7 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     for (int area = 0; area < kAreaCount; ++area) {
         const AreaDocument d = DecodeArea(rom, state.Rom.Addresses, area, state.Rom.Variant);
-        if (a.Has("--json")) {
+        if (a.Has("json")) {
             areas.append(QJsonObject{{QStringLiteral("area"), area},
                                      {QStringLiteral("name"), AreaName(area)},
                                      {QStringLiteral("level_data_offset"), d.LevelDataOffset},
@@ -128,7 +121,7 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
                    .arg(d.ObjectCount(), 7)
                    .arg(d.EnemyCount(), 7);
     }
-    if (a.Has("--json")) {
+    if (a.Has("json")) {
         QJsonArray starts;
         for (int i = 1; i <= 8; ++i)
             starts.append(state.Rom.WorldStarts[i]);
@@ -140,29 +133,24 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int Area(const QStringList &args, QTextStream &out, QTextStream &err)
+int Area(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args, {"--json"});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
     EditorState state;
     RomFile rom;
     if (int status = LoadFromArguments(a, state, rom, err))
         return status;
-    if (a.Has("--json"))
+    if (a.Has("json"))
         out << QJsonDocument(AreaJson(state)).toJson(QJsonDocument::Indented);
     else
         PrintArea(state, out);
     return 0;
 }
 
-int Put(const QStringList &args, QTextStream &out, QTextStream &err)
+int Put(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 3)
-        return Fail(err, QStringLiteral("expected ROM AREA FILE.json"));
+    int area = 0;
+    if (Outcome ok = ParseArea(a.Positional[1], area); !ok)
+        return UsageError(err, ok.Message);
     const QString jsonPath = a.Positional[2];
     QFile file(jsonPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -172,9 +160,7 @@ int Put(const QStringList &args, QTextStream &out, QTextStream &err)
         return Fail(err, QStringLiteral("%1: %2").arg(jsonPath, ok.Message));
     EditorState state;
     RomFile rom;
-    Arguments romAndArea = a;
-    romAndArea.Positional = a.Positional.mid(0, 2);
-    if (int status = LoadFromArguments(romAndArea, state, rom, err))
+    if (int status = LoadFromArguments(a, state, rom, err))
         return status;
     // The area keeps its place in the image; the save checks room and read-back as Save does.
     PutAreaContent(state.Document, content);
@@ -185,11 +171,8 @@ int Put(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int Resave(const QStringList &args, QTextStream &out, QTextStream &err)
+int Resave(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
     EditorState state;
     RomFile rom;
     if (int status = LoadFromArguments(a, state, rom, err))
@@ -201,11 +184,8 @@ int Resave(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int Check(const QStringList &args, QTextStream &out, QTextStream &err)
+int Check(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
     EditorState state;
     RomFile rom;
     if (int status = OpenWithTables(a, state, rom, err))
@@ -252,10 +232,17 @@ int Check(const QStringList &args, QTextStream &out, QTextStream &err)
             << offsets.mid(0, 12).join(QStringLiteral(", "))
             << (offsets.size() > 12 ? QStringLiteral(", ...") : QString()) << "\n";
     }
-    out << (changed + refused == 0 ? QStringLiteral("All 210 areas save back unchanged.\n")
-                                   : QStringLiteral("%1 areas would change, %2 can't be saved.\n")
-                                         .arg(changed)
-                                         .arg(refused));
+    QString verdict =
+        changed + refused == 0
+            ? QStringLiteral("All 210 areas save back unchanged")
+            : QStringLiteral("%1 areas would change, %2 can't be saved").arg(changed).arg(refused);
+    // The marker byte is no area's, but every save sets it: a user of check is told so, and
+    // resave of an unchanged area then changes nothing unannounced.
+    if (markerWritten && kMarkerPatchOffset < original.size() &&
+        std::uint8_t(original[kMarkerPatchOffset]) != kMarkerPatchByte)
+        verdict += QStringLiteral("; a save would set the marker byte at %1 to %2")
+                       .arg(HexOffset(kMarkerPatchOffset), Byte(kMarkerPatchByte));
+    out << verdict << ".\n";
     return 0;
 }
 

@@ -15,34 +15,6 @@
 
 namespace reshaper::cli {
 
-Arguments Split(const QStringList &args, std::initializer_list<const char *> known)
-{
-    Arguments result;
-    for (const QString &arg : args) {
-        if (!arg.startsWith(QLatin1String("--"))) {
-            result.Positional << arg;
-            continue;
-        }
-        result.Flags << arg;
-        const bool isKnown = std::any_of(known.begin(), known.end(), [&arg](const char *flag) {
-            const QLatin1String name(flag);
-            return name.endsWith(QLatin1Char('='))
-                       ? arg.startsWith(name) && arg.size() > name.size()
-                       : arg == name;
-        });
-        if (!isKnown && result.Unknown.isEmpty())
-            result.Unknown = arg;
-    }
-    return result;
-}
-
-int RejectUnknownFlags(const Arguments &a, QTextStream &err)
-{
-    if (a.Unknown.isEmpty())
-        return 0;
-    return Fail(err, QStringLiteral("unknown option \"%1\"; nothing was done.").arg(a.Unknown));
-}
-
 Outcome WritePngFiles(const QList<QPair<QString, QImage>> &pictures)
 {
     std::vector<std::unique_ptr<QSaveFile>> files;
@@ -77,26 +49,24 @@ Outcome WritePngFiles(const QList<QPair<QString, QImage>> &pictures)
 
 QString Arguments::Value(const char *name) const
 {
-    const QString prefix = QLatin1String(name) + QLatin1Char('=');
-    for (const QString &flag : Flags)
-        if (flag.startsWith(prefix))
-            return flag.mid(prefix.size());
-    return {};
+    const QStringList values = Options.value(QLatin1String(name));
+    return values.isEmpty() ? QString() : values.last();
 }
 
 Outcome Arguments::Number(const char *name, int low, int high, int &value) const
 {
-    const QString text = Value(name);
-    if (text.isEmpty())
+    if (!Has(name))
         return Outcome::Success();
+    const QString text = Value(name);
     bool ok = false;
     const int number = text.toInt(&ok);
     if (!ok || number < low || number > high)
-        return Outcome::Failure(QStringLiteral("%1 takes a whole number from %2 to %3, not \"%4\".")
-                                    .arg(QLatin1String(name))
-                                    .arg(low)
-                                    .arg(high)
-                                    .arg(text));
+        return Outcome::Failure(
+            QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\".")
+                .arg(QLatin1String(name))
+                .arg(low)
+                .arg(high)
+                .arg(text));
     value = number;
     return Outcome::Success();
 }
@@ -115,20 +85,41 @@ Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom)
 
 Outcome ParseArea(const QString &text, int &area)
 {
+    // The editor shows area numbers in hexadecimal ("0Ah"); scripts count in decimal.
+    QStringView digits = text;
+    int base = 10;
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        digits = digits.mid(2);
+        base = 16;
+    } else if (text.endsWith(QLatin1Char('h'), Qt::CaseInsensitive)) {
+        digits.chop(1);
+        base = 16;
+    }
+    // Digits only: toInt would also take a sign and blanks around the number.
+    const bool plain = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [&](QChar c) {
+        return c.isDigit() || (base == 16 && QStringLiteral("abcdefABCDEF").contains(c));
+    });
     bool ok = false;
-    area = text.toInt(&ok);
+    area = plain ? digits.toInt(&ok, base) : -1;
     if (!ok || area < 0 || area > kLastAreaIndex)
-        return Outcome::Failure(
-            QStringLiteral("\"%1\" is not an area number; areas are numbered 0 to %2.")
-                .arg(text)
-                .arg(kLastAreaIndex));
+        return Outcome::Failure(QStringLiteral("\"%1\" is not an area number; areas are numbered "
+                                               "0 to %2 (decimal, or hexadecimal as 0x%3 or %3h).")
+                                    .arg(text)
+                                    .arg(kLastAreaIndex)
+                                    .arg(HexByte(kLastAreaIndex)));
     return Outcome::Success();
 }
 
 int Fail(QTextStream &err, const QString &message)
 {
     err << "reshaper-cli: " << message << "\n";
-    return 1;
+    return kExitRefused;
+}
+
+int UsageError(QTextStream &err, const QString &message)
+{
+    err << "reshaper-cli: " << message << "\n";
+    return kExitUsage;
 }
 
 }  // namespace reshaper::cli

@@ -29,21 +29,16 @@ int OpenCartridge(const QString &path, EditorState &state, RomFile &rom, QTextSt
     return 0;
 }
 
-int MoveCommand(DataKind kind, const QStringList &args, QTextStream &out, QTextStream &err)
+int MoveCommand(DataKind kind, const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args, {"--pointers-only", "--copy", "--move"});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 3)
-        return Fail(err, QStringLiteral("expected ROM AREA OFFSET"));
-    if (int(a.Has("--pointers-only")) + int(a.Has("--copy")) + int(a.Has("--move")) > 1)
-        return Fail(err, QStringLiteral("choose one of --pointers-only, --copy and --move"));
-    const MoveOption option = a.Has("--pointers-only") ? MoveOption::PointersOnly
-                              : a.Has("--copy")        ? MoveOption::Copy
-                                                       : MoveOption::CopyAndFree;
+    if (int(a.Has("pointers-only")) + int(a.Has("copy")) + int(a.Has("move")) > 1)
+        return UsageError(err, QStringLiteral("choose one of --pointers-only, --copy and --move"));
+    const MoveOption option = a.Has("pointers-only") ? MoveOption::PointersOnly
+                              : a.Has("copy")        ? MoveOption::Copy
+                                                     : MoveOption::CopyAndFree;
     int area = 0;
     if (Outcome ok = ParseArea(a.Positional[1], area); !ok)
-        return Fail(err, ok.Message);
+        return UsageError(err, ok.Message);
     EditorState state;
     RomFile rom;
     if (int status = OpenCartridge(a.Positional[0], state, rom, err))
@@ -81,13 +76,8 @@ int MoveCommand(DataKind kind, const QStringList &args, QTextStream &out, QTextS
 
 }  // namespace
 
-int Dump(const QStringList &args, QTextStream &out, QTextStream &err)
+int Dump(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 2)
-        return Fail(err, QStringLiteral("expected ROM OUT.vxl"));
     const QString &romPath = a.Positional[0];
     if (Outcome ok = DumpLevelData(romPath, VariantFromPath(romPath), a.Positional[1]); !ok)
         return Fail(err, QStringLiteral("Error dumping! ") + ok.Message);
@@ -95,13 +85,8 @@ int Dump(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int Insert(const QStringList &args, QTextStream &out, QTextStream &err)
+int Insert(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 2)
-        return Fail(err, QStringLiteral("expected ROM IN.vxl"));
     const QString &romPath = a.Positional[0];
     QByteArray dump;
     if (Outcome ok = ReadDumpFile(romPath, a.Positional[1], dump); !ok)
@@ -118,49 +103,38 @@ int Insert(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int MoveLevel(const QStringList &args, QTextStream &out, QTextStream &err)
+int MoveLevel(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    return MoveCommand(DataKind::Level, args, out, err);
+    return MoveCommand(DataKind::Level, a, out, err);
 }
 
-int MoveEnemies(const QStringList &args, QTextStream &out, QTextStream &err)
+int MoveEnemies(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    return MoveCommand(DataKind::Enemy, args, out, err);
+    return MoveCommand(DataKind::Enemy, a, out, err);
 }
 
-int Free(const QStringList &words, QTextStream &out, QTextStream &err)
+int Free(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    // "--map OUT.png" is also taken in the form of the other options, "--map=OUT.png".
-    QStringList args;
-    for (int i = 0; i < words.size(); ++i) {
-        if (words[i] == QLatin1String("--map") && i + 1 < words.size())
-            args << QStringLiteral("--map=") + words[++i];
-        else
-            args << words[i];
-    }
-    const Arguments a = Split(args, {"--json", "--map=", "--area="});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 1)
-        return Fail(err, QStringLiteral("expected ROM"));
     int highlighted = -1;
-    if (!a.Value("--area").isEmpty()) {
-        if (Outcome ok = ParseArea(a.Value("--area"), highlighted); !ok)
-            return Fail(err, ok.Message);
+    if (a.Has("area")) {
+        if (Outcome ok = ParseArea(a.Value("area"), highlighted); !ok)
+            return UsageError(err, ok.Message);
     }
+    if (a.Has("map") && a.Value("map").isEmpty())
+        return UsageError(err, QStringLiteral("--map needs the name of the picture."));
     EditorState state;
     RomFile rom;
     if (int status = OpenCartridge(a.Positional[0], state, rom, err))
         return status;
     const FreeSpaceCount count = CountFreeSpace(rom);
     const DataLayout layout = AnalyseData(rom, state.Rom.Addresses, state.Rom.Variant);
-    if (const QString map = a.Value("--map"); !map.isEmpty()) {
+    if (const QString map = a.Value("map"); a.Has("map")) {
         const QImage picture = DrawRegionMap(BuildRegionCells(rom, layout, highlighted));
         if (Outcome ok = WritePngFiles({{map, picture}}); !ok)
             return Fail(err, ok.Message);
     }
 
-    if (a.Has("--json")) {
+    if (a.Has("json")) {
         QJsonArray runs;
         for (const FreeRun &run : count.Runs)
             runs.append(QJsonObject{{QStringLiteral("offset"), run.Offset},

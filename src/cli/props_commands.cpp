@@ -77,21 +77,17 @@ void PrintText(const GameProperties &p, const std::vector<PropertyEntry> &entrie
 
 }  // namespace
 
-int Props(const QStringList &args, QTextStream &out, QTextStream &err)
+int Props(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args, {"--json", "--set"});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    const bool setting = a.Has("--set");
-    if (a.Positional.isEmpty())
-        return Fail(err, QStringLiteral("expected ROM"));
-    if (setting && a.Has("--json"))
-        return Fail(err, QStringLiteral("--json lists the properties; it does not go with --set."));
+    const bool setting = a.Has("set");
+    if (setting && a.Has("json"))
+        return UsageError(
+            err, QStringLiteral("--json lists the properties; it does not go with --set."));
     if (setting && a.Positional.size() < 2)
-        return Fail(err, QStringLiteral("--set needs at least one KEY=VALUE."));
+        return UsageError(err, QStringLiteral("--set needs at least one KEY=VALUE."));
     if (!setting && a.Positional.size() != 1)
-        return Fail(err,
-                    QStringLiteral("expected ROM; values are changed with --set KEY=VALUE ..."));
+        return UsageError(
+            err, QStringLiteral("expected ROM; values are changed with --set KEY=VALUE ..."));
 
     EditorState state;
     RomFile rom;
@@ -103,7 +99,7 @@ int Props(const QStringList &args, QTextStream &out, QTextStream &err)
     const NameTables names = BuildNameTables();
     const std::vector<PropertyEntry> before = ListGameProperties(properties, names);
     if (!setting) {
-        if (a.Has("--json"))
+        if (a.Has("json"))
             PrintJson(properties, before, out);
         else
             PrintText(properties, before, out);

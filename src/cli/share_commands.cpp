@@ -17,19 +17,14 @@
 
 namespace reshaper::cli {
 
-int Playtest(const QStringList &args, QTextStream &out, QTextStream &err)
+int Playtest(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 3)
-        return Fail(err, QStringLiteral("expected ROM AREA OUT.nes"));
     const QString &romPath = a.Positional[0];
     const QString &outPath = a.Positional[2];
     EditorState state;
     RomFile rom;
     if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
-        return Fail(err, ok.Message);
+        return UsageError(err, ok.Message);
     if (IsSameFile(outPath, romPath))
         return Fail(err, QStringLiteral("%1 is the ROM itself; the play-test copy goes to a new "
                                         "file.")
@@ -49,11 +44,8 @@ int Playtest(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int Patch(const QStringList &args, QTextStream &out, QTextStream &err)
+int Patch(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
     const QString action = a.Positional.value(0);
     if (action == QLatin1String("make") && a.Positional.size() == 4) {
         PatchSummary summary;
@@ -69,21 +61,16 @@ int Patch(const QStringList &args, QTextStream &out, QTextStream &err)
         out << "Wrote the patched image " << a.Positional[3] << ".\n";
         return 0;
     }
-    return Fail(err, QStringLiteral("expected make ORIGINAL MODIFIED OUT.ips|OUT.bps, or apply "
-                                    "SOURCE PATCH OUT"));
+    return UsageError(err, QStringLiteral("expected make ORIGINAL MODIFIED OUT.ips|OUT.bps, or "
+                                          "apply SOURCE PATCH OUT"));
 }
 
-int Backups(const QStringList &args, QTextStream &out, QTextStream &err)
+int Backups(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args, {"--json"});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 1)
-        return Fail(err, QStringLiteral("expected ROM"));
     const QString &romPath = a.Positional[0];
     const RestorePointStore store;
     const std::vector<RestorePoint> points = store.List(romPath);
-    if (a.Has("--json")) {
+    if (a.Has("json")) {
         QJsonArray list;
         for (std::size_t i = 0; i < points.size(); ++i)
             list.append(
@@ -112,14 +99,8 @@ int Backups(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int Restore(const QStringList &args, QTextStream &out, QTextStream &err)
+int Restore(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 2)
-        return Fail(err, QStringLiteral("expected ROM BACKUP (a number, name or path that "
-                                        "\"backups ROM\" lists)"));
     const QString &romPath = a.Positional[0];
     const RestorePointStore store;
     RestorePoint point;

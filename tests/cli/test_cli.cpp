@@ -284,6 +284,48 @@ private Q_SLOTS:
         QCOMPARE(f.Bytes().mid(level, 5), QByteArray::fromHex("3105F021FF"));
     }
 
+    void checkNamesTheMarkerByte_data()
+    {
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<bool>("areaChanges");
+        QTest::addColumn<QString>("verdict");
+        const QString note = QStringLiteral("; a save would set the marker byte at 12510 to A5.\n");
+        QTest::newRow("set already")
+            << 0xA5 << false << QStringLiteral("All 210 areas save back unchanged.\n");
+        QTest::newRow("not set") << 0x00 << false
+                                 << QStringLiteral("All 210 areas save back unchanged") + note;
+        QTest::newRow("another value")
+            << 0xA4 << false << QStringLiteral("All 210 areas save back unchanged") + note;
+        QTest::newRow("not set, and an area changes")
+            << 0x00 << true << QStringLiteral("1 areas would change, 0 can't be saved") + note;
+        QTest::newRow("set, and an area changes")
+            << 0xA5 << true << QStringLiteral("1 areas would change, 0 can't be saved.\n");
+    }
+
+    void checkNamesTheMarkerByte()
+    {
+        QFETCH(int, marker);
+        QFETCH(bool, areaChanges);
+        QFETCH(QString, verdict);
+        TestImage image = SampleLikeImage();
+        if (areaChanges) {
+            image.Areas[9].Level = Hex("F0 21 31 05");  // a save puts the object first
+            image.Areas[9].FreeLevel = 2;
+        }
+        image.Patches.push_back({0x12510, std::uint8_t(marker)});
+        ImageFixture f;
+        f.Write(image);
+        const RunResult check = RunCli({QStringLiteral("check"), f.path});
+        QCOMPARE(check.status, 0);
+        QVERIFY2(check.out.endsWith(verdict), qPrintable(check.out));
+        // What check announced is what a save of an unchanged area does, and no more.
+        const QByteArray before = f.Bytes();
+        QCOMPARE(RunCli({QStringLiteral("resave"), f.path, QStringLiteral("4")}).status, 0);
+        QByteArray expected = before;
+        expected[0x12510] = char(0xA5);
+        QCOMPARE(f.Bytes(), expected);
+    }
+
     void render_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -342,9 +384,9 @@ private Q_SLOTS:
             QStringLiteral("resave"), QString(), QStringLiteral("4"), QStringLiteral("--dry-run")};
         QTest::newRow("area --jsn") << QStringList{QStringLiteral("area"), QString(),
                                                    QStringLiteral("4"), QStringLiteral("--jsn")};
-        QTest::newRow("render --scale without a value")
+        QTest::newRow("render --sclae=2")
             << QStringList{QStringLiteral("render"), QString(), QStringLiteral("4"),
-                           QStringLiteral("out.png"), QStringLiteral("--scale=")};
+                           QStringLiteral("out.png"), QStringLiteral("--sclae=2")};
     }
 
     void unknownFlagsAreRefusedAndNothingIsWritten()
@@ -357,8 +399,9 @@ private Q_SLOTS:
             args[3] = f.dir.filePath(args[3]);
         const QByteArray before = f.Bytes();
         const RunResult r = RunCli(args);
-        QVERIFY(r.status != 0);
-        QVERIFY2(r.err.contains(QStringLiteral("unknown option")), qPrintable(r.err));
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("unknown option \"%1\"").arg(args.last())),
+                 qPrintable(r.err));
         QCOMPARE(f.Bytes(), before);
         QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("out.png"))));
     }
@@ -449,8 +492,9 @@ private Q_SLOTS:
         const QByteArray before = f.Bytes();
         RunResult r = RunCli({QStringLiteral("check"), f.path});
         QCOMPARE(r.status, 0);
-        QVERIFY2(r.out.contains(QStringLiteral("All 210 areas save back unchanged.")),
-                 qPrintable(r.out));
+        // Only the marker byte differs, and check says so.
+        QCOMPARE(r.out, QStringLiteral("All 210 areas save back unchanged; a save would set the "
+                                       "marker byte at 12510 to A5.\n"));
         for (int area : {4, 7, 34, 123, 150, 206, 209}) {
             r = RunCli({QStringLiteral("resave"), f.path, QString::number(area)});
             QVERIFY2(r.status == 0, qPrintable(r.err));
@@ -458,6 +502,8 @@ private Q_SLOTS:
         QByteArray expected = before;
         expected[0x12510] = char(0xA5);
         QCOMPARE(f.Bytes(), expected);
+        r = RunCli({QStringLiteral("check"), f.path});
+        QCOMPARE(r.out, QStringLiteral("All 210 areas save back unchanged.\n"));
     }
 };
 
