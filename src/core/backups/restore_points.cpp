@@ -96,23 +96,43 @@ std::vector<RestorePoint> RestorePointStore::List(const QString &romPath) const
     return points;
 }
 
+namespace {
+
+Outcome NoRestorePoint(const QString &romPath, const QString &reason)
+{
+    return Outcome::Failure(QStringLiteral("No restore point of \"%1\" could be made, so nothing "
+                                           "was written to it. %2")
+                                .arg(Shown(romPath), reason));
+}
+
+}  // namespace
+
 Outcome RestorePointStore::Make(const QString &romPath, const QDateTime &time, QString *made,
                                 const QString &keep) const
 {
-    const auto failed = [&romPath](const QString &reason) {
-        return Outcome::Failure(QStringLiteral("No restore point of \"%1\" could be made, so "
-                                               "nothing was written to it. %2")
-                                    .arg(Shown(romPath), reason));
-    };
     QFile rom(romPath);
     if (!rom.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("The ROM cannot be read: %1.").arg(rom.errorString()));
+        return NoRestorePoint(romPath,
+                              QStringLiteral("The ROM cannot be read: %1.").arg(rom.errorString()));
     const QByteArray bytes = rom.readAll();
     if (rom.error() != QFileDevice::NoError)
-        return failed(QStringLiteral("The ROM cannot be read: %1.").arg(rom.errorString()));
-    if (!QDir().mkpath(m_folder))
-        return failed(QStringLiteral("The folder \"%1\" cannot be made.").arg(Shown(m_folder)));
+        return NoRestorePoint(romPath,
+                              QStringLiteral("The ROM cannot be read: %1.").arg(rom.errorString()));
+    QString path;
+    if (Outcome copied = Make(romPath, bytes, time, &path); !copied)
+        return copied;
+    if (made)
+        *made = path;
+    Prune(romPath, keep);
+    return Outcome::Success();
+}
 
+Outcome RestorePointStore::Make(const QString &romPath, const QByteArray &bytes,
+                                const QDateTime &time, QString *made) const
+{
+    if (!QDir().mkpath(m_folder))
+        return NoRestorePoint(
+            romPath, QStringLiteral("The folder \"%1\" cannot be made.").arg(Shown(m_folder)));
     // Two restore points of one millisecond get the next free name.
     const NameParts parts = PartsOf(romPath);
     QDateTime when = time.toUTC();
@@ -121,21 +141,24 @@ Outcome RestorePointStore::Make(const QString &romPath, const QDateTime &time, Q
         when = when.addMSecs(1);
         path = QDir(m_folder).filePath(NameFor(parts, when));
     }
+    RemoveStaleTemporaries(path);
     if (Outcome written = WriteFileAtomically(path, bytes); !written)
-        return failed(written.Message);
+        return NoRestorePoint(romPath, written.Message);
     if (made)
         *made = path;
+    return Outcome::Success();
+}
 
-    std::vector<RestorePoint> points = List(romPath);
+void RestorePointStore::Prune(const QString &romPath, const QString &keep) const
+{
     int kept = 0;
-    for (const RestorePoint &point : points) {
+    for (const RestorePoint &point : List(romPath)) {
         if (kept < kRestorePointsKept || IsSameFile(point.Path, keep)) {
             ++kept;
             continue;
         }
         QFile::remove(point.Path);
     }
-    return Outcome::Success();
 }
 
 Outcome RestorePointStore::Restore(const QString &romPath, const QString &backupPath,
@@ -199,6 +222,34 @@ Outcome RestorePointKeeper::BeforeWrite(const QString &romPath)
         return made;
     m_made.insert(key);
     return Outcome::Success();
+}
+
+Outcome RestorePointKeeper::BeforeWrite(const QString &romPath, const QByteArray &bytes,
+                                        QString *made, bool fresh)
+{
+    if (made)
+        made->clear();
+    const QString key = Key(romPath);
+    if (m_made.contains(key) && !fresh)
+        return Outcome::Success();
+    if (Outcome copied = m_store.Make(romPath, bytes, m_clock(), made); !copied)
+        return copied;
+    m_made.insert(key);
+    return Outcome::Success();
+}
+
+bool RestorePointKeeper::Settle(const QString &romPath, const QString &made, bool written,
+                                const QString &keep)
+{
+    if (made.isEmpty())
+        return true;
+    if (written) {
+        m_store.Prune(romPath, keep);
+        return true;
+    }
+    // The write did not happen: the next one copies the file again.
+    m_made.remove(Key(romPath));
+    return QFile::remove(made) || !QFileInfo::exists(made);
 }
 
 Outcome RestorePointKeeper::Commit(RomFile &rom)

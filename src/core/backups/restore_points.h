@@ -52,6 +52,16 @@ public:
                  const QString &keep = {}) const;
 
     /**
+     * Copies \a bytes, the ROM file as it was read, into the folder, named for \a time. Nothing
+     * is removed: Prune does that once the write that asked for the copy has succeeded.
+     */
+    Outcome Make(const QString &romPath, const QByteArray &bytes, const QDateTime &time,
+                 QString *made) const;
+
+    /** Removes the ROM's oldest restore points beyond the last 20 (never \a keep). */
+    void Prune(const QString &romPath, const QString &keep = {}) const;
+
+    /**
      * Puts the restore point \a backupPath back into the ROM file atomically; the file as it was
      * becomes a restore point first (made for \a time), and a failure to make it stops the
      * restore. \a made receives that restore point's path.
@@ -85,6 +95,22 @@ public:
      * failure names the reason; the write that asked must not happen then.
      */
     Outcome BeforeWrite(const QString &romPath);
+
+    /**
+     * Makes the run's restore point of the ROM at \a romPath from \a bytes (the file as read)
+     * unless it was made already; with \a fresh, every time. \a made receives the new restore
+     * point's path, or an empty text when none was made. End the write with Settle.
+     */
+    Outcome BeforeWrite(const QString &romPath, const QByteArray &bytes, QString *made,
+                        bool fresh = false);
+
+    /**
+     * Ends a write that BeforeWrite prepared. After a commit (\a written) the oldest restore
+     * points beyond the last 20 go (never \a keep); after a failure the restore point \a made is
+     * removed again, so a write that did not happen leaves none. False when it can't be removed.
+     */
+    bool Settle(const QString &romPath, const QString &made, bool written,
+                const QString &keep = {});
 
     /** Commits \a rom's writes, after the run's restore point of its file when it has changes. */
     Outcome Commit(RomFile &rom);

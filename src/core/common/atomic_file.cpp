@@ -1,5 +1,7 @@
 #include "core/common/atomic_file.h"
 
+#include "core/common/write_stage.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -68,19 +70,35 @@ bool WriteAll(int fd, const QByteArray &bytes, int &error)
 
 }  // namespace
 
-Outcome WriteFileAtomically(const QString &path, const QByteArray &bytes)
+PendingFile::PendingFile(QString path) : m_path(std::move(path)) {}
+
+PendingFile::~PendingFile()
 {
-    const QString target = TargetOf(path);
+    Discard();
+}
+
+void PendingFile::Discard()
+{
+    if (!m_temporary.isEmpty())
+        ::unlink(m_temporary.constData());
+    m_temporary.clear();
+}
+
+Outcome PendingFile::Prepare(const QByteArray &bytes)
+{
+    Discard();
+    const QString target = TargetOf(m_path);
+    m_target = QFile::encodeName(target);
     QByteArray temporary = QFile::encodeName(TemporaryPrefix(target)) + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return Failed(path, QStringLiteral("no temporary file beside it"), errno);
+        return Failed(m_path, QStringLiteral("no temporary file beside it"), errno);
+    m_temporary = temporary;
 
     int error = 0;
     bool ok = true;
     struct stat existing {};
-    const QByteArray targetName = QFile::encodeName(target);
-    if (::stat(targetName.constData(), &existing) == 0) {
+    if (::stat(m_target.constData(), &existing) == 0) {
         // The new file takes the old one's permissions and, where allowed, its owner.
         ::fchmod(fd, existing.st_mode & 07777);
         if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
@@ -95,33 +113,57 @@ Outcome WriteFileAtomically(const QString &path, const QByteArray &bytes)
     if (!WriteAll(fd, bytes, error)) {
         ok = false;
         what = QStringLiteral("writing");
-    } else if (::fsync(fd) != 0) {
-        ok = false;
-        error = errno;
-        what = QStringLiteral("writing to disk");
+    } else {
+        ReachWriteStage(WriteStage::TemporaryWritten, m_path);
+        if (::fsync(fd) != 0) {
+            ok = false;
+            error = errno;
+            what = QStringLiteral("writing to disk");
+        }
     }
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
         what = QStringLiteral("writing to disk");
     }
-    if (ok && ::rename(temporary.constData(), targetName.constData()) != 0) {
-        ok = false;
-        error = errno;
-        what = QStringLiteral("replacing it");
-    }
     if (!ok) {
-        ::unlink(temporary.constData());
-        return Failed(path, what, error);
+        Discard();
+        return Failed(m_path, what, error);
     }
+    return Outcome::Success();
+}
+
+Outcome PendingFile::Commit()
+{
+    if (m_temporary.isEmpty())
+        return Outcome::Failure(
+            QStringLiteral("The file \"%1\" cannot be written: nothing was prepared.")
+                .arg(QDir::toNativeSeparators(m_path)));
+    ReachWriteStage(WriteStage::BeforeRename, m_path);
+    if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
+        const int error = errno;
+        Discard();
+        return Failed(m_path, QStringLiteral("replacing it"), error);
+    }
+    m_temporary.clear();
+    ReachWriteStage(WriteStage::Renamed, m_path);
     // The rename itself reaches the disk with the folder.
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    const QByteArray folder =
+        QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return Outcome::Success();
+}
+
+Outcome WriteFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    PendingFile file(path);
+    if (Outcome prepared = file.Prepare(bytes); !prepared)
+        return prepared;
+    return file.Commit();
 }
 
 int RemoveStaleTemporaries(const QString &path)
@@ -144,6 +186,21 @@ int RemoveStaleTemporaries(const QString &path)
             ++removed;
     }
     return removed;
+}
+
+Outcome CheckReplaceable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Outcome::Success();
+    // A file without any write permission is read-only for us too, even where the system would
+    // let this user write it (root); so is a file the system would not let us write.
+    constexpr QFileDevice::Permissions kAnyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (!info.isWritable() || !(info.permissions() & kAnyWrite))
+        return Outcome::Failure(QStringLiteral("The file \"%1\" is read-only; nothing was written.")
+                                    .arg(QDir::toNativeSeparators(path)));
+    return Outcome::Success();
 }
 
 }  // namespace reshaper

@@ -22,4 +22,39 @@ Outcome WriteFileAtomically(const QString &path, const QByteArray &bytes);
  */
 int RemoveStaleTemporaries(const QString &path);
 
+/**
+ * Refuses to replace an existing file the user can't write, or one without any write
+ * permission (even for root): "The file \"PATH\" is read-only; nothing was written." A path
+ * without a file passes.
+ */
+Outcome CheckReplaceable(const QString &path);
+
+/**
+ * A replacement of one file made in two steps, for writes of several files that must all land
+ * or none: Prepare writes the bytes into a temporary file beside the file (as
+ * WriteFileAtomically does), Commit renames it into place. A prepared file that is not committed
+ * is removed when the object goes.
+ */
+class PendingFile {
+public:
+    explicit PendingFile(QString path);
+    ~PendingFile();
+    PendingFile(const PendingFile &) = delete;
+    PendingFile &operator=(const PendingFile &) = delete;
+
+    const QString &Path() const { return m_path; }
+
+    /** Writes \a bytes into a new temporary file and flushes it to disk. */
+    Outcome Prepare(const QByteArray &bytes);
+    /** Renames the prepared file over the file. */
+    Outcome Commit();
+    /** Removes the prepared file; the file stays as it was. */
+    void Discard();
+
+private:
+    QString m_path;
+    QByteArray m_target;
+    QByteArray m_temporary;
+};
+
 }  // namespace reshaper

@@ -240,10 +240,10 @@ std::optional<qint64> DataMover::FindFreePlace(MoveOption option) const
 }
 
 MoveResult MoveData(RomFile &rom, const AreaAddressTable &table, RomVariant variant, DataKind kind,
-                    int area, qint64 target, MoveOption option)
+                    int area, std::optional<qint64> target, MoveOption option)
 {
+    MoveResult result;
     if (area < 0 || area > kLastAreaIndex) {
-        MoveResult result;
         result.Verdict =
             Outcome::Failure(QStringLiteral("There is no area %1; areas are numbered 0 to %2.")
                                  .arg(area)
@@ -251,10 +251,24 @@ MoveResult MoveData(RomFile &rom, const AreaAddressTable &table, RomVariant vari
         return result;
     }
     const DataMover mover(rom, table, variant, kind, area);
-    MoveResult result = mover.Check(target, option);
-    for (const auto &[at, value] : result.Writes)
-        rom.Write(at, value);
+    if (!target)
+        target = mover.FindFreePlace(option);
+    if (!target) {
+        result.Verdict = Outcome::Failure(NoFreePlaceText(kind, mover.Size()));
+    } else {
+        result = mover.Check(*target, option);
+        for (const auto &[at, value] : result.Writes)
+            rom.Write(at, value);
+    }
+    result.From = mover.From();
+    result.Size = mover.Size();
     return result;
+}
+
+MoveResult MoveData(RomFile &rom, const AreaAddressTable &table, RomVariant variant, DataKind kind,
+                    int area, qint64 target, MoveOption option)
+{
+    return MoveData(rom, table, variant, kind, area, std::optional<qint64>(target), option);
 }
 
 QString StillUsedNote(DataKind kind, qint64 from, const MoveResult &result)

@@ -57,6 +57,9 @@ struct MoveResult {
     int FreedBytes = 0;
     /** Areas whose decoded document changes (placement, free counts, pages): the moved area first. */
     std::vector<int> ChangedAreas;
+    /** The data's offset before the move, and S, as the dialogs show them. */
+    qint64 From = 0;
+    int Size = 0;
 };
 
 /**
@@ -128,6 +131,14 @@ private:
  */
 MoveResult MoveData(RomFile &rom, const AreaAddressTable &table, RomVariant variant, DataKind kind,
                     int area, qint64 target, MoveOption option);
+
+/**
+ * Same, to the lowest place the finder proposes when \a target is none (refused with
+ * NoFreePlaceText when there is none). The one path of every move, the window's and the
+ * command line's.
+ */
+MoveResult MoveData(RomFile &rom, const AreaAddressTable &table, RomVariant variant, DataKind kind,
+                    int area, std::optional<qint64> target, MoveOption option);
 
 /** The note after a move that kept bytes of the old block for other areas, or an empty text. */
 QString StillUsedNote(DataKind kind, qint64 from, const MoveResult &result);

@@ -2,11 +2,11 @@
 
 #include "core/datatools/data_move.h"
 #include "core/datatools/data_region.h"
+#include "core/ops/data_ops.h"
 #include "core/rom/rom_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <system_error>
@@ -79,40 +79,7 @@ Outcome DumpLevelData(const QString &romPath, RomVariant variant, const QString 
 {
     if (variant != RomVariant::NesCartridge)
         return Outcome::Failure(CartridgeOnlyReason());
-    if (IsSameFile(romPath, dumpPath))
-        return Outcome::Failure(SameFileText());
-    RomFile rom;
-    if (Outcome opened = rom.Open(romPath); !opened)
-        return opened;
-    if (rom.Size() < kDumpFirst + kDumpLength)
-        return Outcome::Failure(
-            QStringLiteral("The ROM file ends at %1 bytes, before the end of the level data.")
-                .arg(rom.Size()));
-    QByteArray bytes = rom.Bytes().mid(kDumpFirst, kDumpLength);
-
-    const QFileInfo info(dumpPath);
-    QString target = dumpPath;
-    if (info.isDir())
-        return Outcome::Failure(QStringLiteral("Dump file (%1) is a folder.").arg(dumpPath));
-    if (info.exists()) {
-        if (!info.isWritable())
-            return Outcome::Failure(QStringLiteral("Dump file (%1) is read-only.").arg(dumpPath));
-        // A longer file keeps what follows the dump.
-        QFile existing(dumpPath);
-        if (!existing.open(QIODevice::ReadOnly))
-            return Outcome::Failure(QStringLiteral("Dump file (%1) can't be read: %2")
-                                        .arg(dumpPath, existing.errorString()));
-        const QByteArray old = existing.readAll();
-        if (old.size() > kDumpLength)
-            bytes += old.mid(kDumpLength);
-        // Through the link to the file itself, so that the link stays a link.
-        target = info.canonicalFilePath();
-    }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Outcome::Failure(QStringLiteral("Dump file (%1) can't be written: %2")
-                                    .arg(dumpPath, file.errorString()));
-    return Outcome::Success();
+    return DumpLevelDataToFile(romPath, dumpPath);
 }
 
 Outcome ReadDumpFile(const QString &romPath, const QString &dumpPath, QByteArray &data)

@@ -31,8 +31,9 @@ QString SameFileText();
 
 /**
  * Writes the image's bytes 0x10010..0x1400F, as the file at \a romPath holds them, into the
- * dump file \a dumpPath, atomically: a longer file keeps its bytes after the first 16,384, a
- * failure leaves the file as it was. Refuses the ROM file itself.
+ * dump file \a dumpPath (DumpLevelDataToFile): the image is recognised first, a regular file is
+ * replaced atomically and a longer one keeps its bytes after the first 16,384, a pipe or device
+ * is written into. A failure leaves the file as it was. Refuses the ROM file itself.
  */
 Outcome DumpLevelData(const QString &romPath, RomVariant variant, const QString &dumpPath);
 

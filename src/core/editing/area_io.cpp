@@ -2,7 +2,7 @@
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
-#include "core/backups/restore_points.h"
+#include "core/ops/area_ops.h"
 #include "core/rom/rom_file.h"
 
 #include <algorithm>
@@ -36,22 +36,9 @@ Outcome LoadArea(EditorState &state)
 
 Outcome SaveArea(EditorState &state, RestorePointKeeper *restorePoints)
 {
-    RomFile rom;
-    if (Outcome opened = rom.Open(state.Rom.RomPath); !opened)
-        return opened;
-    if (Outcome encoded = EncodeArea(state.Document, state.Rom.Variant, rom); !encoded)
-        return encoded;
-    if (Outcome written = restorePoints ? restorePoints->Commit(rom) : rom.Commit(); !written)
-        return written;
-    // The reload goes into a copy: the view position and the selection stay.
-    EditorState reloaded = state;
-    if (Outcome loaded = LoadArea(reloaded, rom); !loaded)
-        return loaded;
-    state.Rom = std::move(reloaded.Rom);
-    state.Document = std::move(reloaded.Document);
-    state.View.SelectedObject = std::min(state.View.SelectedObject, state.Document.ObjectCount());
-    state.View.SelectedEnemy = std::min(state.View.SelectedEnemy, state.Document.EnemyCount());
-    return Outcome::Success();
+    ImageWriteOptions options;
+    options.RestorePoints = restorePoints;
+    return SaveAreaToImage(state, options).ToOutcome();
 }
 
 void RefreshArea(AreaDocument &doc, ViewState &view)

@@ -2,6 +2,7 @@
 
 #include "core/common/atomic_file.h"
 #include "core/datatools/level_dump.h"
+#include "core/ops/output_file.h"
 #include "core/patches/bps_patch.h"
 #include "core/patches/ips_patch.h"
 
@@ -107,7 +108,7 @@ Outcome MakePatchFile(const QString &originalPath, const QString &modifiedPath,
                                     .arg(Shown(originalPath), Shown(modifiedPath)));
     if (Outcome ok = MakePatch(*format, original, modified, patch); !ok)
         return ok;
-    if (Outcome ok = WriteFileAtomically(patchPath, patch); !ok)
+    if (Outcome ok = WriteOutputFile(patchPath, patch); !ok)
         return ok;
     summary.Format = *format;
     summary.PatchSize = patch.size();
@@ -130,7 +131,7 @@ Outcome ApplyPatchFile(const QString &sourcePath, const QString &patchPath, cons
         return ok;
     if (Outcome ok = ApplyPatch(source, patch, result); !ok)
         return ok;
-    return WriteFileAtomically(outPath, result);
+    return WriteOutputFile(outPath, result);
 }
 
 QString PatchWrittenText(const QString &patchPath, const PatchSummary &summary)

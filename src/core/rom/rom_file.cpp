@@ -46,6 +46,14 @@ void RomFile::Write(qint64 offset, std::uint8_t value)
     }
 }
 
+void RomFile::Replace(const QByteArray &bytes)
+{
+    if (bytes != m_data) {
+        m_data = bytes;
+        m_changed = true;
+    }
+}
+
 Outcome RomFile::Commit()
 {
     if (!m_open)

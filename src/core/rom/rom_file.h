@@ -44,6 +44,8 @@ public:
     /** Replaces one byte; the file is unchanged until Commit. A write outside the file makes Commit fail. */
     void Write(qint64 offset, std::uint8_t value);
     bool HasChanges() const { return m_changed || m_outside >= 0; }
+    /** Replaces the whole file with \a bytes (a restore); the file is unchanged until Commit. */
+    void Replace(const QByteArray &bytes);
 
     /** Writes the collected changes into the file. Nothing is written when it fails. */
     Outcome Commit();

@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <limits>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace reshaper {
 
 namespace {
@@ -181,6 +184,31 @@ QByteArray SettingsFile::Text() const
     return text;
 }
 
+namespace {
+
+/**
+ * A settings file is the user's own: one that is read-only, or that belongs to another user
+ * (root's, or another user's that root runs the editor for), is left as it is.
+ */
+Outcome CheckSettingsWritable(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return Outcome::Success();  // a new file
+    const QString shown = QDir::toNativeSeparators(path);
+    if (info.st_uid != ::geteuid())
+        return Outcome::Failure(QStringLiteral("The settings file \"%1\" belongs to another user; "
+                                               "the settings were not saved.")
+                                    .arg(shown));
+    if (!CheckReplaceable(path))
+        return Outcome::Failure(
+            QStringLiteral("The settings file \"%1\" is read-only; the settings were not saved.")
+                .arg(shown));
+    return Outcome::Success();
+}
+
+}  // namespace
+
 Outcome SettingsFile::Save()
 {
     if (m_tooLarge) {
@@ -194,6 +222,8 @@ Outcome SettingsFile::Save()
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return Outcome::Failure(
             QStringLiteral("The folder of the settings file \"%1\" cannot be made.").arg(m_path));
+    if (Outcome writable = CheckSettingsWritable(m_path); !writable)
+        return writable;
     RemoveStaleTemporaries(m_path);
     if (Outcome written = WriteFileAtomically(m_path, text); !written)
         return written;
