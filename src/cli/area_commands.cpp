@@ -4,8 +4,11 @@
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
 #include "core/area/forms.h"
+#include "core/backups/restore_points.h"
 #include "core/editing/area_io.h"
 #include "core/editing/area_json.h"
+#include "core/ops/area_ops.h"
+#include "core/ops/image_fingerprint.h"
 #include "core/rom/rom_layout.h"
 
 #include <QFile>
@@ -148,8 +151,8 @@ int Area(const Arguments &a, QTextStream &out, QTextStream &err)
 
 int Put(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    int area = 0;
-    if (Outcome ok = ParseArea(a.Positional[1], area); !ok)
+    EditorState state;
+    if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
         return UsageError(err, ok.Message);
     const QString jsonPath = a.Positional[2];
     QFile file(jsonPath);
@@ -158,14 +161,12 @@ int Put(const Arguments &a, QTextStream &out, QTextStream &err)
     AreaContent content;
     if (Outcome ok = ReadAreaJson(file.readAll(), content); !ok)
         return Fail(err, QStringLiteral("%1: %2").arg(jsonPath, ok.Message));
-    EditorState state;
-    RomFile rom;
-    if (int status = LoadFromArguments(a, state, rom, err))
-        return status;
-    // The area keeps its place in the image; the save checks room and read-back as Save does.
-    PutAreaContent(state.Document, content);
-    if (Outcome ok = SaveArea(state); !ok)
-        return Fail(err, QStringLiteral("Can't save area! ") + ok.Message);
+    // The area is read, changed and saved under one lock; it keeps its place in the image.
+    state.Rom.RomPath = a.Positional[0];
+    state.Rom.Variant = VariantFromPath(state.Rom.RomPath);
+    RestorePointKeeper keeper;
+    if (const WriteResult put = PutAreaFromJson(state, content, WriteOptions(a, keeper)); !put)
+        return FailWrite(err, put, QStringLiteral("Can't save area!"));
     out << "Wrote area " << state.View.AreaIndex << " (" << AreaName(state.View.AreaIndex)
         << ") from " << jsonPath << ".\n";
     return 0;
@@ -177,8 +178,12 @@ int Resave(const Arguments &a, QTextStream &out, QTextStream &err)
     RomFile rom;
     if (int status = LoadFromArguments(a, state, rom, err))
         return status;
-    if (Outcome ok = SaveArea(state); !ok)
-        return Fail(err, QStringLiteral("Can't save area! ") + ok.Message);
+    // The area as loaded goes back into the file as it was read: a change since is refused.
+    RestorePointKeeper keeper;
+    ImageWriteOptions options = WriteOptions(a, keeper);
+    options.Expected = FingerprintOf(state.Rom.RomPath, rom.Bytes());
+    if (const WriteResult saved = SaveAreaToImage(state, options); !saved)
+        return FailWrite(err, saved, QStringLiteral("Can't save area!"));
     out << "Saved area " << state.View.AreaIndex << " (" << AreaName(state.View.AreaIndex)
         << ").\n";
     return 0;

@@ -2,49 +2,57 @@
 
 #include "cli/png_writer.h"
 
-#include "core/common/atomic_file.h"
-#include "core/rom/image_check.h"
 #include "core/rom/rom_layout.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace reshaper::cli {
 
-Outcome WritePngFiles(const QList<QPair<QString, QImage>> &pictures)
+Outcome WritePngFiles(QTextStream &out, const QList<QPair<QString, QImage>> &pictures)
 {
-    std::vector<std::unique_ptr<QSaveFile>> files;
+    std::vector<OutputFile> files;
     for (const auto &[path, image] : pictures) {
         if (QFileInfo(path).isDir())
             return Outcome::Failure(
                 QStringLiteral("cannot write %1: a folder of that name is in the way").arg(path));
-        auto file = std::make_unique<QSaveFile>(path);
-        file->setDirectWriteFallback(false);
-        if (!file->open(QIODevice::WriteOnly))
-            return Outcome::Failure(
-                QStringLiteral("cannot write %1: %2").arg(path, file->errorString()));
         const QByteArray png = EncodePng(image);
         if (png.isEmpty())
             return Outcome::Failure(
                 QStringLiteral("cannot write %1: the picture cannot be encoded").arg(path));
-        if (file->write(png) != png.size())
-            return Outcome::Failure(
-                QStringLiteral("cannot write %1: %2").arg(path, file->errorString()));
-        if (!file->flush())
-            return Outcome::Failure(
-                QStringLiteral("cannot write %1: %2").arg(path, file->errorString()));
-        files.push_back(std::move(file));
+        files.push_back({path, png});
     }
-    // Every picture is written out in full; now they take their places.
-    for (auto &file : files)
-        if (!file->commit())
-            return Outcome::Failure(
-                QStringLiteral("cannot write %1: %2").arg(file->fileName(), file->errorString()));
-    return Outcome::Success();
+    out.flush();
+    return WriteOutputFiles(files);
+}
+
+Outcome WriteOutput(QTextStream &out, const QString &path, const QByteArray &bytes)
+{
+    // What the command printed so far comes first on standard output.
+    out.flush();
+    return WriteOutputFile(path, bytes);
+}
+
+bool IsStandardStream(const QString &path)
+{
+    const OutputKind kind = OutputKindOf(path);
+    return kind == OutputKind::StandardOutput || kind == OutputKind::Descriptor;
+}
+
+ImageWriteOptions WriteOptions(const Arguments &a, RestorePointKeeper &keeper)
+{
+    ImageWriteOptions options;
+    options.RestorePoints = a.Has("no-backup") ? nullptr : &keeper;
+    return options;
+}
+
+int FailWrite(QTextStream &err, const WriteResult &result, const QString &caption)
+{
+    if (result.Status == WriteStatus::Refused && !caption.isEmpty())
+        return Fail(err, caption + QLatin1Char(' ') + result.Message);
+    return Fail(err, result.Message);
 }
 
 QString Arguments::Value(const char *name) const
@@ -74,13 +82,12 @@ Outcome Arguments::Number(const char *name, int low, int high, int &value) const
 Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom)
 {
     state.Rom.RomPath = path;
-    state.Rom.Variant = VariantFromPath(path);
-    if (Outcome opened = rom.Open(path); !opened)
-        return Outcome::Failure(QStringLiteral("Can't open ROM image! ") + opened.Message);
-    if (Outcome recognised = RecogniseImage(rom.Bytes(), state.Rom.Variant); !recognised)
-        return Outcome::Failure(
-            QStringLiteral("Can't open ROM image! %1: %2.").arg(path, recognised.Message));
-    return Outcome::Success();
+    return OpenRecognisedImage(path, rom, state.Rom.Variant);
+}
+
+bool IsOpenRefusal(const QString &message)
+{
+    return message.startsWith(QLatin1String("Can't open ROM image!"));
 }
 
 Outcome ParseArea(const QString &text, int &area)

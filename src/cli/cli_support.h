@@ -3,6 +3,8 @@
 #include "core/common/hex.h"
 #include "core/common/outcome.h"
 #include "core/editing/editor_state.h"
+#include "core/ops/image_write.h"
+#include "core/ops/output_file.h"
 #include "core/rom/rom_file.h"
 
 #include <QHash>
@@ -36,17 +38,42 @@ struct Arguments {
 };
 
 /**
- * Writes pictures as PNG files, all or none: each goes to a temporary file beside its target
- * and all are renamed into place once every one was written. A failure (a full disk, a folder
- * in the way) leaves no file changed and names the reason.
+ * Writes pictures as PNG files through WriteOutputFiles: regular files all or none, "-" and
+ * streams written into. A failure (a full disk, a folder in the way) leaves no regular file
+ * changed and names the reason.
  */
-Outcome WritePngFiles(const QList<QPair<QString, QImage>> &pictures);
+Outcome WritePngFiles(QTextStream &out, const QList<QPair<QString, QImage>> &pictures);
+
+/** Writes \a bytes as the output \a path (WriteOutputFile), after what \a out holds so far. */
+Outcome WriteOutput(QTextStream &out, const QString &path, const QByteArray &bytes);
+
+/**
+ * True when \a path is standard output or another of the process's own streams: a message that
+ * names the file written is left out then, so that it does not mix with the file's bytes.
+ */
+bool IsStandardStream(const QString &path);
+
+/**
+ * The options of a write to an image: a restore point of the file as it was read, made by
+ * \a keeper, or none with --no-backup.
+ */
+ImageWriteOptions WriteOptions(const Arguments &a, RestorePointKeeper &keeper);
+
+/**
+ * Prints why a write to an image failed and returns the status of a refusal. \a caption goes
+ * before the refusals of the command's own checks ("Can't save area!"), not before the refusals
+ * every write shares (a file that is no image of the game, read-only, busy, changed on disk).
+ */
+int FailWrite(QTextStream &err, const WriteResult &result, const QString &caption = {});
 
 /**
  * Opens the image at \a path with the variant its name gives; refuses a file that is not an image
- * of the game ("Can't open ROM image!" and what is wrong).
+ * of the game ("Can't open ROM image!" and what is wrong), as every write does.
  */
 Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom);
+
+/** True for the refusal every command gives a file that is not an image of the game. */
+bool IsOpenRefusal(const QString &message);
 
 /**
  * Reads an area number 0..209 as the editor shows it: decimal ("10") or hexadecimal ("0x0A",

@@ -32,6 +32,8 @@ const ArgumentHelp kRom = Argument(
 const ArgumentHelp kArea = Argument(
     "AREA", "area number 0 to 209: decimal (10) or hexadecimal as the editor shows it (0x0A, 0Ah)");
 const QCommandLineOption kJson = Flag("json", "prints the same as JSON, for scripts");
+const QCommandLineOption kNoBackup =
+    Flag("no-backup", "makes no restore point first (for scripts that keep their own)");
 
 std::vector<CommandSpec> MoveCommands()
 {
@@ -42,13 +44,14 @@ std::vector<CommandSpec> MoveCommands()
             {word == QLatin1String("level") ? QStringLiteral("move-level")
                                             : QStringLiteral("move-enemies"),
              QStringLiteral("Moves an area's %1 data, as the dialog does.").arg(word),
-             {QStringLiteral("ROM AREA OFFSET|auto [--pointers-only|--copy|--move]")},
+             {QStringLiteral("ROM AREA OFFSET|auto [--pointers-only|--copy|--move] [--no-backup]")},
              {kRom, kArea,
               Argument("OFFSET|auto", "where to: hexadecimal as the dialog reads it (1A2B3), or "
                                       "auto for the lowest free place")},
              {Flag("pointers-only", "only points the area at OFFSET"),
               Flag("copy", "copies the data there and keeps the old bytes"),
-              Flag("move", "copies the data there and frees the old bytes (the default)")},
+              Flag("move", "copies the data there and frees the old bytes (the default)"),
+              kNoBackup},
              3,
              3,
              QStringLiteral("expected ROM AREA OFFSET"),
@@ -85,11 +88,11 @@ const std::vector<CommandSpec> &Commands()
         c.push_back({QStringLiteral("put"),
                      QStringLiteral("Writes an area from a file that area --json printed, with "
                                     "the checks of the editor's Save."),
-                     {QStringLiteral("ROM AREA FILE.json")},
+                     {QStringLiteral("ROM AREA FILE.json [--no-backup]")},
                      {kRom, kArea,
                       Argument("FILE.json", "header, objects and enemies; offsets and counts are "
                                             "ignored")},
-                     {},
+                     {kNoBackup},
                      3,
                      3,
                      QStringLiteral("expected ROM AREA FILE.json"),
@@ -97,9 +100,9 @@ const std::vector<CommandSpec> &Commands()
         c.push_back({QStringLiteral("resave"),
                      QStringLiteral("Loads an area and saves it unchanged, in place, as the "
                                     "editor's Save does."),
-                     {QStringLiteral("ROM AREA")},
+                     {QStringLiteral("ROM AREA [--no-backup]")},
                      {kRom, kArea},
-                     {},
+                     {kNoBackup},
                      2,
                      2,
                      QStringLiteral("expected ROM AREA"),
@@ -121,7 +124,7 @@ const std::vector<CommandSpec> &Commands()
              {QStringLiteral("ROM AREA OUT.png [options]"),
               QStringLiteral("ROM FIRST-LAST OUTDIR [options]")},
              {kRom, kArea, Argument("FIRST-LAST", "a range of areas, as 3-6 or 0x03-0x06"),
-              Argument("OUT.png", "the picture"),
+              Argument("OUT.png", "the picture; - for standard output"),
               Argument("OUTDIR", "the folder for a range's pictures, area-003.png and on")},
              {Valued("scroll-x", "N", "scroll position in columns (-1000 to 1000)"),
               Valued("scroll-y", "N", "scroll position in rows (-1000 to 1000)"),
@@ -170,7 +173,7 @@ const std::vector<CommandSpec> &Commands()
                      QStringLiteral("Writes the level data block (10010 to 1400F) into a dump "
                                     "file."),
                      {QStringLiteral("ROM OUT.vxl")},
-                     {kRom, Argument("OUT.vxl", "the dump file")},
+                     {kRom, Argument("OUT.vxl", "the dump file; - for standard output")},
                      {},
                      2,
                      2,
@@ -178,9 +181,9 @@ const std::vector<CommandSpec> &Commands()
                      Dump});
         c.push_back({QStringLiteral("insert"),
                      QStringLiteral("Puts a dump file's first 16,384 bytes back into the image."),
-                     {QStringLiteral("ROM IN.vxl")},
+                     {QStringLiteral("ROM IN.vxl [--no-backup]")},
                      {kRom, Argument("IN.vxl", "the dump file")},
-                     {},
+                     {kNoBackup},
                      2,
                      2,
                      QStringLiteral("expected ROM IN.vxl"),
@@ -194,7 +197,10 @@ const std::vector<CommandSpec> &Commands()
              {QStringLiteral("ROM [--json] [--map=OUT.png] [--area=AREA]")},
              {kRom},
              {kJson,
-              Valued("map", "OUT.png", "writes the map of the data region (also --map OUT.png)"),
+              Valued(
+                  "map", "OUT.png",
+                  "writes the map of the data region (also --map OUT.png); - for standard output, "
+                  "instead of the report"),
               Valued("area", "AREA", "shows that area's data in white on the map")},
              1,
              1,
@@ -204,10 +210,11 @@ const std::vector<CommandSpec> &Commands()
             {QStringLiteral("props"),
              QStringLiteral("Lists the game-wide properties, or changes them, all in one write or "
                             "none."),
-             {QStringLiteral("ROM [--json]"), QStringLiteral("ROM --set KEY=VALUE ...")},
+             {QStringLiteral("ROM [--json]"),
+              QStringLiteral("ROM --set KEY=VALUE ... [--no-backup]")},
              {kRom, Argument("KEY=VALUE", "a name that props --json lists, and a value as the "
                                           "dialog shows it")},
-             {kJson, Flag("set", "changes the properties given as KEY=VALUE")},
+             {kJson, Flag("set", "changes the properties given as KEY=VALUE"), kNoBackup},
              1,
              -1,
              QStringLiteral("expected ROM; values are changed with --set KEY=VALUE ..."),
@@ -217,7 +224,8 @@ const std::vector<CommandSpec> &Commands()
              QStringLiteral("Writes the play-test copy that F9 gives the emulator: the game "
                             "starts in the area."),
              {QStringLiteral("ROM AREA OUT.nes")},
-             {kRom, kArea, Argument("OUT.nes", "the copy; never the ROM itself")},
+             {kRom, kArea,
+              Argument("OUT.nes", "the copy, never the ROM itself; - for standard output")},
              {},
              3,
              3,
@@ -231,7 +239,8 @@ const std::vector<CommandSpec> &Commands()
              {Argument("make", "writes the patch from ORIGINAL to MODIFIED, in the format the "
                                "name of the patch gives"),
               Argument("apply", "applies PATCH (IPS or BPS) to SOURCE and writes the result into "
-                                "OUT")},
+                                "OUT"),
+              Argument("OUT", "the patch or the patched image; - for standard output")},
              {},
              4,
              4,

@@ -172,13 +172,15 @@ int Render(const Arguments &a, QTextStream &out, QTextStream &err)
     const bool madeFolder = batch && !folder.exists();
     if (batch && !QDir().mkpath(folder.path()))
         return Fail(err, QStringLiteral("cannot create %1").arg(folder.path()));
-    if (Outcome ok = WritePngFiles(pictures); !ok) {
+    if (Outcome ok = WritePngFiles(out, pictures); !ok) {
         if (madeFolder)
             QDir().rmdir(folder.path());
         return Fail(err, ok.Message);
     }
     for (const auto &[path, picture] : pictures)
-        out << "Wrote " << path << " (" << picture.width() << " x " << picture.height() << ")\n";
+        if (!IsStandardStream(path))
+            out << "Wrote " << path << " (" << picture.width() << " x " << picture.height()
+                << ")\n";
     return 0;
 }
 
@@ -223,7 +225,7 @@ int Sheets(const Arguments &a, QTextStream &out, QTextStream &err)
         return Fail(err, QStringLiteral("cannot create %1").arg(dir.path()));
     for (auto &picture : pictures)
         picture.first = dir.filePath(picture.first);
-    if (Outcome ok = WritePngFiles(pictures); !ok) {
+    if (Outcome ok = WritePngFiles(out, pictures); !ok) {
         if (madeFolder)
             QDir().rmdir(dir.path());
         return Fail(err, ok.Message);

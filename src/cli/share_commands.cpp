@@ -3,9 +3,9 @@
 
 #include "core/area/area_tables.h"
 #include "core/backups/restore_points.h"
-#include "core/common/atomic_file.h"
 #include "core/datatools/level_dump.h"
 #include "core/editing/area_io.h"
+#include "core/ops/restore_op.h"
 #include "core/patches/patch_files.h"
 #include "core/playtest/playtest_copy.h"
 
@@ -36,8 +36,10 @@ int Playtest(const Arguments &a, QTextStream &out, QTextStream &err)
     QByteArray copy;
     if (Outcome ok = MakePlaytestCopy(rom.Bytes(), state.Rom.Variant, state.Document, copy); !ok)
         return Fail(err, QStringLiteral("Can't play-test! ") + ok.Message);
-    if (Outcome ok = WriteFileAtomically(outPath, copy); !ok)
+    if (Outcome ok = WriteOutput(out, outPath, copy); !ok)
         return Fail(err, ok.Message);
+    if (IsStandardStream(outPath))
+        return 0;
     const int area = state.View.AreaIndex;
     out << "Wrote " << outPath << ": the game starts in area " << area << " (" << AreaName(area)
         << ").\n";
@@ -47,18 +49,22 @@ int Playtest(const Arguments &a, QTextStream &out, QTextStream &err)
 int Patch(const Arguments &a, QTextStream &out, QTextStream &err)
 {
     const QString action = a.Positional.value(0);
+    const QString &outPath = a.Positional[3];
+    out.flush();  // before a patch or an image that goes to standard output
     if (action == QLatin1String("make") && a.Positional.size() == 4) {
         PatchSummary summary;
         if (Outcome ok = MakePatchFile(a.Positional[1], a.Positional[2], a.Positional[3], summary);
             !ok)
             return Fail(err, ok.Message);
-        out << PatchWrittenText(a.Positional[3], summary) << "\n";
+        if (!IsStandardStream(outPath))
+            out << PatchWrittenText(outPath, summary) << "\n";
         return 0;
     }
     if (action == QLatin1String("apply") && a.Positional.size() == 4) {
         if (Outcome ok = ApplyPatchFile(a.Positional[1], a.Positional[2], a.Positional[3]); !ok)
             return Fail(err, ok.Message);
-        out << "Wrote the patched image " << a.Positional[3] << ".\n";
+        if (!IsStandardStream(outPath))
+            out << "Wrote the patched image " << outPath << ".\n";
         return 0;
     }
     return UsageError(err, QStringLiteral("expected make ORIGINAL MODIFIED OUT.ips|OUT.bps, or "
@@ -106,10 +112,10 @@ int Restore(const Arguments &a, QTextStream &out, QTextStream &err)
     RestorePoint point;
     if (Outcome ok = store.Find(romPath, a.Positional[1], point); !ok)
         return Fail(err, ok.Message);
-    QString made;
-    if (Outcome ok = store.Restore(romPath, point.Path, QDateTime::currentDateTimeUtc(), &made);
-        !ok)
-        return Fail(err, ok.Message);
+    const WriteResult restored = RestoreImage(romPath, point.Path, ImageWriteOptions());
+    if (!restored)
+        return FailWrite(err, restored);
+    const QString &made = restored.RestorePoint;
     out << RestoredText(romPath, point);
     if (!made.isEmpty())
         out << " The file as it was is the restore point " << QFileInfo(made).fileName() << ".";
