@@ -1,25 +1,25 @@
 // Moving level and enemy data: the checks in their order, copying and freeing on images whose
-// areas share data, the finder, and a kill during the commit.
+// areas share data, the finder, and a kill at each stage of the write.
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
 #include "core/common/hex.h"
 #include "core/datatools/data_move.h"
+#include "core/ops/data_ops.h"
 #include "core/rom/rom_file.h"
 #include "data_tools_fixture.h"
 #include "editing_fixture.h"
+#include "write_child.h"
 
+#include <QRegularExpression>
 #include <QTest>
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace reshaper;
 using namespace reshaper::testing;
 
 Q_DECLARE_METATYPE(reshaper::DataKind)
 Q_DECLARE_METATYPE(reshaper::MoveOption)
+Q_DECLARE_METATYPE(reshaper::WriteStage)
 
 namespace {
 
@@ -81,7 +81,8 @@ private Q_SLOTS:
     void readBackRefusals();
     void finderGivesTheLowestPlace();
     void finderFindsNothingWithoutFreeRoom();
-    void killDuringAMoveLeavesOldOrNewBytes();
+    void killAtEachStageLeavesOldOrNewBytes_data();
+    void killAtEachStageLeavesOldOrNewBytes();
 };
 
 void TestDataMove::offsetIsReadAsTheDialogReadsIt_data()
@@ -366,8 +367,22 @@ void TestDataMove::finderFindsNothingWithoutFreeRoom()
                             "row, where every area still reads as it does now."));
 }
 
-void TestDataMove::killDuringAMoveLeavesOldOrNewBytes()
+void TestDataMove::killAtEachStageLeavesOldOrNewBytes_data()
 {
+    QTest::addColumn<WriteStage>("stage");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<bool>("leftover");  // the killed write's temporary file stays beside
+    QTest::newRow("locked, nothing read") << WriteStage::Locked << false << false;
+    QTest::newRow("temporary written") << WriteStage::TemporaryWritten << false << true;
+    QTest::newRow("before the rename") << WriteStage::BeforeRename << false << true;
+    QTest::newRow("after the rename") << WriteStage::Renamed << true << false;
+}
+
+void TestDataMove::killAtEachStageLeavesOldOrNewBytes()
+{
+    QFETCH(WriteStage, stage);
+    QFETCH(bool, moved);
+    QFETCH(bool, leftover);
     ImageFixture f;
     f.Write(SharedDataImage());
     const QByteArray old = f.Bytes();
@@ -376,39 +391,29 @@ void TestDataMove::killDuringAMoveLeavesOldOrNewBytes()
         MoveData(image.Rom, image.Table, RomVariant::NesCartridge, DataKind::Level,
                  kSharedLevelArea, 0x13100, MoveOption::CopyAndFree);
     QVERIFY(planned.Verdict);
-    const QByteArray moved = image.Rom.Bytes();
+    const QByteArray after = image.Rom.Bytes();
 
-    // A child process runs the move and is killed after a growing delay: before, during and
-    // after its commit. The file is always one image or the other.
-    int sawOld = 0;
-    int sawNew = 0;
-    for (int round = 0; round < 40; ++round) {
-        {
-            QFile file(f.path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(old);
-        }
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            RomFile rom;
-            rom.Open(f.path);
-            RomTables tables;
-            FillAreaTables(tables, rom);
-            MoveData(rom, tables.Addresses, RomVariant::NesCartridge, DataKind::Level,
-                     kSharedLevelArea, 0x13100, MoveOption::CopyAndFree);
-            _exit(rom.Commit() ? 0 : 1);
-        }
-        usleep(useconds_t(round * 250));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        const QByteArray now = f.Bytes();
-        QVERIFY(now == old || now == moved);
-        (now == old ? sawOld : sawNew)++;
-    }
-    qInfo("killed %d times before the rename, %d after", sawOld, sawNew);
-    QVERIFY(sawNew > 0);
+    // The child stops itself at the stage and is killed there.
+    const MoveRequest request{DataKind::Level, kSharedLevelArea, 0x13100, MoveOption::CopyAndFree};
+    const QString path = f.path;
+    WriteChild child = StartWriter(WriteStageName(stage),
+                                   [&] { return MoveAreaData(path, request, {}).Ok() ? 0 : 1; });
+    QVERIFY(child.Stopped);
+    child.Kill();
+    QCOMPARE(f.Bytes(), moved ? after : old);
+    const QString folder = QFileInfo(path).absolutePath();
+    const QStringList temporaries = FilesIn(folder).filter(
+        QRegularExpression(QStringLiteral("^\\.test\\.nes\\.reshaper-\\w{6}$")));
+    QCOMPARE(temporaries.size(), leftover ? 1 : 0);
+
+    // The next writer takes the dead one's lock over and, once they are stale, clears its
+    // temporaries.
+    for (const QString &name : temporaries)
+        QVERIFY(Age(folder + QLatin1Char('/') + name, 3600));
+    const WriteResult next =
+        WriteImage(path, {}, [](ImageWriteContext &) { return Outcome::Success(); });
+    QCOMPARE(next.Status, WriteStatus::Unchanged);
+    QCOMPARE(FilesIn(folder), QStringList{QStringLiteral("test.nes")});
 }
 
 QTEST_GUILESS_MAIN(TestDataMove)

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace reshaper;
 using namespace reshaper::testing;
 
@@ -106,6 +108,44 @@ private Q_SLOTS:
         QVERIFY(settings.Save().Ok);
         QCOMPARE(ReadText(path), after);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void aFileNotTheUsersIsNeverReplaced_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("foreign");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only") << true << false << QStringLiteral("is read-only");
+        QTest::newRow("another user's")
+            << false << true << QStringLiteral("belongs to another user");
+    }
+
+    void aFileNotTheUsersIsNeverReplaced()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, foreign);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("VEXAed.ini"));
+        const QByteArray text = "[Options]\nStartArea= 3\n";
+        WriteText(path, text);
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        // Only root can give a file away; any other user tests with a file that is not theirs.
+        if (foreign && ::geteuid() == 0 &&
+            ::chown(QFile::encodeName(path).constData(), ::geteuid() + 1000, ::getegid()) != 0)
+            QSKIP("the file can't be given to another user here");
+        if (foreign && ::geteuid() != 0)
+            QSKIP("a file of another user is made only as root");
+        SettingsFile settings(path);
+        settings.SetNumber(QStringLiteral("Options"), QStringLiteral("StartArea"), 9);
+        const Outcome saved = settings.Save();
+        QVERIFY(!saved.Ok);
+        QVERIFY2(saved.Message.contains(reason), qPrintable(saved.Message));
+        QVERIFY(saved.Message.contains(QStringLiteral("the settings were not saved")));
+        QCOMPARE(ReadText(path), text);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("VEXAed.ini")});
     }
 
     void aFileOverOneMegabyteIsIgnoredAndKept()

@@ -174,6 +174,9 @@ Outcome RestorePointStore::Restore(const QString &romPath, const QString &backup
                                     .arg(Shown(backupPath), bytes.isEmpty()
                                                                 ? QStringLiteral("it is empty.")
                                                                 : backup.errorString()));
+    // A file the user can't write is never replaced, and gets no restore point either.
+    if (Outcome writable = CheckReplaceable(romPath); !writable)
+        return writable;
     // The file as it is now can be had back the same way.
     if (QFileInfo::exists(romPath))
         if (Outcome saved = Make(romPath, time, made, backupPath); !saved)

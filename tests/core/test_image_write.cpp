@@ -1,0 +1,301 @@
+// The one door for writes to an image: what it refuses before anything is made, the lock that
+// keeps two writers from losing a change, the fingerprint of what was read, stale temporaries,
+// and restore points that only a write that happened leaves behind.
+
+#include "core/backups/restore_points.h"
+#include "core/ops/image_write.h"
+#include "core/rom/rom_file.h"
+#include "editing_fixture.h"
+#include "file_fixture.h"
+#include "write_child.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace reshaper;
+using namespace reshaper::testing;
+
+Q_DECLARE_METATYPE(reshaper::WriteStatus)
+
+namespace {
+
+constexpr qint64 kByteA = 0x10;  // first byte of the cartridge's banks
+constexpr qint64 kByteB = 0x11;
+
+/** A step that sets one byte. */
+ImageWriteStep SetByte(qint64 offset, std::uint8_t value)
+{
+    return [offset, value](ImageWriteContext &context) {
+        context.Rom.Write(offset, value);
+        return Outcome::Success();
+    };
+}
+
+QByteArray RandomBytes(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char &c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+// Set by the hook below: the image whose rename is made to fail.
+QString g_failRenameOf;
+
+void PutAFolderInTheWay(WriteStage stage, const QString &path)
+{
+    if (stage != WriteStage::BeforeRename || path != g_failRenameOf)
+        return;
+    // A folder with a file in it can't be renamed over: the commit fails at its last step.
+    QFile::remove(path);
+    QDir().mkpath(path + QStringLiteral("/inside"));
+}
+
+}  // namespace
+
+class TestImageWrite : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void refusedBeforeAnythingIsWritten_data();
+    void refusedBeforeAnythingIsWritten();
+    void aWriteReportsTheNewFingerprintAndKeepsTheOld();
+    void aFileChangedSinceItWasReadIsRefused_data();
+    void aFileChangedSinceItWasReadIsRefused();
+    void aSecondWriterWaitsThenNamesTheFirst();
+    void twoWritersNeverLoseAChange();
+    void staleTemporariesGoBeforeTheWrite();
+    void aFailedCommitLeavesNoRestorePoint();
+};
+
+void TestImageWrite::refusedBeforeAnythingIsWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<WriteStatus>("status");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray image = TestImage().Build();
+    QByteArray garbage = image.left(16) + RandomBytes(int(image.size()) - 16, 7);
+    const QString nes = QStringLiteral("game.nes");
+    QTest::newRow("read-only") << image << nes << true << WriteStatus::ReadOnly
+                               << QStringLiteral("is read-only; nothing was written.");
+    QTest::newRow("no header") << image.mid(16) << nes << false << WriteStatus::Unrecognised
+                               << QStringLiteral("Can't open ROM image! ");
+    QTest::newRow("cut short") << image.left(200000) << nes << false << WriteStatus::Unrecognised
+                               << QStringLiteral("Can't open ROM image! ");
+    QTest::newRow("garbage body") << garbage << nes << false << WriteStatus::Unrecognised
+                                  << QStringLiteral("Can't open ROM image! ");
+    QTest::newRow("random bytes") << RandomBytes(100000, 3) << nes << false
+                                  << WriteStatus::Unrecognised
+                                  << QStringLiteral("Can't open ROM image! ");
+    QTest::newRow("cartridge named .fds")
+        << image << QStringLiteral("game.fds") << false << WriteStatus::Unrecognised
+        << QStringLiteral("the name says a disk image (.fds), but the file is a cartridge image");
+    QTest::newRow("empty") << QByteArray() << nes << false << WriteStatus::Unreadable
+                           << QStringLiteral("is empty");
+}
+
+void TestImageWrite::refusedBeforeAnythingIsWritten()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(bool, readOnly);
+    QFETCH(WriteStatus, status);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    WriteText(path, bytes);
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QString backups = dir.filePath(QStringLiteral("backups"));
+    RestorePointKeeper keeper{RestorePointStore(backups)};
+    ImageWriteOptions options;
+    options.RestorePoints = &keeper;
+    bool stepRan = false;
+    const WriteResult result = WriteImage(path, options, [&](ImageWriteContext &context) {
+        stepRan = true;
+        context.Rom.Write(kByteA, 0x99);
+        return Outcome::Success();
+    });
+    QCOMPARE(result.Status, status);
+    QVERIFY2(result.Message.contains(message), qPrintable(result.Message));
+    QVERIFY(!stepRan);
+    QCOMPARE(ReadText(path), bytes);
+    // No lock file, no temporary file, no restore point.
+    QCOMPARE(FilesIn(dir.path()), QStringList{name});
+    QVERIFY(!QFileInfo::exists(backups));
+}
+
+void TestImageWrite::aWriteReportsTheNewFingerprintAndKeepsTheOld()
+{
+    ImageOnDisk disk(TestImage{});
+    const QByteArray before = disk.RomBytes();
+    const ImageFingerprint read = FingerprintFile(disk.romPath);
+    RestorePointKeeper keeper{RestorePointStore(disk.BackupFolder())};
+    ImageWriteOptions options;
+    options.RestorePoints = &keeper;
+    options.Expected = read;
+    const WriteResult result = WriteImage(disk.romPath, options, SetByte(kByteA, 0x5A));
+    QCOMPARE(result.Status, WriteStatus::Written);
+    QCOMPARE(result.Read, read);
+    QCOMPARE(quint8(disk.RomBytes()[kByteA]), quint8(0x5A));
+    QCOMPARE(result.Now, FingerprintFile(disk.romPath));
+    QCOMPARE(CompareWithDisk(disk.romPath, result.Now), DiskMatch::Same);
+    QCOMPARE(CompareWithDisk(disk.romPath, read), DiskMatch::Changed);
+    // The restore point holds the file as it was read.
+    QVERIFY(!result.RestorePoint.isEmpty());
+    QCOMPARE(ReadText(result.RestorePoint), before);
+    QCOMPARE(FilesIn(QFileInfo(disk.romPath).absolutePath()), QStringList{QStringLiteral("test.nes")});
+
+    // The next write expects the file as this one left it; one that changes nothing touches
+    // nothing.
+    options.Expected = result.Now;
+    const WriteResult again = WriteImage(disk.romPath, options, SetByte(kByteA, 0x5A));
+    QCOMPARE(again.Status, WriteStatus::Unchanged);
+    QVERIFY(again.RestorePoint.isEmpty());
+}
+
+void TestImageWrite::aFileChangedSinceItWasReadIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("otherByte");
+    QTest::addColumn<bool>("atomically");
+    QTest::addColumn<WriteStatus>("status");
+    QTest::newRow("another byte, in place")
+        << QByteArray("\x42") << false << WriteStatus::ChangedOnDisk;
+    QTest::newRow("another byte, replaced")
+        << QByteArray("\x42") << true << WriteStatus::ChangedOnDisk;
+    QTest::newRow("the same bytes written again") << QByteArray() << true << WriteStatus::Written;
+    QTest::newRow("only touched") << QByteArray() << false << WriteStatus::Written;
+}
+
+void TestImageWrite::aFileChangedSinceItWasReadIsRefused()
+{
+    QFETCH(QByteArray, otherByte);
+    QFETCH(bool, atomically);
+    QFETCH(WriteStatus, status);
+
+    ImageOnDisk disk(TestImage{});
+    const ImageFingerprint read = FingerprintFile(disk.romPath);
+    QByteArray other = disk.RomBytes();
+    if (!otherByte.isEmpty())
+        other[kByteB] = otherByte[0];
+    if (atomically) {
+        QVERIFY(WriteFileAtomically(disk.romPath, other).Ok);
+    } else {
+        WriteText(disk.romPath, other);
+        QVERIFY(Age(disk.romPath, 10));
+    }
+    QCOMPARE(CompareWithDisk(disk.romPath, read),
+             status == WriteStatus::Written ? DiskMatch::Same : DiskMatch::Changed);
+
+    ImageWriteOptions options;
+    options.Expected = read;
+    const WriteResult result = WriteImage(disk.romPath, options, SetByte(kByteA, 0x5A));
+    QCOMPARE(result.Status, status);
+    if (status == WriteStatus::ChangedOnDisk) {
+        QVERIFY2(result.Message.contains(QStringLiteral("was changed on disk since it was read")),
+                 qPrintable(result.Message));
+        QCOMPARE(disk.RomBytes(), other);
+    }
+}
+
+void TestImageWrite::aSecondWriterWaitsThenNamesTheFirst()
+{
+    ImageOnDisk disk(TestImage{});
+    const QString path = disk.romPath;
+    WriteChild first = StartWriter(WriteStageName(WriteStage::Locked), [&] {
+        return WriteImage(path, {}, SetByte(kByteA, 1)).Ok() ? 0 : 1;
+    });
+    QVERIFY(first.Stopped);
+
+    ImageWriteOptions options;
+    options.LockWaitMs = 100;
+    const WriteResult refused = WriteImage(path, options, SetByte(kByteB, 2));
+    QCOMPARE(refused.Status, WriteStatus::Busy);
+    QCOMPARE(refused.Message,
+             QStringLiteral("%1 is being written by another process (pid %2); nothing was written.")
+                 .arg(path)
+                 .arg(first.Pid));
+    QCOMPARE(quint8(disk.RomBytes()[kByteB]), quint8(0));
+
+    // A holder that was killed leaves a lock that the next writer takes over.
+    first.Kill();
+    QVERIFY(QFileInfo::exists(ImageLock::LockPathOf(path)));
+    QCOMPARE(WriteImage(path, options, SetByte(kByteB, 2)).Status, WriteStatus::Written);
+    QCOMPARE(quint8(disk.RomBytes()[kByteB]), quint8(2));
+    QVERIFY(!QFileInfo::exists(ImageLock::LockPathOf(path)));
+}
+
+void TestImageWrite::twoWritersNeverLoseAChange()
+{
+    ImageOnDisk disk(TestImage{});
+    const QString path = disk.romPath;
+    ImageWriteOptions patient;
+    patient.LockWaitMs = 60000;
+    // The first writer has read the image and written its temporary file when the second
+    // starts: without the lock, the second would read the old bytes too and one change would go.
+    WriteChild first = StartWriter(WriteStageName(WriteStage::TemporaryWritten), [&] {
+        return WriteImage(path, patient, SetByte(kByteA, 0xA1)).Ok() ? 0 : 1;
+    });
+    QVERIFY(first.Stopped);
+    WriteChild second = StartWriter(
+        QString(), [&] { return WriteImage(path, patient, SetByte(kByteB, 0xB2)).Ok() ? 0 : 1; });
+    QTest::qWait(300);  // time for the second to run; the verdict does not depend on it
+    const int firstStatus = first.Finish();
+    const int secondStatus = second.Wait();
+    const QByteArray now = disk.RomBytes();
+    QCOMPARE(firstStatus, 0);
+    QCOMPARE(quint8(now[kByteA]), quint8(0xA1));
+    // The second either waited and wrote after the first, or was refused and wrote nothing.
+    QCOMPARE(quint8(now[kByteB]), quint8(secondStatus == 0 ? 0xB2 : 0));
+}
+
+void TestImageWrite::staleTemporariesGoBeforeTheWrite()
+{
+    ImageOnDisk disk(TestImage{});
+    const QString folder = QFileInfo(disk.romPath).absolutePath();
+    const QString stale = QStringLiteral(".test.nes.reshaper-Ab12Cd");
+    const QString young = QStringLiteral(".test.nes.reshaper-Yo0ng1");
+    const QString otherFiles = QStringLiteral(".other.nes.reshaper-Ab12Cd");
+    for (const QString &name : {stale, young, otherFiles}) {
+        WriteText(folder + QLatin1Char('/') + name, "left by a kill");
+        if (name != young)
+            QVERIFY(Age(folder + QLatin1Char('/') + name, 3600));
+    }
+    QCOMPARE(WriteImage(disk.romPath, {}, SetByte(kByteA, 3)).Status, WriteStatus::Written);
+    QStringList expected{otherFiles, young, QStringLiteral("test.nes")};
+    expected.sort();
+    QCOMPARE(FilesIn(folder), expected);
+}
+
+void TestImageWrite::aFailedCommitLeavesNoRestorePoint()
+{
+    ImageOnDisk disk(TestImage{});
+    const QByteArray before = disk.RomBytes();
+    RestorePointKeeper keeper{RestorePointStore(disk.BackupFolder())};
+    ImageWriteOptions options;
+    options.RestorePoints = &keeper;
+
+    g_failRenameOf = QFileInfo(disk.romPath).canonicalFilePath();
+    SetWriteStageHook(PutAFolderInTheWay);
+    const WriteResult failed = WriteImage(disk.romPath, options, SetByte(kByteA, 7));
+    SetWriteStageHook(nullptr);
+    QCOMPARE(failed.Status, WriteStatus::Failed);
+    QVERIFY2(failed.Message.contains(QStringLiteral("replacing it")), qPrintable(failed.Message));
+    QVERIFY(failed.RestorePoint.isEmpty());
+    QVERIFY(keeper.Store().List(disk.romPath).empty());
+
+    // The next write of the run makes the restore point the failed one did not keep.
+    QVERIFY(QDir(disk.romPath).removeRecursively());
+    WriteText(disk.romPath, before);
+    const WriteResult written = WriteImage(disk.romPath, options, SetByte(kByteA, 7));
+    QCOMPARE(written.Status, WriteStatus::Written);
+    QCOMPARE(keeper.Store().List(disk.romPath).size(), std::size_t(1));
+    QCOMPARE(ReadText(written.RestorePoint), before);
+}
+
+QTEST_GUILESS_MAIN(TestImageWrite)
+#include "test_image_write.moc"

@@ -1,0 +1,106 @@
+#pragma once
+
+// Writers in child processes that stop at a chosen stage of their write, so that a test can kill
+// them, or let a second writer run, at exactly that point, however fast or busy the machine is.
+
+#include "core/common/write_stage.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <functional>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace reshaper::testing {
+
+/** A child process running one write. */
+struct WriteChild {
+    pid_t Pid = -1;
+    /** True while it is stopped at its stage; false when it ended before reaching it. */
+    bool Stopped = false;
+
+    /** Lets a stopped child go on; returns its exit status (-1 when it did not exit). */
+    int Finish()
+    {
+        if (Pid <= 0)
+            return -1;
+        if (Stopped)
+            ::kill(Pid, SIGCONT);
+        return Wait();
+    }
+
+    /** Kills the child wherever it is. */
+    void Kill()
+    {
+        if (Pid <= 0)
+            return;
+        ::kill(Pid, SIGKILL);
+        Wait();
+    }
+
+    int Wait()
+    {
+        int status = 0;
+        while (::waitpid(Pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        Pid = -1;
+        Stopped = false;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+/**
+ * Starts \a write (which returns the child's exit status) in a child process that stops itself
+ * at \a stage (no stop when \a stage is empty); returns once the child has stopped there, or
+ * has ended without reaching it.
+ */
+inline WriteChild StartWriter(const QString &stage, const std::function<int()> &write)
+{
+    WriteChild child;
+    child.Pid = ::fork();
+    if (child.Pid == 0) {
+        if (stage.isEmpty())
+            qunsetenv("RESHAPER_STOP_AT");
+        else
+            qputenv("RESHAPER_STOP_AT", stage.toLatin1());
+        ::_exit(write());
+    }
+    if (child.Pid < 0 || stage.isEmpty())
+        return child;
+    int status = 0;
+    while (::waitpid(child.Pid, &status, WUNTRACED) < 0 && errno == EINTR) {
+    }
+    if (WIFSTOPPED(status)) {
+        child.Stopped = true;
+    } else {
+        child.Pid = -1;  // it ended before the stage
+    }
+    return child;
+}
+
+/** The files in \a folder, hidden ones included. */
+inline QStringList FilesIn(const QString &folder)
+{
+    QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+/** Sets the modification time of \a path \a seconds back. */
+inline bool Age(const QString &path, int seconds)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                            QFileDevice::FileModificationTime);
+}
+
+}  // namespace reshaper::testing
