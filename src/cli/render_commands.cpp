@@ -104,6 +104,9 @@ int Render(const Arguments &a, QTextStream &out, QTextStream &err)
     if (Outcome ok = ParseAreas(a.Positional[1], first, last); !ok)
         return UsageError(err, ok.Message);
     const bool batch = a.Positional[1].indexOf(QLatin1Char('-'), 1) > 0;
+    if (batch && IsStandardOutputName(a.Positional[2]))
+        return UsageError(err, QStringLiteral("a range's pictures go into a folder, not to "
+                                              "standard output."));
     int groundView = 1;
     int scale = 1;
     int scrollX = 0;
@@ -186,6 +189,9 @@ int Render(const Arguments &a, QTextStream &out, QTextStream &err)
 
 int Sheets(const Arguments &a, QTextStream &out, QTextStream &err)
 {
+    if (IsStandardOutputName(a.Positional[0]))
+        return UsageError(err,
+                          QStringLiteral("the sheets go into a folder, not to standard output."));
     const QDir dir(a.Positional[0]);
     EditorState state;
     state.Rom.LevelPalettes = BuiltInLevelPalettes();

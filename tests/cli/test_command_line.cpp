@@ -139,6 +139,10 @@ private Q_SLOTS:
                                       << QStringLiteral("--look takes game or editor");
         QTest::newRow("range backwards")
             << Words("render @ 9-4 @out") << usage << QStringLiteral("runs backwards");
+        QTest::newRow("a range to standard output")
+            << Words("render @ 3-5 -") << usage << QStringLiteral("into a folder");
+        QTest::newRow("sheets to standard output")
+            << Words("sheets -") << usage << QStringLiteral("into a folder");
         QTest::newRow("two kinds of move") << Words("move-level @ 4 auto --copy --move") << usage
                                            << QStringLiteral("choose one of");
         QTest::newRow("props --set without a value")

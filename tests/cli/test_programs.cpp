@@ -105,6 +105,11 @@ private Q_SLOTS:
         QTest::newRow("--version")
             << QStringList{QStringLiteral("--version")} << 0 << version << QByteArray();
         QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << version << QByteArray();
+        // Qt's own options are left to Qt, not refused.
+        QTest::newRow("after Qt's options")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("-reverse"), QStringLiteral("--version")}
+            << 0 << version << QByteArray();
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("--frobnicate")} << 2 << QByteArray()
             << QByteArray("reshaper: Unknown option 'frobnicate'.\n\nusage: reshaper");
