@@ -1,54 +1,75 @@
 #include "core/gamemap/game_map.h"
 
+#include "core/area/area_codec.h"
+#include "core/gamemap/ground_pass.h"
+#include "core/gamemap/map_memory.h"
+#include "core/gamemap/object_pass.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace reshaper {
 
-// A first outline: every cell is sky until the ground and object passes are built.
-
-std::optional<MapTables> ReadMapTables(const QByteArray &image, QString *reason)
-{
-    if (reason)
-        *reason = QStringLiteral("the map tables are not read yet");
-    return std::nullopt;
-}
-
-int GameWorldOfArea(const MapTables &tables, int area)
-{
-    const int level = area / 10;
-    int world = 0;
-    for (int i = 1; i < 7; ++i)
-        if (level >= tables.WorldFirstLevel[std::size_t(i)])
-            world = i;
-    return world;
-}
+namespace {
+constexpr std::size_t kHeaderBytes = 4;
+}  // namespace
 
 bool GameMap::GroundAtCell(int x, int y) const
 {
     const int page = Vertical ? y / kGameMapRows : x / kGameMapColumns;
     const int row = Vertical ? y % kGameMapRows : y;
     const int column = Vertical ? x : x % kGameMapColumns;
-    if (page < 0 || page >= kGameMapPages || row < 0 || row >= kGameMapRows || column < 0 ||
-        column >= kGameMapColumns)
+    if (x < 0 || y < 0 || page >= kGameMapPages || row >= kGameMapRows || column >= kGameMapColumns)
         return false;
     return FromGround[std::size_t(page * kGameMapPageCells + row * kGameMapColumns + column)];
 }
 
-GameMap BuildGameMap(const MapTables &, int, const std::uint8_t *data, std::size_t size)
+GameMap BuildGameMap(const MapTables &tables, int world, const std::uint8_t *data, std::size_t size)
 {
+    return BuildGameMap(tables, world, data, size, GameMapStart{});
+}
+
+GameMap BuildGameMap(const MapTables &tables, int world, const std::uint8_t *data, std::size_t size,
+                     const GameMapStart &start)
+{
+    const LevelBytes bytes{data, data ? size : 0};
+    const MapHeader header = ReadMapHeader(bytes);
+    world = std::clamp(world, 0, 6);
     GameMap map;
-    map.Cells.fill(kSkyMetatile);
-    if (size >= 3) {
-        map.Vertical = (data[0] & 0x80) == 0;
-        map.Pages = (data[2] >> 4) + 1;
+    map.Vertical = header.Vertical;
+    map.Pages = header.Pages;
+    MapMemory memory;
+    if (bytes.Size < kHeaderBytes) {
+        map.Warning = QStringLiteral("the level data ends inside its header");
+        memory.CopyTo(map);
+        return map;
     }
+    RunGroundPass(tables, world, bytes, memory, map.Warning);
+    map.CounterAfter =
+        RunObjectPass(tables, world, start.Area, bytes, start.Counter, memory, map.Warning);
+    memory.CopyTo(map);
     return map;
 }
 
 Outcome BuildGameMap(const MapTables &tables, int world, const AreaDocument &doc, GameMap &map)
 {
-    map = GameMap{};
-    map.Cells.fill(kSkyMetatile);
-    map.Vertical = doc.IsVertical != 0;
-    map.Pages = LevelLength(doc) + 1;
+    return BuildGameMap(tables, world, doc, map, GameMapStart{});
+}
+
+Outcome BuildGameMap(const MapTables &tables, int world, const AreaDocument &doc, GameMap &map,
+                     const GameMapStart &start)
+{
+    // The bytes a save would write: a sorted private copy, encoded.
+    AreaDocument copy = doc;
+    SortIntoStreamOrder(copy, true);
+    std::vector<std::uint8_t> level;
+    std::vector<std::uint8_t> enemies;
+    int lastOccupiedPage = -1;
+    if (Outcome ok = EncodeStreams(copy, level, enemies, lastOccupiedPage); !ok)
+        return ok;
+    const std::array<std::uint8_t, 4> header = PackHeader(copy.HeaderBits);
+    level.insert(level.begin(), header.begin(), header.end());
+    map = BuildGameMap(tables, world, level.data(), level.size(), start);
     return Outcome::Success();
 }
 

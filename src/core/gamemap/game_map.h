@@ -35,6 +35,11 @@ struct MapTables {
     std::array<std::array<std::uint8_t, 36>, 7> WorldObjectTiles{};
     /** Tiles of objects 20..2F (2F reads the byte after the table, as the game does). */
     std::array<std::uint8_t, 16> SingleObjects{};
+    /**
+     * The 32 bytes after the last world's ground tiles: a ground type above 7 (only a ground-type
+     * change can set one) reads past its own table, and world 7's vertical tiles read these.
+     */
+    std::array<std::uint8_t, 32> GroundTilesPastLastWorld{};
     bool operator==(const MapTables &) const = default;
 };
 
@@ -56,6 +61,13 @@ struct GameMap {
     std::array<std::uint8_t, kGameMapCells> Cells{};
     /** True for cells whose tile the ground pass wrote and no object wrote over. */
     std::array<bool, kGameMapCells> FromGround{};
+    /** The persistent object counter as the build left it (the next area starts with it). */
+    std::uint8_t CounterAfter = 0;
+    /**
+     * Empty, or why the game would not build this map as shown: a byte it cannot handle, a ground
+     * change behind the ground cursor, an object beyond the map memory, ... (the first found).
+     */
+    QString Warning;
 
     /** Tile at (page, row, column); pages outside the map memory read as sky. */
     std::uint8_t At(int page, int row, int column) const
@@ -81,12 +93,31 @@ struct GameMap {
  * Builds the map from an area's level data as it lies in the image: the 4 header bytes, then the
  * object records up to the end marker 0xFF (\a size bounds the reading), in world \a world.
  */
-GameMap BuildGameMap(const MapTables &tables, int world, const std::uint8_t *data, std::size_t size);
+GameMap BuildGameMap(const MapTables &tables, int world, const std::uint8_t *data,
+                     std::size_t size);
+
+/** What the game brings into an area's build besides the area's bytes. */
+struct GameMapStart {
+    /** Area index (level * 10 + area), or -1 when unknown: one area draws one object its own way. */
+    int Area = -1;
+    /**
+     * The object counter left by whatever the game built before. The game never resets it, so it
+     * is unknown when an area starts; 0 unless the caller knows better.
+     */
+    std::uint8_t Counter = 0;
+};
+
+/** As above, for area \a start.Area starting with the counter \a start.Counter. */
+GameMap BuildGameMap(const MapTables &tables, int world, const std::uint8_t *data, std::size_t size,
+                     const GameMapStart &start);
 
 /**
  * Builds the map of a document as it would be saved: its level data encoded (into a private copy,
  * nothing is written) and then built as above. Fails when the document can't be encoded.
  */
 Outcome BuildGameMap(const MapTables &tables, int world, const AreaDocument &doc, GameMap &map);
+/** As above, for area \a start.Area starting with the counter \a start.Counter. */
+Outcome BuildGameMap(const MapTables &tables, int world, const AreaDocument &doc, GameMap &map,
+                     const GameMapStart &start);
 
 }  // namespace reshaper
