@@ -39,8 +39,9 @@ int Tiles(const Arguments &a, QTextStream &out, QTextStream &err)
                              .arg(area)
                              .arg(HexOffset(offset)));
     const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.constData()) + offset;
+    // The counter the game leaves from before is unknown here; a fresh start counts from 0.
     const GameMap map = BuildGameMap(*tables, GameWorldOfArea(*tables, area), data,
-                                     std::size_t(bytes.size() - offset));
+                                     std::size_t(bytes.size() - offset), GameMapStart{area, 0});
 
     QJsonArray rows;
     for (int page = 0; page < map.Pages; ++page) {

@@ -1,6 +1,7 @@
 // The map of an area as the game builds it, on the command line: tiles.
 
 #include "cli_fixture.h"
+#include "game_tables_fixture.h"
 #include "image_fixture.h"
 
 #include "core/gamemap/game_map.h"
@@ -15,20 +16,9 @@
 using namespace reshaper;
 using namespace reshaper::testing;
 
-namespace {
+Q_DECLARE_METATYPE(reshaper::testing::TestHeader)
 
-TestImage SampleImage()
-{
-    TestImage image;
-    QFile file(QFINDTESTDATA("../../samples/sample.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the sample description is missing");
-    const Outcome made =
-        TestImage::FromJson(QJsonDocument::fromJson(file.readAll()).object(), image);
-    if (!made)
-        qFatal("%s", qPrintable(made.Message));
-    return image;
-}
+namespace {
 
 /** The tile numbers of the text output, row by row. */
 QList<QList<int>> TextRows(const QString &text)
@@ -49,48 +39,44 @@ class TestMapCommands : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void tilesOfTheSampleImage_data()
+    void tilesOfAnImageWithMapTables_data()
     {
-        QTest::addColumn<int>("area");
-        QTest::addColumn<int>("lengthNibble");
-        QTest::addColumn<bool>("vertical");
-        QTest::newRow("the meadow, horizontal") << 0 << -1 << false;
-        QTest::newRow("the tower, vertical") << 1 << -1 << true;
-        // Sixteen pages: those past the ten of map memory are sky.
-        QTest::newRow("sixteen pages") << 0 << 15 << false;
+        QTest::addColumn<TestHeader>("header");
+        QTest::addColumn<QString>("records");
+        TestHeader horizontal;
+        horizontal.Ground = 1;  // rows 12 to 14 of every page
+        horizontal.Length = 3;
+        QTest::newRow("horizontal, four pages") << horizontal << QStringLiteral("F0 21 31 05");
+        TestHeader vertical = horizontal;
+        vertical.Vertical = true;
+        vertical.Length = 2;
+        QTest::newRow("vertical, three pages") << vertical << QStringLiteral("F0 21 31 05");
+        // Sixteen pages: those past the ten of map memory read as sky.
+        TestHeader longest = horizontal;
+        longest.Length = 15;
+        QTest::newRow("sixteen pages") << longest << QStringLiteral("32 0A");
     }
 
-    void tilesOfTheSampleImage()
+    void tilesOfAnImageWithMapTables()
     {
-        QFETCH(int, area);
-        QFETCH(int, lengthNibble);
-        QFETCH(bool, vertical);
-        TestImage image = SampleImage();
-        if (lengthNibble >= 0)
-            image.Areas[std::size_t(area)].Header[2] =
-                std::uint8_t((image.Areas[std::size_t(area)].Header[2] & 0x0F) | lengthNibble << 4);
+        QFETCH(TestHeader, header);
+        QFETCH(QString, records);
+        const int area = 14;
+        GameTablesFixture tables;
+        tables.SetArea(area, header, records);
         ImageFixture f;
-        f.Write(image);
-        const QByteArray before = f.Bytes();
-        const RunResult text = RunCli({QStringLiteral("tiles"), f.path, QString::number(area)});
-        const RunResult json = RunCli(
-            {QStringLiteral("tiles"), f.path, QString::number(area), QStringLiteral("--json")});
-        QCOMPARE(f.Bytes(), before);
-
-        QString reason;
-        if (!ReadMapTables(before, &reason)) {
-            // The image's tables are refused: so is the command, with the same reason.
-            for (const RunResult &r : {text, json}) {
-                QCOMPARE(r.status, 1);
-                QVERIFY2(r.err.contains(reason), qPrintable(r.err));
-                QCOMPARE(r.out, QString());
-            }
-            return;
+        f.path = f.dir.filePath(QStringLiteral("tables.nes"));
+        {
+            QFile file(f.path);
+            const QByteArray bytes = tables.Bytes();
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         }
-        const EditorState state = f.Load(area);
-        const int pages = LevelLength(state.Document) + 1;
-        QCOMPARE(state.Document.IsVertical != 0, vertical);
+        const QByteArray before = f.Bytes();
+        const GameMap expected = tables.Build(area);
+        const int pages = header.Length + 1;
+        QCOMPARE(expected.Pages, pages);
 
+        const RunResult text = RunCli({QStringLiteral("tiles"), f.path, QStringLiteral("0x0E")});
         QVERIFY2(text.status == 0, qPrintable(text.err));
         const QRegularExpression line(QStringLiteral("^([0-9A-F]{2} ){15}[0-9A-F]{2}$"));
         const QStringList lines = text.out.split(QLatin1Char('\n'));
@@ -99,10 +85,12 @@ private Q_SLOTS:
         for (int i = 0; i < 15 * pages; ++i)
             QVERIFY2(line.match(lines[i]).hasMatch(), qPrintable(lines[i]));
 
+        const RunResult json = RunCli(
+            {QStringLiteral("tiles"), f.path, QStringLiteral("14"), QStringLiteral("--json")});
         QVERIFY2(json.status == 0, qPrintable(json.err));
         const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
         QCOMPARE(object.value(QStringLiteral("area")).toInt(-1), area);
-        QCOMPARE(object.value(QStringLiteral("vertical")), QJsonValue(vertical));
+        QCOMPARE(object.value(QStringLiteral("vertical")), QJsonValue(header.Vertical));
         QCOMPARE(object.value(QStringLiteral("pages")).toInt(), pages);
         QList<QList<int>> rows;
         for (const QJsonValue &row : object.value(QStringLiteral("tiles")).toArray()) {
@@ -111,11 +99,37 @@ private Q_SLOTS:
                 numbers << n.toInt(-1);
             rows << numbers;
         }
-        // The same map in both forms.
+        // Both forms print the map the game builds, page by page, and nothing else.
         QCOMPARE(rows, TextRows(text.out));
+        QCOMPARE(rows.size(), 15 * pages);
+        for (int page = 0; page < pages; ++page)
+            for (int row = 0; row < kGameMapRows; ++row)
+                for (int column = 0; column < kGameMapColumns; ++column)
+                    QCOMPARE(rows[page * kGameMapRows + row][column],
+                             int(expected.At(page, row, column)));
+        // The ground shows: the rows of the map are not all sky.
+        QVERIFY(rows.first() != QList<int>(16, kSkyMetatile) ||
+                rows[12] != QList<int>(16, kSkyMetatile));
         for (int page = kGameMapPages; page < pages; ++page)
             for (int row = 0; row < kGameMapRows; ++row)
                 QCOMPARE(rows[page * kGameMapRows + row], QList<int>(16, kSkyMetatile));
+        QCOMPARE(f.Bytes(), before);
+    }
+
+    void tilesOfAnImageWhoseTablesAreRefused()
+    {
+        // An image made without map tables: the command gives the reader's reason.
+        ImageFixture f;
+        f.Write(TestImage());
+        QString reason;
+        QVERIFY(!ReadMapTables(f.Bytes(), &reason));
+        for (const QStringList &extra : {QStringList{}, QStringList{QStringLiteral("--json")}}) {
+            const RunResult r =
+                RunCli(QStringList{QStringLiteral("tiles"), f.path, QStringLiteral("0")} + extra);
+            QCOMPARE(r.status, 1);
+            QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+            QCOMPARE(r.out, QString());
+        }
     }
 
     void tilesRefusesImagesWithoutTheGamesTables()
