@@ -1,4 +1,6 @@
 #include "cli_fixture.h"
+#include "core/backups/restore_points.h"
+#include "core/common/write_stage.h"
 #include "image_fixture.h"
 
 #include <QDir>
@@ -58,6 +60,21 @@ QJsonObject AreaFile(const QString &rom, int area)
     if (r.status != 0)
         qFatal("%s", qPrintable(r.err));
     return QJsonDocument::fromJson(r.out.toUtf8()).object();
+}
+
+/** The image that another program changes while a write waits for its lock. */
+QString g_changedByAnother;
+
+/** At the moment the lock is taken, changes the image's last byte, as another program could. */
+void ChangeTheImageAtLock(WriteStage stage, const QString &)
+{
+    if (stage != WriteStage::Locked || g_changedByAnother.isEmpty())
+        return;
+    QFile file(g_changedByAnother);
+    g_changedByAnother.clear();
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(file.size() - 1) ||
+        file.write("\x5A", 1) != 1)
+        qFatal("cannot change the image");
 }
 
 }  // namespace
@@ -324,6 +341,23 @@ private Q_SLOTS:
         QByteArray expected = before;
         expected[0x12510] = char(0xA5);
         QCOMPARE(f.Bytes(), expected);
+    }
+
+    void resaveRefusesAnImageChangedSinceItWasRead()
+    {
+        ImageFixture f;
+        f.Write(SampleLikeImage());
+        QByteArray changed = f.Bytes();
+        changed[changed.size() - 1] = '\x5A';
+        g_changedByAnother = f.path;
+        SetWriteStageHook(ChangeTheImageAtLock);
+        const RunResult r = RunCli({QStringLiteral("resave"), f.path, QStringLiteral("4")});
+        SetWriteStageHook(nullptr);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("was changed on disk")), qPrintable(r.err));
+        // The other program's change stays, and nothing of the save went in.
+        QCOMPARE(f.Bytes(), changed);
+        QCOMPARE(RestorePointStore().List(f.path).size(), std::size_t(0));
     }
 
     void render_data()
