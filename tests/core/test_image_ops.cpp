@@ -10,6 +10,7 @@
 #include "core/ops/data_ops.h"
 #include "core/ops/restore_op.h"
 #include "core/ops/table_ops.h"
+#include "core/patches/patch_files.h"
 #include "core/rom/rom_file.h"
 #include "editing_fixture.h"
 #include "file_fixture.h"
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void everyOperationRefusesWhatIsNoImage_data();
     void everyOperationRefusesWhatIsNoImage();
     void aDumpGoesIntoAPipe();
+    void patchesGoIntoAPipe_data();
+    void patchesGoIntoAPipe();
     void propsCheckEveryValueBeforeWriting_data();
     void propsCheckEveryValueBeforeWriting();
     void restore_data();
@@ -128,21 +131,47 @@ void TestImageOps::aDumpGoesIntoAPipe()
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString copy = dir.filePath(QStringLiteral("copy"));
     // A program that reads the pipe; a dump that opened it for reading first would wait forever.
-    WriteChild reader = StartWriter(QString(), [pipe, copy] {
-        const int in = ::open(QFile::encodeName(pipe).constData(), O_RDONLY);
-        QFile out(copy);
-        if (in < 0 || !out.open(QIODevice::WriteOnly))
-            return 1;
-        char buffer[4096];
-        ssize_t n = 0;
-        while ((n = ::read(in, buffer, sizeof buffer)) > 0)
-            out.write(buffer, n);
-        return 0;
-    });
+    WriteChild reader = ReadPipeInto(pipe, copy);
     const Outcome dumped = DumpLevelDataToFile(path, pipe);
     QVERIFY2(dumped.Ok, qPrintable(dumped.Message));
     QCOMPARE(reader.Wait(), 0);
     QCOMPARE(ReadText(copy), ReadText(path).mid(kDumpFirst, kDumpLength));
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+}
+
+void TestImageOps::patchesGoIntoAPipe_data()
+{
+    QTest::addColumn<bool>("make");
+    QTest::newRow("patch make") << true;
+    QTest::newRow("patch apply") << false;
+}
+
+void TestImageOps::patchesGoIntoAPipe()
+{
+    QFETCH(bool, make);
+    QTemporaryDir dir;
+    const QString original = dir.filePath(QStringLiteral("original.nes"));
+    const QString modified = dir.filePath(QStringLiteral("modified.nes"));
+    const QString patchPath = dir.filePath(QStringLiteral("change.ips"));
+    TestImage image;
+    QVERIFY(image.Write(original).Ok);
+    image.Patches.push_back({kLivesOffset, 9});
+    QVERIFY(image.Write(modified).Ok);
+    QByteArray patch;
+    QVERIFY(MakePatch(PatchFormat::Ips, ReadText(original), ReadText(modified), patch).Ok);
+    WriteText(patchPath, patch);
+
+    // A named pipe whose name ends as a patch's does, so that its format is known.
+    const QString pipe = dir.filePath(make ? QStringLiteral("out.ips") : QStringLiteral("out.nes"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString copy = dir.filePath(QStringLiteral("copy"));
+    WriteChild reader = ReadPipeInto(pipe, copy);
+    PatchSummary summary;
+    const Outcome written = make ? MakePatchFile(original, modified, pipe, summary)
+                                 : ApplyPatchFile(original, patchPath, pipe);
+    QVERIFY2(written.Ok, qPrintable(written.Message));
+    QCOMPARE(reader.Wait(), 0);
+    QCOMPARE(ReadText(copy), make ? patch : ReadText(modified));
     QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
 }
 

@@ -148,7 +148,8 @@ void TestImageWrite::aWriteReportsTheNewFingerprintAndKeepsTheOld()
     // The restore point holds the file as it was read.
     QVERIFY(!result.RestorePoint.isEmpty());
     QCOMPARE(ReadText(result.RestorePoint), before);
-    QCOMPARE(FilesIn(QFileInfo(disk.romPath).absolutePath()), QStringList{QStringLiteral("test.nes")});
+    QCOMPARE(FilesIn(QFileInfo(disk.romPath).absolutePath()),
+             QStringList{QStringLiteral("test.nes")});
 
     // The next write expects the file as this one left it; one that changes nothing touches
     // nothing.

@@ -33,22 +33,6 @@ mode_t TypeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
 }
 
-/** A child that reads the pipe \a fifo to its end into \a copy. */
-WriteChild ReadPipeInto(const QString &fifo, const QString &copy)
-{
-    return StartWriter(QString(), [fifo, copy] {
-        const int in = ::open(QFile::encodeName(fifo).constData(), O_RDONLY);
-        QFile out(copy);
-        if (in < 0 || !out.open(QIODevice::WriteOnly))
-            return 1;
-        char buffer[4096];
-        ssize_t n = 0;
-        while ((n = ::read(in, buffer, sizeof buffer)) > 0)
-            out.write(buffer, n);
-        return 0;
-    });
-}
-
 /** A listening local socket at \a path; -1 when none can be made. */
 int ListenAt(const QString &path)
 {

@@ -13,18 +13,32 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace reshaper::testing {
 
-/** A child process running one write. */
+/** A child process running one write; killed when it goes, so that no failed test leaves one. */
 struct WriteChild {
     pid_t Pid = -1;
     /** True while it is stopped at its stage; false when it ended before reaching it. */
     bool Stopped = false;
+
+    WriteChild() = default;
+    WriteChild(const WriteChild &) = delete;
+    WriteChild(WriteChild &&other) noexcept { *this = std::move(other); }
+    WriteChild &operator=(WriteChild &&other) noexcept
+    {
+        Kill();
+        Pid = std::exchange(other.Pid, -1);
+        Stopped = std::exchange(other.Stopped, false);
+        return *this;
+    }
+    ~WriteChild() { Kill(); }
 
     /** Lets a stopped child go on; returns its exit status (-1 when it did not exit). */
     int Finish()
@@ -83,6 +97,22 @@ inline WriteChild StartWriter(const QString &stage, const std::function<int()> &
         child.Pid = -1;  // it ended before the stage
     }
     return child;
+}
+
+/** A child that reads the pipe \a fifo to its end into the file \a copy. */
+inline WriteChild ReadPipeInto(const QString &fifo, const QString &copy)
+{
+    return StartWriter(QString(), [fifo, copy] {
+        const int in = ::open(QFile::encodeName(fifo).constData(), O_RDONLY);
+        QFile out(copy);
+        if (in < 0 || !out.open(QIODevice::WriteOnly))
+            return 1;
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(in, buffer, sizeof buffer)) > 0)
+            out.write(buffer, n);
+        return 0;
+    });
 }
 
 /** The files in \a folder, hidden ones included. */
