@@ -65,38 +65,41 @@ const std::vector<CommandSpec> &Commands()
 {
     static const std::vector<CommandSpec> kCommands = [] {
         std::vector<CommandSpec> c;
-        c.push_back({QStringLiteral("info"),
-                     QStringLiteral("Lists the variant, the world starts, and per area its name, "
-                                    "data offsets and object and enemy counts."),
-                     {QStringLiteral("ROM [--json]")},
-                     {kRom},
-                     {kJson},
-                     1,
-                     1,
-                     QStringLiteral("expected ROM"),
-                     Info});
-        c.push_back({QStringLiteral("area"),
-                     QStringLiteral("Prints an area as decoded: header, offsets, free bytes, "
-                                    "objects (as stored) and enemies."),
-                     {QStringLiteral("ROM AREA [--json]")},
-                     {kRom, kArea},
-                     {kJson},
-                     2,
-                     2,
-                     QStringLiteral("expected ROM AREA"),
-                     Area});
-        c.push_back({QStringLiteral("put"),
-                     QStringLiteral("Writes an area from a file that area --json printed, with "
-                                    "the checks of the editor's Save."),
-                     {QStringLiteral("ROM AREA FILE.json [--no-backup]")},
-                     {kRom, kArea,
-                      Argument("FILE.json", "header, objects and enemies; offsets and counts are "
-                                            "ignored")},
-                     {kNoBackup},
-                     3,
-                     3,
-                     QStringLiteral("expected ROM AREA FILE.json"),
-                     Put});
+        c.push_back(
+            {QStringLiteral("info"),
+             QStringLiteral(
+                 "Lists the variant, the world starts, and each area's data offsets and counts."),
+             {QStringLiteral("ROM [--json]")},
+             {kRom},
+             {kJson},
+             1,
+             1,
+             QStringLiteral("expected ROM"),
+             Info});
+        c.push_back(
+            {QStringLiteral("area"),
+             QStringLiteral(
+                 "Prints an area as decoded: header, offsets, free bytes, objects and enemies."),
+             {QStringLiteral("ROM AREA [--json]")},
+             {kRom, kArea},
+             {kJson},
+             2,
+             2,
+             QStringLiteral("expected ROM AREA"),
+             Area});
+        c.push_back(
+            {QStringLiteral("put"),
+             QStringLiteral(
+                 "Writes an area from a file that area --json printed, checked as Save checks."),
+             {QStringLiteral("ROM AREA FILE.json [--no-backup]")},
+             {kRom, kArea,
+              Argument("FILE.json", "header, objects and enemies; offsets and counts are "
+                                    "ignored")},
+             {kNoBackup},
+             3,
+             3,
+             QStringLiteral("expected ROM AREA FILE.json"),
+             Put});
         c.push_back({QStringLiteral("resave"),
                      QStringLiteral("Loads an area and saves it unchanged, in place, as the "
                                     "editor's Save does."),
@@ -108,8 +111,8 @@ const std::vector<CommandSpec> &Commands()
                      QStringLiteral("expected ROM AREA"),
                      Resave});
         c.push_back({QStringLiteral("check"),
-                     QStringLiteral("Saves every area into a copy in memory and lists what a save "
-                                    "would change; writes nothing."),
+                     QStringLiteral("Lists what a save of each area would change, from a copy in "
+                                    "memory; writes nothing."),
                      {QStringLiteral("ROM")},
                      {kRom},
                      {},
@@ -119,8 +122,8 @@ const std::vector<CommandSpec> &Commands()
                      Check});
         c.push_back(
             {QStringLiteral("render"),
-             QStringLiteral("Draws an area's level view as the editor shows it, or one picture "
-                            "per area of a range."),
+             QStringLiteral(
+                 "Draws an area as the editor shows it, or one picture per area of a range."),
              {QStringLiteral("ROM AREA OUT.png [options]"),
               QStringLiteral("ROM FIRST-LAST OUTDIR [options]")},
              {kRom, kArea, Argument("FIRST-LAST", "a range of areas, as 3-6 or 0x03-0x06"),
@@ -150,8 +153,8 @@ const std::vector<CommandSpec> &Commands()
              QStringLiteral("expected ROM AREA OUT.png, or ROM FIRST-LAST OUTDIR"),
              Render});
         c.push_back({QStringLiteral("tiles"),
-                     QStringLiteral("Prints an area's map as the game builds it: one tile number "
-                                    "a cell, 15 rows of 16 a page, pages in order."),
+                     QStringLiteral(
+                         "Prints an area's map as the game builds it: 15 rows of 16 tiles a page."),
                      {QStringLiteral("ROM AREA [--json]")},
                      {kRom, kArea},
                      {kJson},
@@ -159,16 +162,17 @@ const std::vector<CommandSpec> &Commands()
                      2,
                      QStringLiteral("expected ROM AREA"),
                      Tiles});
-        c.push_back({QStringLiteral("sheets"),
-                     QStringLiteral("Writes the built-in sheets, and the object sheet coloured "
-                                    "for each world, as PNG files."),
-                     {QStringLiteral("OUTDIR [--rom=ROM]")},
-                     {Argument("OUTDIR", "the folder, made when it is missing")},
-                     {Valued("rom", "ROM", "colours the sheets with this image's palettes")},
-                     1,
-                     1,
-                     QStringLiteral("expected OUTDIR"),
-                     Sheets});
+        c.push_back(
+            {QStringLiteral("sheets"),
+             QStringLiteral(
+                 "Writes the built-in sheets, and the object sheet of each world, as PNG files."),
+             {QStringLiteral("OUTDIR [--rom=ROM]")},
+             {Argument("OUTDIR", "the folder, made when it is missing")},
+             {Valued("rom", "ROM", "colours the sheets with this image's palettes")},
+             1,
+             1,
+             QStringLiteral("expected OUTDIR"),
+             Sheets});
         c.push_back({QStringLiteral("dump"),
                      QStringLiteral("Writes the level data block (10010 to 1400F) into a dump "
                                     "file."),
@@ -192,8 +196,8 @@ const std::vector<CommandSpec> &Commands()
             c.push_back(std::move(move));
         c.push_back(
             {QStringLiteral("free"),
-             QStringLiteral("Counts the free space: the total, every run of free bytes, "
-                            "and per area its free level and enemy bytes."),
+             QStringLiteral(
+                 "Counts the free space: the total, every free run, and each area's free bytes."),
              {QStringLiteral("ROM [--json] [--map=OUT.png] [--area=AREA]")},
              {kRom},
              {kJson,
@@ -208,8 +212,8 @@ const std::vector<CommandSpec> &Commands()
              Free});
         c.push_back(
             {QStringLiteral("props"),
-             QStringLiteral("Lists the game-wide properties, or changes them, all in one write or "
-                            "none."),
+             QStringLiteral(
+                 "Lists the game-wide properties, or changes them (all in one write or none)."),
              {QStringLiteral("ROM [--json]"),
               QStringLiteral("ROM --set KEY=VALUE ... [--no-backup]")},
              {kRom, Argument("KEY=VALUE", "a name that props --json lists, and a value as the "
@@ -221,8 +225,8 @@ const std::vector<CommandSpec> &Commands()
              Props});
         c.push_back(
             {QStringLiteral("playtest"),
-             QStringLiteral("Writes the play-test copy that F9 gives the emulator: the game "
-                            "starts in the area."),
+             QStringLiteral(
+                 "Writes the play-test copy that F9 gives the emulator, starting in the area."),
              {QStringLiteral("ROM AREA OUT.nes")},
              {kRom, kArea,
               Argument("OUT.nes", "the copy, never the ROM itself; - for standard output")},
@@ -287,7 +291,8 @@ QString ToolHelp()
     out << "\nAreas are numbered 0 to 209, in decimal (10) or in hexadecimal as the editor shows "
            "them (0x0A, 0Ah).\n"
            "Exit status: 0 done; 1 refused, with the reason on standard error and nothing "
-           "written; 2 words not understood.\n";
+           "written;\n"
+           "2 words not understood.\n";
     out.flush();
     return text;
 }
