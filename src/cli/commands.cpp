@@ -238,14 +238,14 @@ const std::vector<CommandSpec> &Commands()
         c.push_back(
             {QStringLiteral("patch"),
              QStringLiteral("Makes an IPS or BPS patch from two images, or applies one."),
-             {QStringLiteral("make ORIGINAL MODIFIED OUT.ips|OUT.bps"),
+             {QStringLiteral("make ORIGINAL MODIFIED OUT.ips|OUT.bps|- [--format=ips|bps]"),
               QStringLiteral("apply SOURCE PATCH OUT")},
              {Argument("make", "writes the patch from ORIGINAL to MODIFIED, in the format the "
                                "name of the patch gives"),
               Argument("apply", "applies PATCH (IPS or BPS) to SOURCE and writes the result into "
                                 "OUT"),
               Argument("OUT", "the patch or the patched image; - for standard output")},
-             {},
+             {Valued("format", "ips|bps", "the patch's format, for a name that gives none (as -)")},
              4,
              4,
              QStringLiteral("expected make ORIGINAL MODIFIED OUT.ips|OUT.bps, or apply SOURCE "

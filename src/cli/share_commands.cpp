@@ -10,10 +10,12 @@
 #include "core/playtest/playtest_copy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 namespace reshaper::cli {
 
@@ -46,22 +48,56 @@ int Playtest(const Arguments &a, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+namespace {
+
+/**
+ * Makes the patch as MakePatchFile does, for an output whose name gives no format ("-" and
+ * other streams, with --format): the patch is made in a folder of its own, with all the checks
+ * and texts of a named patch, and then written to the output.
+ */
+Outcome MakePatchInto(const QString &format, const QString &original, const QString &modified,
+                      QTextStream &out, const QString &outPath, PatchSummary &summary)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return Outcome::Failure(
+            QStringLiteral("cannot make a temporary folder: %1").arg(scratch.errorString()));
+    const QString made = scratch.filePath(QStringLiteral("patch.") + format);
+    if (Outcome ok = MakePatchFile(original, modified, made, summary); !ok)
+        return ok;
+    QFile file(made);
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::Failure(
+            QStringLiteral("cannot read the patch back: %1").arg(file.errorString()));
+    return WriteOutput(out, outPath, file.readAll());
+}
+
+}  // namespace
+
 int Patch(const Arguments &a, QTextStream &out, QTextStream &err)
 {
     const QString action = a.Positional.value(0);
     const QString &outPath = a.Positional[3];
+    const QString format = a.Value("format").toLower();
+    if (a.Has("format") && (action != QLatin1String("make") || PatchFormatFromName(outPath) ||
+                            (format != QLatin1String("ips") && format != QLatin1String("bps"))))
+        return UsageError(err, QStringLiteral("--format takes ips or bps, for patch make into a "
+                                              "name that gives neither (as -)."));
     out.flush();  // before a patch or an image that goes to standard output
-    if (action == QLatin1String("make") && a.Positional.size() == 4) {
+    if (action == QLatin1String("make")) {
         PatchSummary summary;
-        if (Outcome ok = MakePatchFile(a.Positional[1], a.Positional[2], a.Positional[3], summary);
-            !ok)
-            return Fail(err, ok.Message);
+        const Outcome made =
+            a.Has("format")
+                ? MakePatchInto(format, a.Positional[1], a.Positional[2], out, outPath, summary)
+                : MakePatchFile(a.Positional[1], a.Positional[2], outPath, summary);
+        if (!made)
+            return Fail(err, made.Message);
         if (!IsStandardStream(outPath))
             out << PatchWrittenText(outPath, summary) << "\n";
         return 0;
     }
-    if (action == QLatin1String("apply") && a.Positional.size() == 4) {
-        if (Outcome ok = ApplyPatchFile(a.Positional[1], a.Positional[2], a.Positional[3]); !ok)
+    if (action == QLatin1String("apply")) {
+        if (Outcome ok = ApplyPatchFile(a.Positional[1], a.Positional[2], outPath); !ok)
             return Fail(err, ok.Message);
         if (!IsStandardStream(outPath))
             out << "Wrote the patched image " << outPath << ".\n";

@@ -149,6 +149,12 @@ private Q_SLOTS:
             << Words("props @ --set") << usage << QStringLiteral("--set needs");
         QTest::newRow("patch, neither make nor apply")
             << Words("patch mend @ @b @c") << usage << QStringLiteral("expected make");
+        QTest::newRow("patch --format beside a name that gives one")
+            << Words("patch make @ @b @c.ips --format=bps") << usage
+            << QStringLiteral("--format takes ips or bps");
+        QTest::newRow("patch --format of neither kind")
+            << Words("patch make @ @b - --format=zip") << usage
+            << QStringLiteral("--format takes ips or bps");
         QTest::newRow("refused save")
             << Words("resave @ 7") << refused << QStringLiteral("Can't save area!");
         QTest::newRow("missing image")

@@ -180,6 +180,9 @@ private Q_SLOTS:
         QTest::newRow("playtest to -")
             << QStringLiteral("\"$TOOL\" playtest test.nes 4 -") << QStringLiteral("out")
             << QString() << QByteArray("NES\x1a");
+        QTest::newRow("patch make to -")
+            << QStringLiteral("\"$TOOL\" patch make test.nes other.nes - --format=ips")
+            << QStringLiteral("out") << QString() << QByteArray("PATCH");
         QTest::newRow("free --map=-") << QStringLiteral("\"$TOOL\" free test.nes --map=-")
                                       << QStringLiteral("out") << QString() << kPngSignature;
         QTest::newRow("render into a pipe")
