@@ -19,6 +19,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -59,16 +61,6 @@ QStringList RunEveryOperation(const QString &path, const QString &dumpIn, const 
     messages << SaveAreaToImage(state, {}).Message;
     messages << PutAreaFromJson(state, AreaContent{}, {}).Message;
     return messages;
-}
-
-QString g_failRenameOf;
-
-void PutAFolderInTheWay(WriteStage stage, const QString &path)
-{
-    if (stage != WriteStage::BeforeRename || path != g_failRenameOf)
-        return;
-    QFile::remove(path);
-    QDir().mkpath(path + QStringLiteral("/inside"));
 }
 
 }  // namespace
@@ -240,14 +232,13 @@ void TestImageOps::restore()
     WriteText(disk.romPath, damaged);
     if (readOnly)
         QVERIFY(QFile::setPermissions(disk.romPath, QFileDevice::ReadOwner));
-    if (failCommit) {
-        g_failRenameOf = QFileInfo(disk.romPath).canonicalFilePath();
-        SetWriteStageHook(PutAFolderInTheWay);
-    }
+    std::optional<FailingRename> failing;
+    if (failCommit)
+        failing.emplace(disk.romPath);
     ImageWriteOptions options;
     options.RestorePoints = &keeper;
     const WriteResult result = RestoreImage(disk.romPath, points[0].Path, options);
-    SetWriteStageHook(nullptr);
+    failing.reset();
     QCOMPARE(result.Status, status);
 
     const std::vector<RestorePoint> after = keeper.Store().List(disk.romPath);

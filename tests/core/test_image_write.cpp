@@ -40,18 +40,6 @@ QByteArray RandomBytes(int size, quint32 seed)
     return bytes;
 }
 
-// Set by the hook below: the image whose rename is made to fail.
-QString g_failRenameOf;
-
-void PutAFolderInTheWay(WriteStage stage, const QString &path)
-{
-    if (stage != WriteStage::BeforeRename || path != g_failRenameOf)
-        return;
-    // A folder with a file in it can't be renamed over: the commit fails at its last step.
-    QFile::remove(path);
-    QDir().mkpath(path + QStringLiteral("/inside"));
-}
-
 }  // namespace
 
 class TestImageWrite : public QObject {
@@ -280,10 +268,11 @@ void TestImageWrite::aFailedCommitLeavesNoRestorePoint()
     ImageWriteOptions options;
     options.RestorePoints = &keeper;
 
-    g_failRenameOf = QFileInfo(disk.romPath).canonicalFilePath();
-    SetWriteStageHook(PutAFolderInTheWay);
-    const WriteResult failed = WriteImage(disk.romPath, options, SetByte(kByteA, 7));
-    SetWriteStageHook(nullptr);
+    WriteResult failed;
+    {
+        FailingRename failing(disk.romPath);
+        failed = WriteImage(disk.romPath, options, SetByte(kByteA, 7));
+    }
     QCOMPARE(failed.Status, WriteStatus::Failed);
     QVERIFY2(failed.Message.contains(QStringLiteral("replacing it")), qPrintable(failed.Message));
     QVERIFY(failed.RestorePoint.isEmpty());

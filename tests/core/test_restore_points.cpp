@@ -4,6 +4,7 @@
 
 #include "core/backups/restore_points.h"
 #include "core/rom/rom_file.h"
+#include "write_child.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void theLastTwentyAreKept();
     void romsOfOneNameKeepApart();
     void restorePutsABackupBack();
+    void aFailedRestoreKeepsNoRestorePoint();
     void restoringTheOldestKeepsIt();
     void findTakesNumberNameOrPath_data();
     void findTakesNumberNameOrPath();
@@ -164,6 +166,38 @@ void TestRestorePoints::restorePutsABackupBack()
     QCOMPARE(store.List(rom).size(), std::size_t(2));
     QVERIFY(WriteByte(run, rom, 0, 'b').Ok);
     QCOMPARE(store.List(rom).size(), std::size_t(2));
+}
+
+void TestRestorePoints::aFailedRestoreKeepsNoRestorePoint()
+{
+    QTemporaryDir dir;
+    const QString rom = dir.filePath(QStringLiteral("game.nes"));
+    QVERIFY(WriteAll(rom, "before"));
+    const RestorePointStore store(dir.filePath(QStringLiteral("backups")));
+    RestorePointKeeper run(store, Ticking(kStart));
+    QVERIFY(WriteByte(run, rom, 0, 'B').Ok);
+    const QString backup = store.List(rom).front().Path;
+
+    QString made;
+    Outcome restored;
+    {
+        testing::FailingRename failing(rom);
+        restored = run.Restore(rom, backup, &made);
+    }
+    QVERIFY(!restored.Ok);
+    QVERIFY(made.isEmpty());
+    QCOMPARE(store.List(rom).size(), std::size_t(1));
+
+    // A file the user can't write is not replaced, and gets no restore point either.
+    QVERIFY(QDir(rom).removeRecursively());
+    QVERIFY(WriteAll(rom, "Before"));
+    QVERIFY(QFile::setPermissions(rom, QFileDevice::ReadOwner));
+    restored = run.Restore(rom, backup, &made);
+    QVERIFY(!restored.Ok);
+    QVERIFY2(restored.Message.contains(QStringLiteral("is read-only")),
+             qPrintable(restored.Message));
+    QCOMPARE(ReadAll(rom), QByteArray("Before"));
+    QCOMPARE(store.List(rom).size(), std::size_t(1));
 }
 
 void TestRestorePoints::restoringTheOldestKeepsIt()

@@ -115,6 +115,34 @@ inline WriteChild ReadPipeInto(const QString &fifo, const QString &copy)
     });
 }
 
+/**
+ * Makes the rename of the next write of \a path fail, as a folder that appears in its place
+ * would: the commit fails at its very last step. Ends when the object goes.
+ */
+class FailingRename {
+public:
+    explicit FailingRename(const QString &path)
+    {
+        Target() = QFileInfo(path).canonicalFilePath();
+        SetWriteStageHook(&PutAFolderInTheWay);
+    }
+    ~FailingRename() { SetWriteStageHook(nullptr); }
+
+private:
+    static QString &Target()
+    {
+        static QString target;
+        return target;
+    }
+    static void PutAFolderInTheWay(WriteStage stage, const QString &path)
+    {
+        if (stage != WriteStage::BeforeRename || QFileInfo(path).canonicalFilePath() != Target())
+            return;
+        QFile::remove(path);
+        QDir().mkpath(path + QStringLiteral("/inside"));
+    }
+};
+
 /** The files in \a folder, hidden ones included. */
 inline QStringList FilesIn(const QString &folder)
 {

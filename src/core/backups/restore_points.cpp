@@ -178,10 +178,20 @@ Outcome RestorePointStore::Restore(const QString &romPath, const QString &backup
     if (Outcome writable = CheckReplaceable(romPath); !writable)
         return writable;
     // The file as it is now can be had back the same way.
+    QString saved;
     if (QFileInfo::exists(romPath))
-        if (Outcome saved = Make(romPath, time, made, backupPath); !saved)
-            return saved;
-    return WriteFileAtomically(romPath, bytes);
+        if (Outcome copied = Make(romPath, time, &saved, backupPath); !copied)
+            return copied;
+    if (Outcome written = WriteFileAtomically(romPath, bytes); !written) {
+        // The restore did not happen: its restore point goes, or the message says where it is.
+        if (!saved.isEmpty() && !QFile::remove(saved))
+            written.Message += QStringLiteral(" The restore point made before it stays: \"%1\".")
+                                   .arg(Shown(saved));
+        return written;
+    }
+    if (made)
+        *made = saved;
+    return Outcome::Success();
 }
 
 Outcome RestorePointStore::Find(const QString &romPath, const QString &text,
