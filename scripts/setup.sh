@@ -1,23 +1,67 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks and builds the editor, the command-line tool,
-# the tests and the sample image into build/.
+# Installs what a fresh Debian 12 machine lacks, configures build/ and builds.
+#   bash scripts/setup.sh editor   the editor, the command-line tool and the sample image
+#   bash scripts/setup.sh all      everything, the tests included (the default)
+# Package and build output go to build/setup.log; this prints one line per step, and the log's
+# path with its last lines when a step fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev zlib1g-dev libbenchmark-dev
-          xvfb xauth xdotool fonts-dejavu-core)
+what=${1:-all}
+case "$what" in
+  editor) targets=(reshaper reshaper-cli sample_image) ;;
+  all) targets=() ;;
+  *) echo "usage: bash scripts/setup.sh [editor|all]" >&2; exit 2 ;;
+esac
+
+mkdir -p build
+log=$PWD/build/setup.log
+: > "$log"
+
+# Runs one step quietly: its output goes to the log; on failure the log's end is shown.
+step() {
+  local title=$1; shift
+  echo "$title"
+  if ! "$@" >> "$log" 2>&1; then
+    echo "Failed: $title" >&2
+    echo "The whole output is in $log; its last lines:" >&2
+    tail -n 25 "$log" >&2
+    exit 1
+  fi
+}
+
+packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev zlib1g-dev fonts-dejavu-core)
+# The tests also drive a real window under Xvfb; the benchmarks' library comes along.
+[ "$what" = all ] && packages+=(xvfb xauth xdotool libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  install=(apt-get install -y -q --no-install-recommends "${missing[@]}")
+  if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+  elif command -v sudo > /dev/null 2>&1; then
+    as_root=(sudo)
+  else
+    echo "These packages are missing: ${missing[*]}" >&2
+    echo "Install them as root (for example after 'su -'), then run this script again:" >&2
+    echo "  apt-get update && ${install[*]}" >&2
+    exit 1
+  fi
+  step "Installing ${#missing[@]} packages: ${missing[*]}" "${as_root[@]}" apt-get update -q
+  step "  (unpacking and setting them up)" env DEBIAN_FRONTEND=noninteractive "${as_root[@]}" "${install[@]}"
 fi
 
 build_type=${BUILD_TYPE:-RelWithDebInfo}
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${CMAKE_EXTRA_ARGS:-}
-cmake --build build -j2
+# shellcheck disable=SC2086
+step "Configuring build/ ($build_type)" \
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${CMAKE_EXTRA_ARGS:-}
+
+count=$(ninja -C build -n "${targets[@]}" 2>/dev/null | grep -c '^\[' || true)
+if [ "$what" = editor ]; then
+  step "Building the editor, the command-line tool and the sample image ($count steps, 2 jobs)" \
+    cmake --build build -j2 --target "${targets[@]}"
+else
+  step "Building everything, the tests included ($count steps, 2 jobs)" cmake --build build -j2
+fi
