@@ -4,8 +4,11 @@
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
 #include "core/area/forms.h"
+#include "core/backups/restore_points.h"
 #include "core/editing/area_io.h"
 #include "core/editing/area_json.h"
+#include "core/ops/area_ops.h"
+#include "core/ops/image_fingerprint.h"
 #include "core/rom/rom_layout.h"
 
 #include <QFile>
@@ -64,11 +67,9 @@ void PrintArea(const EditorState &state, QTextStream &out)
     }
 }
 
-/** Opens the image named by the only positional argument and reads its area tables. */
+/** Opens the image named by the first positional argument and reads its area tables. */
 int OpenWithTables(const Arguments &a, EditorState &state, RomFile &rom, QTextStream &err)
 {
-    if (a.Positional.size() != 1)
-        return Fail(err, QStringLiteral("expected ROM"));
     if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
         return Fail(err, ok.Message);
     if (Outcome ok = FillAreaTables(state.Rom, rom); !ok)
@@ -79,10 +80,8 @@ int OpenWithTables(const Arguments &a, EditorState &state, RomFile &rom, QTextSt
 /** Opens the image and loads the area named by the first two positional arguments. */
 int LoadFromArguments(const Arguments &a, EditorState &state, RomFile &rom, QTextStream &err)
 {
-    if (a.Positional.size() != 2)
-        return Fail(err, QStringLiteral("expected ROM AREA"));
     if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
-        return Fail(err, ok.Message);
+        return UsageError(err, ok.Message);
     if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
         return Fail(err, ok.Message);
     if (Outcome ok = LoadArea(state, rom); !ok)
@@ -92,17 +91,14 @@ int LoadFromArguments(const Arguments &a, EditorState &state, RomFile &rom, QTex
 
 }  // namespace
 
-int Info(const QStringList &args, QTextStream &out, QTextStream &err)
+int Info(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args, {"--json"});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
     EditorState state;
     RomFile rom;
     if (int status = OpenWithTables(a, state, rom, err))
         return status;
     QJsonArray areas;
-    if (!a.Has("--json")) {
+    if (!a.Has("json")) {
         out << "Variant: " << VariantName(state.Rom.Variant) << "\n";
         out << "World starts:";
         for (int i = 1; i <= 8; ++i)
@@ -111,7 +107,7 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
     }
     for (int area = 0; area < kAreaCount; ++area) {
         const AreaDocument d = DecodeArea(rom, state.Rom.Addresses, area, state.Rom.Variant);
-        if (a.Has("--json")) {
+        if (a.Has("json")) {
             areas.append(QJsonObject{{QStringLiteral("area"), area},
                                      {QStringLiteral("name"), AreaName(area)},
                                      {QStringLiteral("level_data_offset"), d.LevelDataOffset},
@@ -128,7 +124,7 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
                    .arg(d.ObjectCount(), 7)
                    .arg(d.EnemyCount(), 7);
     }
-    if (a.Has("--json")) {
+    if (a.Has("json")) {
         QJsonArray starts;
         for (int i = 1; i <= 8; ++i)
             starts.append(state.Rom.WorldStarts[i]);
@@ -140,29 +136,24 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int Area(const QStringList &args, QTextStream &out, QTextStream &err)
+int Area(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args, {"--json"});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
     EditorState state;
     RomFile rom;
     if (int status = LoadFromArguments(a, state, rom, err))
         return status;
-    if (a.Has("--json"))
+    if (a.Has("json"))
         out << QJsonDocument(AreaJson(state)).toJson(QJsonDocument::Indented);
     else
         PrintArea(state, out);
     return 0;
 }
 
-int Put(const QStringList &args, QTextStream &out, QTextStream &err)
+int Put(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 3)
-        return Fail(err, QStringLiteral("expected ROM AREA FILE.json"));
+    EditorState state;
+    if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
+        return UsageError(err, ok.Message);
     const QString jsonPath = a.Positional[2];
     QFile file(jsonPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -170,42 +161,36 @@ int Put(const QStringList &args, QTextStream &out, QTextStream &err)
     AreaContent content;
     if (Outcome ok = ReadAreaJson(file.readAll(), content); !ok)
         return Fail(err, QStringLiteral("%1: %2").arg(jsonPath, ok.Message));
-    EditorState state;
-    RomFile rom;
-    Arguments romAndArea = a;
-    romAndArea.Positional = a.Positional.mid(0, 2);
-    if (int status = LoadFromArguments(romAndArea, state, rom, err))
-        return status;
-    // The area keeps its place in the image; the save checks room and read-back as Save does.
-    PutAreaContent(state.Document, content);
-    if (Outcome ok = SaveArea(state); !ok)
-        return Fail(err, QStringLiteral("Can't save area! ") + ok.Message);
+    // The area is read, changed and saved under one lock; it keeps its place in the image.
+    state.Rom.RomPath = a.Positional[0];
+    state.Rom.Variant = VariantFromPath(state.Rom.RomPath);
+    RestorePointKeeper keeper;
+    if (const WriteResult put = PutAreaFromJson(state, content, WriteOptions(a, keeper)); !put)
+        return FailWrite(err, put, QStringLiteral("Can't save area!"));
     out << "Wrote area " << state.View.AreaIndex << " (" << AreaName(state.View.AreaIndex)
         << ") from " << jsonPath << ".\n";
     return 0;
 }
 
-int Resave(const QStringList &args, QTextStream &out, QTextStream &err)
+int Resave(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
     EditorState state;
     RomFile rom;
     if (int status = LoadFromArguments(a, state, rom, err))
         return status;
-    if (Outcome ok = SaveArea(state); !ok)
-        return Fail(err, QStringLiteral("Can't save area! ") + ok.Message);
+    // The area as loaded goes back into the file as it was read: a change since is refused.
+    RestorePointKeeper keeper;
+    ImageWriteOptions options = WriteOptions(a, keeper);
+    options.Expected = FingerprintOf(state.Rom.RomPath, rom.Bytes());
+    if (const WriteResult saved = SaveAreaToImage(state, options); !saved)
+        return FailWrite(err, saved, QStringLiteral("Can't save area!"));
     out << "Saved area " << state.View.AreaIndex << " (" << AreaName(state.View.AreaIndex)
         << ").\n";
     return 0;
 }
 
-int Check(const QStringList &args, QTextStream &out, QTextStream &err)
+int Check(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
     EditorState state;
     RomFile rom;
     if (int status = OpenWithTables(a, state, rom, err))
@@ -252,10 +237,17 @@ int Check(const QStringList &args, QTextStream &out, QTextStream &err)
             << offsets.mid(0, 12).join(QStringLiteral(", "))
             << (offsets.size() > 12 ? QStringLiteral(", ...") : QString()) << "\n";
     }
-    out << (changed + refused == 0 ? QStringLiteral("All 210 areas save back unchanged.\n")
-                                   : QStringLiteral("%1 areas would change, %2 can't be saved.\n")
-                                         .arg(changed)
-                                         .arg(refused));
+    QString verdict =
+        changed + refused == 0
+            ? QStringLiteral("All 210 areas save back unchanged")
+            : QStringLiteral("%1 areas would change, %2 can't be saved").arg(changed).arg(refused);
+    // The marker byte is no area's, but every save sets it: a user of check is told so, and
+    // resave of an unchanged area then changes nothing unannounced.
+    if (markerWritten && kMarkerPatchOffset < original.size() &&
+        std::uint8_t(original[kMarkerPatchOffset]) != kMarkerPatchByte)
+        verdict += QStringLiteral("; a save would set the marker byte at %1 to %2")
+                       .arg(HexOffset(kMarkerPatchOffset), Byte(kMarkerPatchByte));
+    out << verdict << ".\n";
     return 0;
 }
 

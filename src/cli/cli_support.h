@@ -3,74 +3,110 @@
 #include "core/common/hex.h"
 #include "core/common/outcome.h"
 #include "core/editing/editor_state.h"
+#include "core/ops/image_write.h"
+#include "core/ops/output_file.h"
 #include "core/rom/rom_file.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPair>
 #include <QStringList>
 #include <QTextStream>
 
-#include <initializer_list>
-
 namespace reshaper::cli {
 
-/** Words of a command split into positional arguments and --flags. */
+/** Exit statuses of every command: done, refused (nothing written), or not understood. */
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRefused = 1;
+inline constexpr int kExitUsage = 2;
+
+/** A command's words as the parser read them: positional arguments and the options given. */
 struct Arguments {
     QStringList Positional;
-    QStringList Flags;
-    /** The first flag the command does not know, or an empty text. */
-    QString Unknown;
-    bool Has(const char *flag) const { return Flags.contains(QLatin1String(flag)); }
-    /** The text after "--name=", or an empty text. */
+    /** Each option given, by its long name ("json", "scale"), with its values in order. */
+    QHash<QString, QStringList> Options;
+
+    bool Has(const char *name) const { return Options.contains(QLatin1String(name)); }
+    /** The last value given to --name, or an empty text. */
     QString Value(const char *name) const;
-    /** A whole number given as "--name=N" within low..high; \a value is kept when it is absent. */
+    /**
+     * A whole number given as --name=N within low..high; \a value is kept when the option is
+     * absent. A value that is not such a number fails with the option and the range.
+     */
     Outcome Number(const char *name, int low, int high, int &value) const;
 };
-/**
- * Splits \a args. \a known lists the command's flags: "--json" stands for itself, "--ground="
- * for the flag with a value. Any other flag is kept in Unknown (see Fail on Parse).
- */
-Arguments Split(const QStringList &args, std::initializer_list<const char *> known = {});
-
-/** Prints the unknown flag of \a a and returns the failing status, or 0 when there is none. */
-int RejectUnknownFlags(const Arguments &a, QTextStream &err);
 
 /**
- * Writes pictures as PNG files, all or none: each goes to a temporary file beside its target
- * and all are renamed into place once every one was written. A failure (a full disk, a folder
- * in the way) leaves no file changed and names the reason.
+ * Writes pictures as PNG files through WriteOutputFiles: regular files all or none, "-" and
+ * streams written into. A failure (a full disk, a folder in the way) leaves no regular file
+ * changed and names the reason.
  */
-Outcome WritePngFiles(const QList<QPair<QString, QImage>> &pictures);
+Outcome WritePngFiles(QTextStream &out, const QList<QPair<QString, QImage>> &pictures);
+
+/** Writes \a bytes as the output \a path (WriteOutputFile), after what \a out holds so far. */
+Outcome WriteOutput(QTextStream &out, const QString &path, const QByteArray &bytes);
+
+/**
+ * True when \a path is standard output or another of the process's own streams: a message that
+ * names the file written is left out then, so that it does not mix with the file's bytes.
+ */
+bool IsStandardStream(const QString &path);
+
+/**
+ * The options of a write to an image: a restore point of the file as it was read, made by
+ * \a keeper, or none with --no-backup.
+ */
+ImageWriteOptions WriteOptions(const Arguments &a, RestorePointKeeper &keeper);
+
+/**
+ * Prints why a write to an image failed and returns the status of a refusal. \a caption goes
+ * before the refusals of the command's own checks ("Can't save area!"), not before the refusals
+ * every write shares (a file that is no image of the game, read-only, busy, changed on disk).
+ */
+int FailWrite(QTextStream &err, const WriteResult &result, const QString &caption = {});
 
 /**
  * Opens the image at \a path with the variant its name gives; refuses a file that is not an image
- * of the game ("Can't open ROM image!" and what is wrong).
+ * of the game ("Can't open ROM image!" and what is wrong), as every write does.
  */
 Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom);
 
-/** Reads an area number 0..209 from \a text. */
+/** True for the refusal every command gives a file that is not an image of the game. */
+bool IsOpenRefusal(const QString &message);
+
+/**
+ * Reads an area number 0..209 as the editor shows it: decimal ("10") or hexadecimal ("0x0A",
+ * "0Ah").
+ */
 Outcome ParseArea(const QString &text, int &area);
 
-/** Prints \a message on the error stream; returns the failing exit status. */
+/** Prints \a message on the error stream; returns the status of a refusal. */
 int Fail(QTextStream &err, const QString &message);
 
-int Info(const QStringList &args, QTextStream &out, QTextStream &err);
-int Area(const QStringList &args, QTextStream &out, QTextStream &err);
-int Put(const QStringList &args, QTextStream &out, QTextStream &err);
-int Resave(const QStringList &args, QTextStream &out, QTextStream &err);
-int Check(const QStringList &args, QTextStream &out, QTextStream &err);
-int Render(const QStringList &args, QTextStream &out, QTextStream &err);
-int Sheets(const QStringList &args, QTextStream &out, QTextStream &err);
-int Dump(const QStringList &args, QTextStream &out, QTextStream &err);
-int Insert(const QStringList &args, QTextStream &out, QTextStream &err);
-int MoveLevel(const QStringList &args, QTextStream &out, QTextStream &err);
-int MoveEnemies(const QStringList &args, QTextStream &out, QTextStream &err);
-int Free(const QStringList &args, QTextStream &out, QTextStream &err);
-int Props(const QStringList &args, QTextStream &out, QTextStream &err);
-int Playtest(const QStringList &args, QTextStream &out, QTextStream &err);
-int Patch(const QStringList &args, QTextStream &out, QTextStream &err);
-int Backups(const QStringList &args, QTextStream &out, QTextStream &err);
-int Restore(const QStringList &args, QTextStream &out, QTextStream &err);
+/**
+ * Prints \a message on the error stream; returns the status of words that were not understood
+ * (the caller adds where the command's help is).
+ */
+int UsageError(QTextStream &err, const QString &message);
+
+int Info(const Arguments &a, QTextStream &out, QTextStream &err);
+int Area(const Arguments &a, QTextStream &out, QTextStream &err);
+int Put(const Arguments &a, QTextStream &out, QTextStream &err);
+int Resave(const Arguments &a, QTextStream &out, QTextStream &err);
+int Check(const Arguments &a, QTextStream &out, QTextStream &err);
+int Tiles(const Arguments &a, QTextStream &out, QTextStream &err);
+int Render(const Arguments &a, QTextStream &out, QTextStream &err);
+int Sheets(const Arguments &a, QTextStream &out, QTextStream &err);
+int Dump(const Arguments &a, QTextStream &out, QTextStream &err);
+int Insert(const Arguments &a, QTextStream &out, QTextStream &err);
+int MoveLevel(const Arguments &a, QTextStream &out, QTextStream &err);
+int MoveEnemies(const Arguments &a, QTextStream &out, QTextStream &err);
+int Free(const Arguments &a, QTextStream &out, QTextStream &err);
+int Props(const Arguments &a, QTextStream &out, QTextStream &err);
+int Playtest(const Arguments &a, QTextStream &out, QTextStream &err);
+int Patch(const Arguments &a, QTextStream &out, QTextStream &err);
+int Backups(const Arguments &a, QTextStream &out, QTextStream &err);
+int Restore(const Arguments &a, QTextStream &out, QTextStream &err);
 
 }  // namespace reshaper::cli

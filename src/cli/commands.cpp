@@ -1,81 +1,348 @@
 #include "cli/commands.h"
 
-#include "cli/cli_support.h"
+#include "cli/command_line.h"
 
-#include <functional>
-#include <map>
+#include "reshaper_version.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace reshaper::cli {
 
 namespace {
 
-struct Command {
-    QString usage;
-    std::function<int(const QStringList &, QTextStream &, QTextStream &)> run;
-};
-
-const std::map<QString, Command> &Commands()
+QCommandLineOption Flag(const char *name, const char *description)
 {
-    static const std::map<QString, Command> kCommands = {
-        {QStringLiteral("info"), {QStringLiteral("info ROM [--json]"), Info}},
-        {QStringLiteral("area"), {QStringLiteral("area ROM AREA [--json]"), Area}},
-        {QStringLiteral("put"), {QStringLiteral("put ROM AREA FILE.json"), Put}},
-        {QStringLiteral("resave"), {QStringLiteral("resave ROM AREA"), Resave}},
-        {QStringLiteral("check"), {QStringLiteral("check ROM"), Check}},
-        {QStringLiteral("render"),
-         {QStringLiteral(
-              "render ROM AREA OUT.png | render ROM FIRST-LAST OUTDIR [--scroll-x=N] "
-              "[--scroll-y=N] [--ground=0|1|2] [--pages]\n"
-              "        [--marks] [--guides] [--pointers-as-objects] [--object=N] [--enemy=N]\n"
-              "        [--no-selection] [--full] [--scale=N]"),
-          Render}},
-        {QStringLiteral("sheets"), {QStringLiteral("sheets OUTDIR [--rom=ROM]"), Sheets}},
-        {QStringLiteral("dump"), {QStringLiteral("dump ROM OUT.vxl"), Dump}},
-        {QStringLiteral("insert"), {QStringLiteral("insert ROM IN.vxl"), Insert}},
-        {QStringLiteral("move-level"),
-         {QStringLiteral("move-level ROM AREA OFFSET|auto [--pointers-only|--copy|--move]"),
-          MoveLevel}},
-        {QStringLiteral("move-enemies"),
-         {QStringLiteral("move-enemies ROM AREA OFFSET|auto [--pointers-only|--copy|--move]"),
-          MoveEnemies}},
-        {QStringLiteral("free"),
-         {QStringLiteral("free ROM [--json] [--map OUT.png] [--area=N]"), Free}},
-        {QStringLiteral("props"),
-         {QStringLiteral("props ROM [--json] | props ROM --set KEY=VALUE ..."), Props}},
-        {QStringLiteral("playtest"),
-         {QStringLiteral("playtest ROM AREA OUT.nes [--page=N]"), Playtest}},
-        {QStringLiteral("patch"),
-         {QStringLiteral("patch make ORIGINAL MODIFIED OUT.ips|OUT.bps\n"
-                         "  reshaper-cli patch apply SOURCE PATCH OUT"),
-          Patch}},
-        {QStringLiteral("backups"), {QStringLiteral("backups ROM [--json]"), Backups}},
-        {QStringLiteral("restore"), {QStringLiteral("restore ROM BACKUP"), Restore}},
-    };
+    return QCommandLineOption(QLatin1String(name), QLatin1String(description));
+}
+
+QCommandLineOption Valued(const char *name, const char *valueName, const char *description)
+{
+    return QCommandLineOption(QLatin1String(name), QLatin1String(description),
+                              QLatin1String(valueName));
+}
+
+ArgumentHelp Argument(const char *name, const char *description)
+{
+    return {QLatin1String(name), QLatin1String(description)};
+}
+
+const ArgumentHelp kRom = Argument(
+    "ROM", "the image: .nes (cartridge), .smc, .sfc or .fig (copier), .fds (disk); by its name");
+const ArgumentHelp kArea = Argument(
+    "AREA", "area number 0 to 209: decimal (10) or hexadecimal as the editor shows it (0x0A, 0Ah)");
+const QCommandLineOption kJson = Flag("json", "prints the same as JSON, for scripts");
+const QCommandLineOption kNoBackup =
+    Flag("no-backup", "makes no restore point first (for scripts that keep their own)");
+
+std::vector<CommandSpec> MoveCommands()
+{
+    std::vector<CommandSpec> commands;
+    for (const char *kind : {"level", "enemy"}) {
+        const QString word = QLatin1String(kind);
+        commands.push_back(
+            {word == QLatin1String("level") ? QStringLiteral("move-level")
+                                            : QStringLiteral("move-enemies"),
+             QStringLiteral("Moves an area's %1 data, as the dialog does.").arg(word),
+             {QStringLiteral("ROM AREA OFFSET|auto [--pointers-only|--copy|--move] [--no-backup]")},
+             {kRom, kArea,
+              Argument("OFFSET|auto", "where to: hexadecimal as the dialog reads it (1A2B3), or "
+                                      "auto for the lowest free place")},
+             {Flag("pointers-only", "only points the area at OFFSET"),
+              Flag("copy", "copies the data there and keeps the old bytes"),
+              Flag("move", "copies the data there and frees the old bytes (the default)"),
+              kNoBackup},
+             3,
+             3,
+             QStringLiteral("expected ROM AREA OFFSET"),
+             word == QLatin1String("level") ? MoveLevel : MoveEnemies});
+    }
+    return commands;
+}
+
+/** Every command, in the order the tool's help lists them. */
+const std::vector<CommandSpec> &Commands()
+{
+    static const std::vector<CommandSpec> kCommands = [] {
+        std::vector<CommandSpec> c;
+        c.push_back(
+            {QStringLiteral("info"),
+             QStringLiteral(
+                 "Lists the variant, the world starts, and each area's data offsets and counts."),
+             {QStringLiteral("ROM [--json]")},
+             {kRom},
+             {kJson},
+             1,
+             1,
+             QStringLiteral("expected ROM"),
+             Info});
+        c.push_back(
+            {QStringLiteral("area"),
+             QStringLiteral(
+                 "Prints an area as decoded: header, offsets, free bytes, objects and enemies."),
+             {QStringLiteral("ROM AREA [--json]")},
+             {kRom, kArea},
+             {kJson},
+             2,
+             2,
+             QStringLiteral("expected ROM AREA"),
+             Area});
+        c.push_back(
+            {QStringLiteral("put"),
+             QStringLiteral(
+                 "Writes an area from a file that area --json printed, checked as Save checks."),
+             {QStringLiteral("ROM AREA FILE.json [--no-backup]")},
+             {kRom, kArea,
+              Argument("FILE.json", "header, objects and enemies; offsets and counts are "
+                                    "ignored")},
+             {kNoBackup},
+             3,
+             3,
+             QStringLiteral("expected ROM AREA FILE.json"),
+             Put});
+        c.push_back({QStringLiteral("resave"),
+                     QStringLiteral("Loads an area and saves it unchanged, in place, as the "
+                                    "editor's Save does."),
+                     {QStringLiteral("ROM AREA [--no-backup]")},
+                     {kRom, kArea},
+                     {kNoBackup},
+                     2,
+                     2,
+                     QStringLiteral("expected ROM AREA"),
+                     Resave});
+        c.push_back({QStringLiteral("check"),
+                     QStringLiteral("Lists what a save of each area would change, from a copy in "
+                                    "memory; writes nothing."),
+                     {QStringLiteral("ROM")},
+                     {kRom},
+                     {},
+                     1,
+                     1,
+                     QStringLiteral("expected ROM"),
+                     Check});
+        c.push_back(
+            {QStringLiteral("render"),
+             QStringLiteral(
+                 "Draws an area as the editor shows it, or one picture per area of a range."),
+             {QStringLiteral("ROM AREA OUT.png [options]"),
+              QStringLiteral("ROM FIRST-LAST OUTDIR [options]")},
+             {kRom, kArea, Argument("FIRST-LAST", "a range of areas, as 3-6 or 0x03-0x06"),
+              Argument("OUT.png", "the picture; - for standard output"),
+              Argument("OUTDIR", "the folder for a range's pictures, area-003.png and on")},
+             {Valued("scroll-x", "N", "scroll position in columns (-1000 to 1000)"),
+              Valued("scroll-y", "N", "scroll position in rows (-1000 to 1000)"),
+              Valued("ground", "0|1|2",
+                     "ground: 0 none, 1 above objects (the default), 2 behind "
+                     "objects"),
+              Flag("pages", "draws the page view"), Flag("marks", "draws the object marks"),
+              Flag("guides", "draws the guide lines"),
+              Flag("pointers-as-objects", "draws the area pointers as objects"),
+              Valued("object", "N", "selects object N (0 none; 1 is the default)"),
+              Valued("enemy", "N", "selects enemy N (0 none; 1 is the default)"),
+              Flag("no-selection", "draws no selection"),
+              Flag("full", "draws every page of the area into one map"),
+              Valued("scale", "N", "enlarges the picture N times (1 to 8)"),
+              Valued("look", "game|editor",
+                     "game: drawn from the image's own tables and graphics (the default); "
+                     "editor: the editor's artwork"),
+              Flag("no-enemies", "leaves the enemies out"),
+              Flag("no-overlays", "leaves out frames, marks, badges, arrows, page separators, "
+                                  "guide lines and the selection")},
+             3,
+             3,
+             QStringLiteral("expected ROM AREA OUT.png, or ROM FIRST-LAST OUTDIR"),
+             Render});
+        c.push_back({QStringLiteral("tiles"),
+                     QStringLiteral(
+                         "Prints an area's map as the game builds it: 15 rows of 16 tiles a page."),
+                     {QStringLiteral("ROM AREA [--json]")},
+                     {kRom, kArea},
+                     {kJson},
+                     2,
+                     2,
+                     QStringLiteral("expected ROM AREA"),
+                     Tiles});
+        c.push_back(
+            {QStringLiteral("sheets"),
+             QStringLiteral(
+                 "Writes the built-in sheets, and the object sheet of each world, as PNG files."),
+             {QStringLiteral("OUTDIR [--rom=ROM]")},
+             {Argument("OUTDIR", "the folder, made when it is missing")},
+             {Valued("rom", "ROM", "colours the sheets with this image's palettes")},
+             1,
+             1,
+             QStringLiteral("expected OUTDIR"),
+             Sheets});
+        c.push_back({QStringLiteral("dump"),
+                     QStringLiteral("Writes the level data block (10010 to 1400F) into a dump "
+                                    "file."),
+                     {QStringLiteral("ROM OUT.vxl")},
+                     {kRom, Argument("OUT.vxl", "the dump file; - for standard output")},
+                     {},
+                     2,
+                     2,
+                     QStringLiteral("expected ROM OUT.vxl"),
+                     Dump});
+        c.push_back({QStringLiteral("insert"),
+                     QStringLiteral("Puts a dump file's first 16,384 bytes back into the image."),
+                     {QStringLiteral("ROM IN.vxl [--no-backup]")},
+                     {kRom, Argument("IN.vxl", "the dump file")},
+                     {kNoBackup},
+                     2,
+                     2,
+                     QStringLiteral("expected ROM IN.vxl"),
+                     Insert});
+        for (CommandSpec &move : MoveCommands())
+            c.push_back(std::move(move));
+        c.push_back(
+            {QStringLiteral("free"),
+             QStringLiteral(
+                 "Counts the free space: the total, every free run, and each area's free bytes."),
+             {QStringLiteral("ROM [--json] [--map=OUT.png] [--area=AREA]")},
+             {kRom},
+             {kJson,
+              Valued(
+                  "map", "OUT.png",
+                  "writes the map of the data region (also --map OUT.png); - for standard output, "
+                  "instead of the report"),
+              Valued("area", "AREA", "shows that area's data in white on the map")},
+             1,
+             1,
+             QStringLiteral("expected ROM"),
+             Free});
+        c.push_back(
+            {QStringLiteral("props"),
+             QStringLiteral(
+                 "Lists the game-wide properties, or changes them (all in one write or none)."),
+             {QStringLiteral("ROM [--json]"),
+              QStringLiteral("ROM --set KEY=VALUE ... [--no-backup]")},
+             {kRom, Argument("KEY=VALUE", "a name that props --json lists, and a value as the "
+                                          "dialog shows it")},
+             {kJson, Flag("set", "changes the properties given as KEY=VALUE"), kNoBackup},
+             1,
+             -1,
+             QStringLiteral("expected ROM; values are changed with --set KEY=VALUE ..."),
+             Props});
+        c.push_back(
+            {QStringLiteral("playtest"),
+             QStringLiteral(
+                 "Writes the play-test copy that F9 gives the emulator: a new game in the area."),
+             {QStringLiteral("ROM AREA OUT.nes [--page=N]")},
+             {kRom, kArea,
+              Argument("OUT.nes", "the copy, never the ROM itself; - for standard output")},
+             {Valued("page", "N",
+                     "enters at page N (0 to 15): the game drops the player in the middle of "
+                     "that page, safe or not")},
+             3,
+             3,
+             QStringLiteral("expected ROM AREA OUT.nes"),
+             Playtest});
+        c.push_back(
+            {QStringLiteral("patch"),
+             QStringLiteral("Makes an IPS or BPS patch from two images, or applies one."),
+             {QStringLiteral("make ORIGINAL MODIFIED OUT.ips|OUT.bps|- [--format=ips|bps]"),
+              QStringLiteral("apply SOURCE PATCH OUT")},
+             {Argument("make", "writes the patch from ORIGINAL to MODIFIED, in the format the "
+                               "name of the patch gives"),
+              Argument("apply", "applies PATCH (IPS or BPS) to SOURCE and writes the result into "
+                                "OUT"),
+              Argument("OUT", "the patch or the patched image; - for standard output")},
+             {Valued("format", "ips|bps", "the patch's format, for a name that gives none (as -)")},
+             4,
+             4,
+             QStringLiteral("expected make ORIGINAL MODIFIED OUT.ips|OUT.bps, or apply SOURCE "
+                            "PATCH OUT"),
+             Patch});
+        c.push_back({QStringLiteral("backups"),
+                     QStringLiteral("Lists the image's restore points, newest first, numbered."),
+                     {QStringLiteral("ROM [--json]")},
+                     {kRom},
+                     {kJson},
+                     1,
+                     1,
+                     QStringLiteral("expected ROM"),
+                     Backups});
+        c.push_back({QStringLiteral("restore"),
+                     QStringLiteral("Puts a restore point back; the file it replaces becomes one."),
+                     {QStringLiteral("ROM BACKUP")},
+                     {kRom, Argument("BACKUP", "its number, file name or path, as backups lists "
+                                               "it")},
+                     {},
+                     2,
+                     2,
+                     QStringLiteral("expected ROM BACKUP (a number, name or path that \"backups "
+                                    "ROM\" lists)"),
+                     Restore});
+        return c;
+    }();
     return kCommands;
 }
 
-void Usage(QTextStream &err)
+QString ToolHelp()
 {
-    err << "usage: reshaper-cli COMMAND ...\n";
-    for (const auto &[name, command] : Commands())
-        err << "  reshaper-cli " << command.usage << "\n";
+    QString text;
+    QTextStream out(&text);
+    out << "usage: reshaper-cli COMMAND ARGUMENTS [options]\n"
+           "       reshaper-cli COMMAND --help\n"
+           "       reshaper-cli --version\n\nCommands:\n";
+    qsizetype width = 0;
+    for (const CommandSpec &command : Commands())
+        width = std::max(width, command.Name.size());
+    for (const CommandSpec &command : Commands())
+        out << "  " << command.Name.leftJustified(width + 2) << command.Summary << '\n';
+    out << "\nAreas are numbered 0 to 209, in decimal (10) or in hexadecimal as the editor shows "
+           "them (0x0A, 0Ah).\n"
+           "Exit status: 0 done; 1 refused, with the reason on standard error and nothing "
+           "written;\n"
+           "2 words not understood.\n";
+    out.flush();
+    return text;
+}
+
+int UsageHint(QTextStream &err, const QString &command)
+{
+    err << "See \"reshaper-cli " << command << (command.isEmpty() ? "" : " ") << "--help\".\n";
+    return kExitUsage;
 }
 
 }  // namespace
 
 int Run(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
-        Usage(args.isEmpty() ? err : out);
-        return args.isEmpty() ? 2 : 0;
+    if (args.isEmpty()) {
+        err << ToolHelp();
+        return kExitUsage;
     }
-    const auto found = Commands().find(args[0]);
-    if (found == Commands().end()) {
-        err << "reshaper-cli: unknown command \"" << args[0] << "\"\n";
-        Usage(err);
-        return 2;
+    const QString &first = args[0];
+    if (args.size() == 1 && (first == QLatin1String("--help") || first == QLatin1String("-h"))) {
+        out << ToolHelp();
+        return kExitDone;
     }
-    return found->second.run(args.mid(1), out, err);
+    if (args.size() == 1 && first == QLatin1String("--version")) {
+        out << "reshaper-cli " << kVersion << "\n";
+        return kExitDone;
+    }
+    const auto &commands = Commands();
+    const auto found = std::find_if(commands.begin(), commands.end(),
+                                    [&first](const CommandSpec &c) { return c.Name == first; });
+    if (found == commands.end()) {
+        err << "reshaper-cli: "
+            << (first.startsWith(QLatin1Char('-')) ? QStringLiteral("unknown option \"%1\"")
+                                                   : QStringLiteral("unknown command \"%1\""))
+                   .arg(first)
+            << "\n";
+        return UsageHint(err, QString());
+    }
+    Arguments parsed;
+    switch (ParseCommand(*found, args.mid(1), parsed, out, err)) {
+    case ParseVerdict::HelpShown: return kExitDone;
+    case ParseVerdict::Usage: return UsageHint(err, found->Name);
+    case ParseVerdict::Run: break;
+    }
+    const int status = found->Run(parsed, out, err);
+    if (status == kExitUsage)
+        UsageHint(err, found->Name);
+    return status;
 }
 
 }  // namespace reshaper::cli

@@ -2,10 +2,12 @@
 #include "cli/cli_support.h"
 
 #include "core/area/area_tables.h"
+#include "core/backups/restore_points.h"
 #include "core/datatools/data_move.h"
 #include "core/datatools/free_space.h"
 #include "core/datatools/level_dump.h"
 #include "core/datatools/region_cells.h"
+#include "core/ops/data_ops.h"
 #include "core/rom/rom_layout.h"
 #include "view/datatools/region_map.h"
 
@@ -29,138 +31,107 @@ int OpenCartridge(const QString &path, EditorState &state, RomFile &rom, QTextSt
     return 0;
 }
 
-int MoveCommand(DataKind kind, const QStringList &args, QTextStream &out, QTextStream &err)
+int MoveCommand(DataKind kind, const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args, {"--pointers-only", "--copy", "--move"});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 3)
-        return Fail(err, QStringLiteral("expected ROM AREA OFFSET"));
-    if (int(a.Has("--pointers-only")) + int(a.Has("--copy")) + int(a.Has("--move")) > 1)
-        return Fail(err, QStringLiteral("choose one of --pointers-only, --copy and --move"));
-    const MoveOption option = a.Has("--pointers-only") ? MoveOption::PointersOnly
-                              : a.Has("--copy")        ? MoveOption::Copy
-                                                       : MoveOption::CopyAndFree;
+    if (int(a.Has("pointers-only")) + int(a.Has("copy")) + int(a.Has("move")) > 1)
+        return UsageError(err, QStringLiteral("choose one of --pointers-only, --copy and --move"));
+    const MoveOption option = a.Has("pointers-only") ? MoveOption::PointersOnly
+                              : a.Has("copy")        ? MoveOption::Copy
+                                                     : MoveOption::CopyAndFree;
     int area = 0;
     if (Outcome ok = ParseArea(a.Positional[1], area); !ok)
-        return Fail(err, ok.Message);
-    EditorState state;
-    RomFile rom;
-    if (int status = OpenCartridge(a.Positional[0], state, rom, err))
-        return status;
-
-    const DataMover mover(rom, state.Rom.Addresses, state.Rom.Variant, kind, area);
-    qint64 target = 0;
-    if (a.Positional[2].compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0) {
-        const std::optional<qint64> place = mover.FindFreePlace(option);
-        if (!place)
-            return Fail(err, NoFreePlaceText(kind, mover.Size()));
-        target = *place;
-    } else {
-        target = ParseMoveOffset(a.Positional[2]);
+        return UsageError(err, ok.Message);
+    MoveRequest request{kind, area, std::nullopt, option};
+    if (a.Positional[2].compare(QLatin1String("auto"), Qt::CaseInsensitive) != 0)
+        request.Target = ParseMoveOffset(a.Positional[2]);
+    RestorePointKeeper keeper;
+    MoveReport report;
+    const WriteResult moved =
+        MoveAreaData(a.Positional[0], request, WriteOptions(a, keeper), &report);
+    if (!moved) {
+        // These refusals are no verdict on the place: they go without the dialog's caption.
+        const bool noPlace = !request.Target && moved.Message == NoFreePlaceText(kind, report.Size);
+        if (moved.Status == WriteStatus::Refused &&
+            (noPlace || moved.Message == CartridgeOnlyReason()))
+            return Fail(err, moved.Message);
+        return FailWrite(err, moved, MoveRefusalCaption(kind));
     }
-    const MoveResult result = mover.Check(target, option);
-    if (!result.Verdict)
-        return Fail(err, MoveRefusalCaption(kind) + QLatin1Char(' ') + result.Verdict.Message);
-    for (const auto &[at, value] : result.Writes)
-        rom.Write(at, value);
-    if (Outcome ok = rom.Commit(); !ok)
-        return Fail(err, ok.Message);
 
     if (option == MoveOption::PointersOnly)
         out << "Pointed the " << KindWord(kind) << " data of " << AreaLabel(area) << " at "
-            << HexOffset(target) << " (it was " << HexOffset(mover.From()) << ").\n";
+            << HexOffset(report.Target) << " (it was " << HexOffset(report.From) << ").\n";
     else
         out << "Moved the " << KindWord(kind) << " data of " << AreaLabel(area) << " from "
-            << HexOffset(mover.From()) << " to " << HexOffset(target) << " (" << mover.Size()
+            << HexOffset(report.From) << " to " << HexOffset(report.Target) << " (" << report.Size
             << " bytes).\n";
-    if (const QString note = StillUsedNote(kind, mover.From(), result); !note.isEmpty())
+    if (const QString note = StillUsedNote(kind, report.From, report.Result); !note.isEmpty())
         out << note << "\n";
     return 0;
 }
 
 }  // namespace
 
-int Dump(const QStringList &args, QTextStream &out, QTextStream &err)
+int Dump(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 2)
-        return Fail(err, QStringLiteral("expected ROM OUT.vxl"));
-    const QString &romPath = a.Positional[0];
-    if (Outcome ok = DumpLevelData(romPath, VariantFromPath(romPath), a.Positional[1]); !ok)
-        return Fail(err, QStringLiteral("Error dumping! ") + ok.Message);
-    out << DumpDoneText() << "\n";
+    out.flush();
+    if (Outcome ok = DumpLevelDataToFile(a.Positional[0], a.Positional[1]); !ok)
+        return Fail(err, IsOpenRefusal(ok.Message)
+                             ? ok.Message
+                             : QStringLiteral("Error dumping! ") + ok.Message);
+    if (!IsStandardStream(a.Positional[1]))
+        out << DumpDoneText() << "\n";
     return 0;
 }
 
-int Insert(const QStringList &args, QTextStream &out, QTextStream &err)
+int Insert(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 2)
-        return Fail(err, QStringLiteral("expected ROM IN.vxl"));
-    const QString &romPath = a.Positional[0];
-    QByteArray dump;
-    if (Outcome ok = ReadDumpFile(romPath, a.Positional[1], dump); !ok)
-        return Fail(err, QStringLiteral("Error! ") + ok.Message);
-    RomFile rom;
-    Outcome inserted = rom.Open(romPath);
-    if (inserted)
-        inserted = InsertLevelData(rom, VariantFromPath(romPath), dump);
-    if (inserted)
-        inserted = rom.Commit();
-    if (!inserted)
-        return Fail(err, QStringLiteral("Error! ") + inserted.Message);
+    RestorePointKeeper keeper;
+    if (const WriteResult inserted =
+            InsertLevelDataFromFile(a.Positional[0], a.Positional[1], WriteOptions(a, keeper));
+        !inserted)
+        return FailWrite(err, inserted, QStringLiteral("Error!"));
     out << InsertDoneText() << "\n";
     return 0;
 }
 
-int MoveLevel(const QStringList &args, QTextStream &out, QTextStream &err)
+int MoveLevel(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    return MoveCommand(DataKind::Level, args, out, err);
+    return MoveCommand(DataKind::Level, a, out, err);
 }
 
-int MoveEnemies(const QStringList &args, QTextStream &out, QTextStream &err)
+int MoveEnemies(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    return MoveCommand(DataKind::Enemy, args, out, err);
+    return MoveCommand(DataKind::Enemy, a, out, err);
 }
 
-int Free(const QStringList &words, QTextStream &out, QTextStream &err)
+int Free(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    // "--map OUT.png" is also taken in the form of the other options, "--map=OUT.png".
-    QStringList args;
-    for (int i = 0; i < words.size(); ++i) {
-        if (words[i] == QLatin1String("--map") && i + 1 < words.size())
-            args << QStringLiteral("--map=") + words[++i];
-        else
-            args << words[i];
-    }
-    const Arguments a = Split(args, {"--json", "--map=", "--area="});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 1)
-        return Fail(err, QStringLiteral("expected ROM"));
     int highlighted = -1;
-    if (!a.Value("--area").isEmpty()) {
-        if (Outcome ok = ParseArea(a.Value("--area"), highlighted); !ok)
-            return Fail(err, ok.Message);
+    if (a.Has("area")) {
+        if (Outcome ok = ParseArea(a.Value("area"), highlighted); !ok)
+            return UsageError(err, ok.Message);
     }
+    if (a.Has("map") && a.Value("map").isEmpty())
+        return UsageError(err, QStringLiteral("--map needs the name of the picture."));
+    if (a.Has("json") && a.Has("map") && IsStandardStream(a.Value("map")))
+        return UsageError(err, QStringLiteral("--json and --map=%1 both write to standard output.")
+                                   .arg(a.Value("map")));
     EditorState state;
     RomFile rom;
     if (int status = OpenCartridge(a.Positional[0], state, rom, err))
         return status;
     const FreeSpaceCount count = CountFreeSpace(rom);
     const DataLayout layout = AnalyseData(rom, state.Rom.Addresses, state.Rom.Variant);
-    if (const QString map = a.Value("--map"); !map.isEmpty()) {
+    if (const QString map = a.Value("map"); a.Has("map")) {
         const QImage picture = DrawRegionMap(BuildRegionCells(rom, layout, highlighted));
-        if (Outcome ok = WritePngFiles({{map, picture}}); !ok)
+        if (Outcome ok = WritePngFiles(out, {{map, picture}}); !ok)
             return Fail(err, ok.Message);
+        // The map is what goes to standard output; the report would spoil it.
+        if (IsStandardStream(map))
+            return 0;
     }
 
-    if (a.Has("--json")) {
+    if (a.Has("json")) {
         QJsonArray runs;
         for (const FreeRun &run : count.Runs)
             runs.append(QJsonObject{{QStringLiteral("offset"), run.Offset},

@@ -1,13 +1,14 @@
 // The command that lists and changes the game-wide properties: props.
 #include "cli/cli_support.h"
 
+#include "core/backups/restore_points.h"
 #include "core/editing/name_tables.h"
 #include "core/gamedata/game_properties.h"
+#include "core/ops/table_ops.h"
 #include "core/rom/rom_layout.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 
 namespace reshaper::cli {
 
@@ -77,21 +78,32 @@ void PrintText(const GameProperties &p, const std::vector<PropertyEntry> &entrie
 
 }  // namespace
 
-int Props(const QStringList &args, QTextStream &out, QTextStream &err)
+int Props(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args, {"--json", "--set"});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    const bool setting = a.Has("--set");
-    if (a.Positional.isEmpty())
-        return Fail(err, QStringLiteral("expected ROM"));
-    if (setting && a.Has("--json"))
-        return Fail(err, QStringLiteral("--json lists the properties; it does not go with --set."));
+    const bool setting = a.Has("set");
+    if (setting && a.Has("json"))
+        return UsageError(
+            err, QStringLiteral("--json lists the properties; it does not go with --set."));
     if (setting && a.Positional.size() < 2)
-        return Fail(err, QStringLiteral("--set needs at least one KEY=VALUE."));
+        return UsageError(err, QStringLiteral("--set needs at least one KEY=VALUE."));
     if (!setting && a.Positional.size() != 1)
-        return Fail(err,
-                    QStringLiteral("expected ROM; values are changed with --set KEY=VALUE ..."));
+        return UsageError(
+            err, QStringLiteral("expected ROM; values are changed with --set KEY=VALUE ..."));
+
+    if (setting) {
+        // Every value is checked before anything is written; one bad value writes nothing.
+        RestorePointKeeper keeper;
+        std::vector<PropertyChange> changes;
+        if (const WriteResult set = SetGameProperties(a.Positional[0], a.Positional.mid(1),
+                                                      WriteOptions(a, keeper), &changes);
+            !set)
+            return FailWrite(err, set);
+        for (const PropertyChange &change : changes)
+            out << change.Key << ": " << change.Before << " -> " << change.After << "\n";
+        if (changes.empty())
+            out << "Every value was as given; the image is unchanged.\n";
+        return 0;
+    }
 
     EditorState state;
     RomFile rom;
@@ -101,42 +113,11 @@ int Props(const QStringList &args, QTextStream &out, QTextStream &err)
     if (Outcome ok = ReadGameProperties(rom, state.Rom.Variant, properties); !ok)
         return Fail(err, ok.Message);
     const NameTables names = BuildNameTables();
-    const std::vector<PropertyEntry> before = ListGameProperties(properties, names);
-    if (!setting) {
-        if (a.Has("--json"))
-            PrintJson(properties, before, out);
-        else
-            PrintText(properties, before, out);
-        return 0;
-    }
-
-    // Every value is checked before anything is written; one bad value writes nothing.
-    QSet<QString> keys;
-    for (const QString &pair : a.Positional.mid(1)) {
-        const qsizetype equals = pair.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            return Fail(err,
-                        QStringLiteral("\"%1\" is not KEY=VALUE; nothing was written.").arg(pair));
-        const QString key = pair.left(equals).trimmed();
-        if (keys.contains(key))
-            return Fail(err, QStringLiteral("%1 is set twice; nothing was written.").arg(key));
-        keys.insert(key);
-        if (Outcome ok = SetGameProperty(properties, key, pair.mid(equals + 1)); !ok)
-            return Fail(err, ok.Message + QStringLiteral(" Nothing was written."));
-    }
-    WriteGameProperties(rom, properties);
-    if (Outcome ok = rom.Commit(); !ok)
-        return Fail(err, ok.Message);
-    const std::vector<PropertyEntry> after = ListGameProperties(properties, names);
-    int changed = 0;
-    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
-        if (before[i].Value == after[i].Value)
-            continue;
-        ++changed;
-        out << before[i].Key << ": " << before[i].Value << " -> " << after[i].Value << "\n";
-    }
-    if (changed == 0)
-        out << "Every value was as given; the image is unchanged.\n";
+    const std::vector<PropertyEntry> entries = ListGameProperties(properties, names);
+    if (a.Has("json"))
+        PrintJson(properties, entries, out);
+    else
+        PrintText(properties, entries, out);
     return 0;
 }
 

@@ -73,6 +73,9 @@ QImage FullMap(EditorState &state, Renderer &renderer)
 
 namespace {
 
+/** Beyond any area's count of objects or enemies: what --object and --enemy take at all. */
+constexpr int kMaxSelectable = 999;
+
 /** An area number, or a range "FIRST-LAST" of them. */
 Outcome ParseAreas(const QString &text, int &first, int &last)
 {
@@ -94,50 +97,54 @@ Outcome ParseAreas(const QString &text, int &first, int &last)
 
 }  // namespace
 
-int Render(const QStringList &args, QTextStream &out, QTextStream &err)
+int Render(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a =
-        Split(args, {"--scroll-x=", "--scroll-y=", "--ground=", "--pages", "--marks", "--guides",
-                     "--pointers-as-objects", "--object=", "--enemy=", "--no-selection", "--full",
-                     "--scale="});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 3)
-        return Fail(err, QStringLiteral("expected ROM AREA OUT.png, or ROM FIRST-LAST OUTDIR"));
     int first = 0;
     int last = 0;
     if (Outcome ok = ParseAreas(a.Positional[1], first, last); !ok)
-        return Fail(err, ok.Message);
+        return UsageError(err, ok.Message);
     const bool batch = a.Positional[1].indexOf(QLatin1Char('-'), 1) > 0;
-    EditorState state;
-    RomFile rom;
-    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
-        return Fail(err, ok.Message);
+    if (batch && IsStandardOutputName(a.Positional[2]))
+        return UsageError(err, QStringLiteral("a range's pictures go into a folder, not to "
+                                              "standard output."));
     int groundView = 1;
     int scale = 1;
     int scrollX = 0;
     int scrollY = 0;
-    if (Outcome ok = a.Number("--ground", 0, 2, groundView); !ok)
-        return Fail(err, ok.Message);
-    if (Outcome ok = a.Number("--scale", 1, 8, scale); !ok)
-        return Fail(err, ok.Message);
-    if (Outcome ok = a.Number("--scroll-x", -1000, 1000, scrollX); !ok)
-        return Fail(err, ok.Message);
-    if (Outcome ok = a.Number("--scroll-y", -1000, 1000, scrollY); !ok)
+    // Selections are checked against each area below; here only that they are numbers.
+    int anyObject = 0;
+    int anyEnemy = 0;
+    for (const Outcome &ok :
+         {a.Number("ground", 0, 2, groundView), a.Number("scale", 1, 8, scale),
+          a.Number("scroll-x", -1000, 1000, scrollX), a.Number("scroll-y", -1000, 1000, scrollY),
+          a.Number("object", 0, kMaxSelectable, anyObject),
+          a.Number("enemy", 0, kMaxSelectable, anyEnemy)})
+        if (!ok)
+            return UsageError(err, ok.Message);
+    const QString look = a.Has("look") ? a.Value("look") : QStringLiteral("game");
+    if (look != QLatin1String("game") && look != QLatin1String("editor"))
+        return UsageError(err,
+                          QStringLiteral("--look takes game or editor, not \"%1\".").arg(look));
+    EditorState state;
+    RomFile rom;
+    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
         return Fail(err, ok.Message);
     if (Outcome ok = ReadPalettes(state.Rom, rom); !ok)
         return Fail(err, ok.Message);
 
     ViewOptions &o = state.View.Options;
     o.GroundView = groundView;
-    o.PageView = a.Has("--pages") ? 1 : 0;
-    o.ObjectMarks = a.Has("--marks") ? 1 : 0;
-    o.GuideLines = a.Has("--guides") ? 1 : 0;
-    o.ShowPointersAsObjects = a.Has("--pointers-as-objects");
+    o.PageView = a.Has("pages") ? 1 : 0;
+    o.ObjectMarks = a.Has("marks") ? 1 : 0;
+    o.GuideLines = a.Has("guides") ? 1 : 0;
+    o.ShowPointersAsObjects = a.Has("pointers-as-objects");
+    o.GameLook = look == QLatin1String("game");
+    o.ShowEnemies = !a.Has("no-enemies");
+    o.ShowOverlays = !a.Has("no-overlays");
 
     // The sheets and tables are made once: a batch pays the start once.
     Renderer renderer(state);
-    renderer.View.ShowSelection = !a.Has("--no-selection");
+    renderer.View.ShowSelection = !a.Has("no-selection") && !a.Has("no-overlays");
     QList<QPair<QString, QImage>> pictures;
     const QDir folder(a.Positional[2]);
     for (int area = first; area <= last; ++area) {
@@ -145,16 +152,16 @@ int Render(const QStringList &args, QTextStream &out, QTextStream &err)
         if (Outcome ok = LoadArea(state, rom); !ok)
             return Fail(err, ok.Message);
         if (Outcome ok =
-                a.Number("--object", 0, state.Document.ObjectCount(), state.View.SelectedObject);
+                a.Number("object", 0, state.Document.ObjectCount(), state.View.SelectedObject);
             !ok)
             return Fail(err, ok.Message);
         if (Outcome ok =
-                a.Number("--enemy", 0, state.Document.EnemyCount(), state.View.SelectedEnemy);
+                a.Number("enemy", 0, state.Document.EnemyCount(), state.View.SelectedEnemy);
             !ok)
             return Fail(err, ok.Message);
         state.View.ScrollX = scrollX;
         state.View.ScrollY = scrollY;
-        QImage picture = a.Has("--full") ? FullMap(state, renderer) : renderer.Draw(state);
+        QImage picture = a.Has("full") ? FullMap(state, renderer) : renderer.Draw(state);
         if (scale > 1)
             picture = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio,
                                      Qt::FastTransformation);
@@ -168,27 +175,27 @@ int Render(const QStringList &args, QTextStream &out, QTextStream &err)
     const bool madeFolder = batch && !folder.exists();
     if (batch && !QDir().mkpath(folder.path()))
         return Fail(err, QStringLiteral("cannot create %1").arg(folder.path()));
-    if (Outcome ok = WritePngFiles(pictures); !ok) {
+    if (Outcome ok = WritePngFiles(out, pictures); !ok) {
         if (madeFolder)
             QDir().rmdir(folder.path());
         return Fail(err, ok.Message);
     }
     for (const auto &[path, picture] : pictures)
-        out << "Wrote " << path << " (" << picture.width() << " x " << picture.height() << ")\n";
+        if (!IsStandardStream(path))
+            out << "Wrote " << path << " (" << picture.width() << " x " << picture.height()
+                << ")\n";
     return 0;
 }
 
-int Sheets(const QStringList &args, QTextStream &out, QTextStream &err)
+int Sheets(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args, {"--rom="});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 1)
-        return Fail(err, QStringLiteral("expected OUTDIR"));
+    if (IsStandardOutputName(a.Positional[0]))
+        return UsageError(err,
+                          QStringLiteral("the sheets go into a folder, not to standard output."));
     const QDir dir(a.Positional[0]);
     EditorState state;
     state.Rom.LevelPalettes = BuiltInLevelPalettes();
-    const QString romPath = a.Value("--rom");
+    const QString romPath = a.Value("rom");
     if (!romPath.isEmpty()) {
         RomFile rom;
         if (Outcome ok = OpenImage(romPath, state, rom); !ok)
@@ -224,7 +231,7 @@ int Sheets(const QStringList &args, QTextStream &out, QTextStream &err)
         return Fail(err, QStringLiteral("cannot create %1").arg(dir.path()));
     for (auto &picture : pictures)
         picture.first = dir.filePath(picture.first);
-    if (Outcome ok = WritePngFiles(pictures); !ok) {
+    if (Outcome ok = WritePngFiles(out, pictures); !ok) {
         if (madeFolder)
             QDir().rmdir(dir.path());
         return Fail(err, ok.Message);

@@ -3,36 +3,33 @@
 
 #include "core/area/area_tables.h"
 #include "core/backups/restore_points.h"
-#include "core/common/atomic_file.h"
 #include "core/datatools/level_dump.h"
 #include "core/editing/area_io.h"
+#include "core/ops/restore_op.h"
 #include "core/patches/patch_files.h"
 #include "core/playtest/playtest_copy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 namespace reshaper::cli {
 
-int Playtest(const QStringList &args, QTextStream &out, QTextStream &err)
+int Playtest(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args, {"--page="});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
     int page = 0;
-    if (Outcome ok = a.Number("--page", 0, kEntryPages - 1, page); !ok)
-        return Fail(err, ok.Message);
-    if (a.Positional.size() != 3)
-        return Fail(err, QStringLiteral("expected ROM AREA OUT.nes"));
+    if (Outcome ok = a.Number("page", 0, kEntryPages - 1, page); !ok)
+        return UsageError(err, ok.Message);
     const QString &romPath = a.Positional[0];
     const QString &outPath = a.Positional[2];
     EditorState state;
     RomFile rom;
     if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
-        return Fail(err, ok.Message);
+        return UsageError(err, ok.Message);
     if (IsSameFile(outPath, romPath))
         return Fail(err, QStringLiteral("%1 is the ROM itself; the play-test copy goes to a new "
                                         "file.")
@@ -48,8 +45,10 @@ int Playtest(const QStringList &args, QTextStream &out, QTextStream &err)
                                       copy, start);
         !ok)
         return Fail(err, QStringLiteral("Can't play-test! ") + ok.Message);
-    if (Outcome ok = WriteFileAtomically(outPath, copy); !ok)
+    if (Outcome ok = WriteOutput(out, outPath, copy); !ok)
         return Fail(err, ok.Message);
+    if (IsStandardStream(outPath))
+        return 0;
     out << "Wrote " << outPath << ": area " << area << " (" << AreaName(area) << ") "
         << (start.OwnWorld ? QString()
                            : QStringLiteral("starts as the first area of level 1-1 and "))
@@ -57,41 +56,71 @@ int Playtest(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int Patch(const QStringList &args, QTextStream &out, QTextStream &err)
+namespace {
+
+/**
+ * Makes the patch as MakePatchFile does, for an output whose name gives no format ("-" and
+ * other streams, with --format): the patch is made in a folder of its own, with all the checks
+ * and texts of a named patch, and then written to the output.
+ */
+Outcome MakePatchInto(const QString &format, const QString &original, const QString &modified,
+                      QTextStream &out, const QString &outPath, PatchSummary &summary)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    const QString action = a.Positional.value(0);
-    if (action == QLatin1String("make") && a.Positional.size() == 4) {
-        PatchSummary summary;
-        if (Outcome ok = MakePatchFile(a.Positional[1], a.Positional[2], a.Positional[3], summary);
-            !ok)
-            return Fail(err, ok.Message);
-        out << PatchWrittenText(a.Positional[3], summary) << "\n";
-        return 0;
-    }
-    if (action == QLatin1String("apply") && a.Positional.size() == 4) {
-        if (Outcome ok = ApplyPatchFile(a.Positional[1], a.Positional[2], a.Positional[3]); !ok)
-            return Fail(err, ok.Message);
-        out << "Wrote the patched image " << a.Positional[3] << ".\n";
-        return 0;
-    }
-    return Fail(err, QStringLiteral("expected make ORIGINAL MODIFIED OUT.ips|OUT.bps, or apply "
-                                    "SOURCE PATCH OUT"));
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return Outcome::Failure(
+            QStringLiteral("cannot make a temporary folder: %1").arg(scratch.errorString()));
+    const QString made = scratch.filePath(QStringLiteral("patch.") + format);
+    if (Outcome ok = MakePatchFile(original, modified, made, summary); !ok)
+        return ok;
+    QFile file(made);
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::Failure(
+            QStringLiteral("cannot read the patch back: %1").arg(file.errorString()));
+    return WriteOutput(out, outPath, file.readAll());
 }
 
-int Backups(const QStringList &args, QTextStream &out, QTextStream &err)
+}  // namespace
+
+int Patch(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args, {"--json"});
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 1)
-        return Fail(err, QStringLiteral("expected ROM"));
+    const QString action = a.Positional.value(0);
+    const QString &outPath = a.Positional[3];
+    const QString format = a.Value("format").toLower();
+    if (a.Has("format") && (action != QLatin1String("make") || PatchFormatFromName(outPath) ||
+                            (format != QLatin1String("ips") && format != QLatin1String("bps"))))
+        return UsageError(err, QStringLiteral("--format takes ips or bps, for patch make into a "
+                                              "name that gives neither (as -)."));
+    out.flush();  // before a patch or an image that goes to standard output
+    if (action == QLatin1String("make")) {
+        PatchSummary summary;
+        const Outcome made =
+            a.Has("format")
+                ? MakePatchInto(format, a.Positional[1], a.Positional[2], out, outPath, summary)
+                : MakePatchFile(a.Positional[1], a.Positional[2], outPath, summary);
+        if (!made)
+            return Fail(err, made.Message);
+        if (!IsStandardStream(outPath))
+            out << PatchWrittenText(outPath, summary) << "\n";
+        return 0;
+    }
+    if (action == QLatin1String("apply")) {
+        if (Outcome ok = ApplyPatchFile(a.Positional[1], a.Positional[2], outPath); !ok)
+            return Fail(err, ok.Message);
+        if (!IsStandardStream(outPath))
+            out << "Wrote the patched image " << outPath << ".\n";
+        return 0;
+    }
+    return UsageError(err, QStringLiteral("expected make ORIGINAL MODIFIED OUT.ips|OUT.bps, or "
+                                          "apply SOURCE PATCH OUT"));
+}
+
+int Backups(const Arguments &a, QTextStream &out, QTextStream &err)
+{
     const QString &romPath = a.Positional[0];
     const RestorePointStore store;
     const std::vector<RestorePoint> points = store.List(romPath);
-    if (a.Has("--json")) {
+    if (a.Has("json")) {
         QJsonArray list;
         for (std::size_t i = 0; i < points.size(); ++i)
             list.append(
@@ -120,23 +149,17 @@ int Backups(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int Restore(const QStringList &args, QTextStream &out, QTextStream &err)
+int Restore(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    const Arguments a = Split(args);
-    if (int status = RejectUnknownFlags(a, err))
-        return status;
-    if (a.Positional.size() != 2)
-        return Fail(err, QStringLiteral("expected ROM BACKUP (a number, name or path that "
-                                        "\"backups ROM\" lists)"));
     const QString &romPath = a.Positional[0];
     const RestorePointStore store;
     RestorePoint point;
     if (Outcome ok = store.Find(romPath, a.Positional[1], point); !ok)
         return Fail(err, ok.Message);
-    QString made;
-    if (Outcome ok = store.Restore(romPath, point.Path, QDateTime::currentDateTimeUtc(), &made);
-        !ok)
-        return Fail(err, ok.Message);
+    const WriteResult restored = RestoreImage(romPath, point.Path, ImageWriteOptions());
+    if (!restored)
+        return FailWrite(err, restored);
+    const QString &made = restored.RestorePoint;
     out << RestoredText(romPath, point);
     if (!made.isEmpty())
         out << " The file as it was is the restore point " << QFileInfo(made).fileName() << ".";

@@ -1,4 +1,6 @@
 #include "cli_fixture.h"
+#include "core/backups/restore_points.h"
+#include "core/common/write_stage.h"
 #include "image_fixture.h"
 
 #include <QDir>
@@ -58,6 +60,21 @@ QJsonObject AreaFile(const QString &rom, int area)
     if (r.status != 0)
         qFatal("%s", qPrintable(r.err));
     return QJsonDocument::fromJson(r.out.toUtf8()).object();
+}
+
+/** The image that another program changes while a write waits for its lock. */
+QString g_changedByAnother;
+
+/** At the moment the lock is taken, changes the image's last byte, as another program could. */
+void ChangeTheImageAtLock(WriteStage stage, const QString &)
+{
+    if (stage != WriteStage::Locked || g_changedByAnother.isEmpty())
+        return;
+    QFile file(g_changedByAnother);
+    g_changedByAnother.clear();
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(file.size() - 1) ||
+        file.write("\x5A", 1) != 1)
+        qFatal("cannot change the image");
 }
 
 }  // namespace
@@ -284,6 +301,65 @@ private Q_SLOTS:
         QCOMPARE(f.Bytes().mid(level, 5), QByteArray::fromHex("3105F021FF"));
     }
 
+    void checkNamesTheMarkerByte_data()
+    {
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<bool>("areaChanges");
+        QTest::addColumn<QString>("verdict");
+        const QString note = QStringLiteral("; a save would set the marker byte at 12510 to A5.\n");
+        QTest::newRow("set already")
+            << 0xA5 << false << QStringLiteral("All 210 areas save back unchanged.\n");
+        QTest::newRow("not set") << 0x00 << false
+                                 << QStringLiteral("All 210 areas save back unchanged") + note;
+        QTest::newRow("another value")
+            << 0xA4 << false << QStringLiteral("All 210 areas save back unchanged") + note;
+        QTest::newRow("not set, and an area changes")
+            << 0x00 << true << QStringLiteral("1 areas would change, 0 can't be saved") + note;
+        QTest::newRow("set, and an area changes")
+            << 0xA5 << true << QStringLiteral("1 areas would change, 0 can't be saved.\n");
+    }
+
+    void checkNamesTheMarkerByte()
+    {
+        QFETCH(int, marker);
+        QFETCH(bool, areaChanges);
+        QFETCH(QString, verdict);
+        TestImage image = SampleLikeImage();
+        if (areaChanges) {
+            image.Areas[9].Level = Hex("F0 21 31 05");  // a save puts the object first
+            image.Areas[9].FreeLevel = 2;
+        }
+        image.Patches.push_back({0x12510, std::uint8_t(marker)});
+        ImageFixture f;
+        f.Write(image);
+        const RunResult check = RunCli({QStringLiteral("check"), f.path});
+        QCOMPARE(check.status, 0);
+        QVERIFY2(check.out.endsWith(verdict), qPrintable(check.out));
+        // What check announced is what a save of an unchanged area does, and no more.
+        const QByteArray before = f.Bytes();
+        QCOMPARE(RunCli({QStringLiteral("resave"), f.path, QStringLiteral("4")}).status, 0);
+        QByteArray expected = before;
+        expected[0x12510] = char(0xA5);
+        QCOMPARE(f.Bytes(), expected);
+    }
+
+    void resaveRefusesAnImageChangedSinceItWasRead()
+    {
+        ImageFixture f;
+        f.Write(SampleLikeImage());
+        QByteArray changed = f.Bytes();
+        changed[changed.size() - 1] = '\x5A';
+        g_changedByAnother = f.path;
+        SetWriteStageHook(ChangeTheImageAtLock);
+        const RunResult r = RunCli({QStringLiteral("resave"), f.path, QStringLiteral("4")});
+        SetWriteStageHook(nullptr);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("was changed on disk")), qPrintable(r.err));
+        // The other program's change stays, and nothing of the save went in.
+        QCOMPARE(f.Bytes(), changed);
+        QCOMPARE(RestorePointStore().List(f.path).size(), std::size_t(0));
+    }
+
     void render_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -342,9 +418,9 @@ private Q_SLOTS:
             QStringLiteral("resave"), QString(), QStringLiteral("4"), QStringLiteral("--dry-run")};
         QTest::newRow("area --jsn") << QStringList{QStringLiteral("area"), QString(),
                                                    QStringLiteral("4"), QStringLiteral("--jsn")};
-        QTest::newRow("render --scale without a value")
+        QTest::newRow("render --sclae=2")
             << QStringList{QStringLiteral("render"), QString(), QStringLiteral("4"),
-                           QStringLiteral("out.png"), QStringLiteral("--scale=")};
+                           QStringLiteral("out.png"), QStringLiteral("--sclae=2")};
     }
 
     void unknownFlagsAreRefusedAndNothingIsWritten()
@@ -357,8 +433,9 @@ private Q_SLOTS:
             args[3] = f.dir.filePath(args[3]);
         const QByteArray before = f.Bytes();
         const RunResult r = RunCli(args);
-        QVERIFY(r.status != 0);
-        QVERIFY2(r.err.contains(QStringLiteral("unknown option")), qPrintable(r.err));
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("unknown option \"%1\"").arg(args.last())),
+                 qPrintable(r.err));
         QCOMPARE(f.Bytes(), before);
         QVERIFY(!QFile::exists(f.dir.filePath(QStringLiteral("out.png"))));
     }
@@ -449,8 +526,9 @@ private Q_SLOTS:
         const QByteArray before = f.Bytes();
         RunResult r = RunCli({QStringLiteral("check"), f.path});
         QCOMPARE(r.status, 0);
-        QVERIFY2(r.out.contains(QStringLiteral("All 210 areas save back unchanged.")),
-                 qPrintable(r.out));
+        // Only the marker byte differs, and check says so.
+        QCOMPARE(r.out, QStringLiteral("All 210 areas save back unchanged; a save would set the "
+                                       "marker byte at 12510 to A5.\n"));
         for (int area : {4, 7, 34, 123, 150, 206, 209}) {
             r = RunCli({QStringLiteral("resave"), f.path, QString::number(area)});
             QVERIFY2(r.status == 0, qPrintable(r.err));
@@ -458,6 +536,8 @@ private Q_SLOTS:
         QByteArray expected = before;
         expected[0x12510] = char(0xA5);
         QCOMPARE(f.Bytes(), expected);
+        r = RunCli({QStringLiteral("check"), f.path});
+        QCOMPARE(r.out, QStringLiteral("All 210 areas save back unchanged.\n"));
     }
 };
 

@@ -203,6 +203,59 @@ private Q_SLOTS:
         QCOMPARE(colourAt(0x12600), RegionCellColour(RegionCell::PointerZone));
         QCOMPARE(colourAt(0x13000), RegionCellColour(RegionCell::Free));
     }
+
+    void dumpAndInsertRefuseWhatCheckRefuses_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("headerless") << QStringLiteral("dump.nes") << QStringLiteral("headerless");
+        QTest::newRow("cut short") << QStringLiteral("cut.nes") << QStringLiteral("cut");
+        QTest::newRow("garbage behind an iNES header")
+            << QStringLiteral("noise.nes") << QStringLiteral("noise");
+        QTest::newRow("random bytes") << QStringLiteral("random.nes") << QStringLiteral("random");
+        QTest::newRow("cartridge image named .fds")
+            << QStringLiteral("game.fds") << QStringLiteral("whole");
+    }
+
+    void dumpAndInsertRefuseWhatCheckRefuses()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shape);
+        ImageFixture f;
+        f.Write(SharedDataImage());
+        QByteArray bytes = f.Bytes();
+        const QString dump = f.dir.filePath(QStringLiteral("levels.vxl"));
+        QCOMPARE(RunCli({QStringLiteral("dump"), f.path, dump}).status, 0);
+        if (shape == QLatin1String("headerless"))
+            bytes = bytes.mid(16);
+        else if (shape == QLatin1String("cut"))
+            bytes.chop(17);
+        else if (shape == QLatin1String("noise"))
+            bytes = bytes.left(16) + QByteArray(bytes.size() - 16, '\x3C');
+        else if (shape == QLatin1String("random"))
+            for (qsizetype i = 0; i < bytes.size(); ++i)
+                bytes[i] = char((i * 7919 + (i >> 5) * 104729) & 0xFF);
+        const QString path = f.dir.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+
+        const RunResult check = RunCli({QStringLiteral("check"), path});
+        QCOMPARE(check.status, 1);
+        QVERIFY2(check.err.contains(QStringLiteral("Can't open ROM image!")),
+                 qPrintable(check.err));
+        const QString out = f.dir.filePath(QStringLiteral("out.vxl"));
+        for (const QStringList &args : {QStringList{QStringLiteral("dump"), path, out},
+                                        QStringList{QStringLiteral("insert"), path, dump}}) {
+            const RunResult r = RunCli(args);
+            QCOMPARE(r.status, 1);
+            QCOMPARE(r.err, check.err);
+            QCOMPARE(r.out, QString());
+        }
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == bytes);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDataCommands)

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void backupsListsAndRestoreRestores();
     void refusalsWriteNothing_data();
     void refusalsWriteNothing();
+    void writesMakeRestorePoints_data();
+    void writesMakeRestorePoints();
 };
 
 void TestShareCommands::playtestWritesTheCopy()
@@ -257,6 +259,63 @@ void TestShareCommands::refusalsWriteNothing()
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), before);
     QVERIFY(f.Bytes() == rom);
     QVERIFY(ReadAll(f.dir.filePath(QStringLiteral("made.bps"))) == patch);
+}
+
+void TestShareCommands::writesMakeRestorePoints_data()
+{
+    QTest::addColumn<QStringList>("args");
+    const auto words = [](const char *text) {
+        return QString::fromUtf8(text).split(QLatin1Char(' '));
+    };
+    // Every command that writes the image, each with a change to make.
+    QTest::newRow("resave") << words("resave @ 1");
+    QTest::newRow("put") << words("put @ 1 @area.json");
+    QTest::newRow("move-level") << words("move-level @ 1 auto");
+    QTest::newRow("move-enemies") << words("move-enemies @ 1 auto --copy");
+    QTest::newRow("insert") << words("insert @ @changed.vxl");
+    QTest::newRow("props --set") << words("props @ --set lives=9 title_card_time=77");
+}
+
+void TestShareCommands::writesMakeRestorePoints()
+{
+    QFETCH(QStringList, args);
+    for (const bool noBackup : {false, true}) {
+        Files f;
+        // The marker byte unset, so that even a save of an unchanged area writes.
+        QByteArray bytes = f.Bytes();
+        bytes[0x12510] = 0;
+        QVERIFY(WriteAll(f.path, bytes));
+        // One object fewer for put; a dump of the changed copy for insert.
+        QJsonObject area =
+            QJsonDocument::fromJson(f.Run({QStringLiteral("area"), QStringLiteral("@"),
+                                           QStringLiteral("1"), QStringLiteral("--json")})
+                                        .out.toUtf8())
+                .object();
+        QJsonArray objects = area.value(QStringLiteral("objects")).toArray();
+        QVERIFY(!objects.isEmpty());
+        objects.removeLast();
+        area.insert(QStringLiteral("objects"), objects);
+        QVERIFY(
+            WriteAll(f.dir.filePath(QStringLiteral("area.json")), QJsonDocument(area).toJson()));
+        QCOMPARE(f.Run({QStringLiteral("dump"), QStringLiteral("@changed.nes"),
+                        QStringLiteral("@changed.vxl")})
+                     .status,
+                 0);
+
+        const QByteArray before = f.Bytes();
+        const RunResult r =
+            f.Run(noBackup ? args + QStringList{QStringLiteral("--no-backup")} : args);
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QVERIFY(f.Bytes() != before);
+        const std::vector<RestorePoint> points = f.Points();
+        if (noBackup) {
+            QCOMPARE(points.size(), std::size_t(0));
+            continue;
+        }
+        // The file as it was before the write.
+        QCOMPARE(points.size(), std::size_t(1));
+        QVERIFY(ReadAll(points.front().Path) == before);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestShareCommands)

@@ -1,6 +1,8 @@
 #include "view/render/level_view.h"
 #include "view_test_scene.h"
 
+#include "reshaper_version.h"
+
 #include <QTest>
 
 using namespace reshaper;
@@ -208,7 +210,7 @@ private Q_SLOTS:
     {
         EditorState state = MakeState(Horizontal({}));
         QCOMPARE(Render(state).Caption,
-                 QStringLiteral("reshp2 Alpha Phase: v0.7.1 'marengo' -- kDTV"));
+                 QStringLiteral("reshp2 Alpha Phase: v" RESHAPER_VERSION " 'marengo' -- kDTV"));
     }
 
     void builtInSheetsDrawTheirOwnTiles()

@@ -1,5 +1,6 @@
 #include "core/area/area_tables.h"
 #include "core/editing/editor_state.h"
+#include "reshaper_version.h"
 #include "view/render/game_steps.h"
 #include "view/render/raster.h"
 #include "view/render/render_steps.h"
@@ -92,7 +93,7 @@ ViewTables BuildViewTables()
 
 QString LevelViewCaption()
 {
-    return QStringLiteral("reshp2 Alpha Phase: v0.7.1 'marengo' -- kDTV");
+    return QStringLiteral("reshp2 Alpha Phase: v" RESHAPER_VERSION " 'marengo' -- kDTV");
 }
 
 namespace {
