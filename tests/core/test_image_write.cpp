@@ -54,6 +54,7 @@ private Q_SLOTS:
     void twoWritersNeverLoseAChange();
     void staleTemporariesGoBeforeTheWrite();
     void aFailedCommitLeavesNoRestorePoint();
+    void aWriteBeyondTheEndIsRefusedBeforeTheRestorePoint();
 };
 
 void TestImageWrite::refusedBeforeAnythingIsWritten_data()
@@ -285,6 +286,28 @@ void TestImageWrite::aFailedCommitLeavesNoRestorePoint()
     QCOMPARE(written.Status, WriteStatus::Written);
     QCOMPARE(keeper.Store().List(disk.romPath).size(), std::size_t(1));
     QCOMPARE(ReadText(written.RestorePoint), before);
+}
+
+void TestImageWrite::aWriteBeyondTheEndIsRefusedBeforeTheRestorePoint()
+{
+    ImageOnDisk disk(TestImage{});
+    const QByteArray before = disk.RomBytes();
+    RestorePointKeeper keeper{RestorePointStore(disk.BackupFolder())};
+    ImageWriteOptions options;
+    options.RestorePoints = &keeper;
+    const WriteResult result =
+        WriteImage(disk.romPath, options, [&before](ImageWriteContext &context) {
+            context.Rom.Write(kByteA, 1);
+            context.Rom.Write(before.size() + 5, 1);
+            context.Refresh.AreaTables = true;
+            return Outcome::Success();
+        });
+    QCOMPARE(result.Status, WriteStatus::Refused);
+    QVERIFY2(result.Message.contains(QStringLiteral("beyond the end of the file")),
+             qPrintable(result.Message));
+    QVERIFY(!result.Refresh.AreaTables);
+    QCOMPARE(disk.RomBytes(), before);
+    QVERIFY(!QFileInfo::exists(disk.BackupFolder()));
 }
 
 QTEST_GUILESS_MAIN(TestImageWrite)

@@ -88,8 +88,13 @@ WriteResult WriteImage(const QString &path, const ImageWriteOptions &options,
             return Stopped(result, WriteStatus::Unrecognised, recognised.Message);
 
     ImageWriteContext context{rom, variant, result.Refresh};
-    if (Outcome checked = step(context); !checked)
+    Outcome checked = step(context);
+    if (checked && !rom.WriteRefusal().isEmpty())
+        checked = Outcome::Failure(rom.WriteRefusal());
+    if (!checked) {
+        result.Refresh = {};
         return Stopped(result, WriteStatus::Refused, checked.Message);
+    }
     if (!rom.HasChanges()) {
         result.Status = WriteStatus::Unchanged;
         return result;

@@ -54,15 +54,21 @@ void RomFile::Replace(const QByteArray &bytes)
     }
 }
 
+QString RomFile::WriteRefusal() const
+{
+    if (m_outside < 0)
+        return {};
+    return QStringLiteral("A write at offset %1 lies beyond the end of the file; nothing was "
+                          "written.")
+        .arg(HexOffset(m_outside));
+}
+
 Outcome RomFile::Commit()
 {
     if (!m_open)
         return Outcome::Failure(QStringLiteral("No ROM image is open."));
-    if (m_outside >= 0)
-        return Outcome::Failure(
-            QStringLiteral(
-                "A write at offset %1 lies beyond the end of the file; nothing was written.")
-                .arg(HexOffset(m_outside)));
+    if (const QString refusal = WriteRefusal(); !refusal.isEmpty())
+        return Outcome::Failure(refusal);
     if (!m_changed)
         return Outcome::Success();
     const QFileInfo info(m_path);

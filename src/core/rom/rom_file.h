@@ -44,6 +44,8 @@ public:
     /** Replaces one byte; the file is unchanged until Commit. A write outside the file makes Commit fail. */
     void Write(qint64 offset, std::uint8_t value);
     bool HasChanges() const { return m_changed || m_outside >= 0; }
+    /** Why Commit will refuse the collected writes (one lies outside the file), or an empty text. */
+    QString WriteRefusal() const;
     /** Replaces the whole file with \a bytes (a restore); the file is unchanged until Commit. */
     void Replace(const QByteArray &bytes);
 
