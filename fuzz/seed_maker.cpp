@@ -62,7 +62,7 @@ bool CodecAndJsonSeeds(const QDir &out, const RomFile &rom, const RomTables &tab
             std::min<qint64>(255, doc.LevelRoomEnd - doc.LevelDataOffset - doc.FreeLevelBytes + 1);
         const qint64 enemyLength =
             std::min<qint64>(255, doc.EnemyFinalOffset - doc.EnemyDataOffset + 1);
-        // As it lies, and once near the end of the data region (of the file that ends with it).
+        // As it lies, and once near the last byte a pointer reaches, past the data region.
         for (const int near : {0, 1}) {
             QByteArray seed;
             seed.append(char(a));
