@@ -5,8 +5,8 @@
 // the last row of their page, enemies sorted by page, positions as the editor shows them, except
 // that a special object has no row of its own (it reads back with its kind, page and
 // parameters). A
-// second save of what was read back changes no byte, and areas that share no data with the
-// edited one read as before.
+// second save of what was read back reads back the same way, and areas that share no data with
+// the edited one read as before.
 //
 //   [0]     area (modulo 210)
 //   rest    edits: an operation byte, then the bytes it takes (see Edit)
@@ -251,10 +251,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         DecodeArea(rom, base.Tables.Addresses, area, RomVariant::NesCartridge);
     CheckReadBack(edited, back);
 
-    // Saving what was read back writes the same bytes again.
+    // Saving what was read back is accepted and reads back the same way again. (Not always byte
+    // for byte: special objects read back on one row, and a second save may put those of one
+    // row in another order.)
     RomFile again = RomFile::FromBytes(rom.Bytes());
-    if (!EncodeArea(back, RomVariant::NesCartridge, again) || again.Bytes() != rom.Bytes())
+    if (!EncodeArea(back, RomVariant::NesCartridge, again))
         std::abort();
+    CheckReadBack(back, DecodeArea(again, base.Tables.Addresses, area, RomVariant::NesCartridge));
 
     const DataSharing sharing =
         FindDataSharing(RomFile::FromBytes(base.Bytes), base.Tables.Addresses, area,
