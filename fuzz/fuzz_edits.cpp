@@ -4,9 +4,8 @@
 // order: objects sorted by row within their layer with special objects other than pointers on
 // the last row of their page, enemies sorted by page, positions as the editor shows them, except
 // that a special object has no row of its own (it reads back with its kind, page and
-// parameters). A
-// second save of what was read back reads back the same way, and areas that share no data with
-// the edited one read as before.
+// parameters). A second save of what was read back reads back the same way, and areas that share
+// no data with the edited one read as before.
 //
 //   [0]     area (modulo 210)
 //   rest    edits: an operation byte, then the bytes it takes (see Edit)
