@@ -78,11 +78,10 @@ struct Reader {
 };
 
 constexpr Qt::Key kKeys[] = {
-    Qt::Key_0,     Qt::Key_2,     Qt::Key_4,        Qt::Key_6,     Qt::Key_8,
-    Qt::Key_Plus,  Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_Slash, Qt::Key_Insert,
-    Qt::Key_Up,    Qt::Key_Down,  Qt::Key_Left,     Qt::Key_Right, Qt::Key_Space,
-    Qt::Key_P,     Qt::Key_S,     Qt::Key_O,        Qt::Key_M,     Qt::Key_F,
-    Qt::Key_Shift, Qt::Key_5,     Qt::Key_Delete,
+    Qt::Key_0,     Qt::Key_2,        Qt::Key_4,     Qt::Key_6,      Qt::Key_8,      Qt::Key_Plus,
+    Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_Slash, Qt::Key_Insert, Qt::Key_Up,     Qt::Key_Down,
+    Qt::Key_Left,  Qt::Key_Right,    Qt::Key_Space, Qt::Key_P,      Qt::Key_S,      Qt::Key_O,
+    Qt::Key_M,     Qt::Key_F,        Qt::Key_Shift, Qt::Key_5,      Qt::Key_Delete,
 };
 
 void Edit(EditorState &state, Reader &in)
@@ -163,9 +162,7 @@ void Edit(EditorState &state, Reader &in)
         MoveOverView(state, Tables(), to, Qt::LeftButton, grab);
         break;
     }
-    case 8:
-        RefreshArea(doc, view);
-        break;
+    case 8: RefreshArea(doc, view); break;
     default:
         view.ScrollX = in.Next() * 2;
         view.ScrollY = in.Next() * 2;
@@ -258,9 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     CheckReadBack(back, DecodeArea(again, base.Tables.Addresses, area, RomVariant::NesCartridge));
 
-    const DataSharing sharing =
-        FindDataSharing(RomFile::FromBytes(base.Bytes), base.Tables.Addresses, area,
-                        RomVariant::NesCartridge);
+    const DataSharing sharing = FindDataSharing(
+        RomFile::FromBytes(base.Bytes), base.Tables.Addresses, area, RomVariant::NesCartridge);
     for (int a = 0; a < kAreaCount; ++a) {
         if (a == area || sharing.Level.contains(a) || sharing.Enemy.contains(a))
             continue;

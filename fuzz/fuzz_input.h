@@ -88,8 +88,8 @@ inline Placed Place(QByteArray &image, const std::uint8_t *data, std::size_t siz
     if (flags & 0x40) {
         // Near the end: the data and its room run up to the region's last byte, or past it.
         const qint64 reach = LayoutOf(RomVariant::NesCartridge).PointerBase + 0xFFFF;
-        const qint64 last = std::min<qint64>(flags & 0x80 ? reach : kDataRegionEnd,
-                                             image.size() - 1);
+        const qint64 last =
+            std::min<qint64>(flags & 0x80 ? reach : kDataRegionEnd, image.size() - 1);
         level = last - (level - kDataRegionStart) % 64;
         enemy = last - (enemy - kDataRegionStart) % 64;
     }

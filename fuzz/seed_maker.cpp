@@ -247,8 +247,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const QDir out(args[2]);
-    for (const char *folder : {"codec", "image", "settings", "area_json", "patch", "move",
-                               "insert", "props", "emulator", "edits"})
+    for (const char *folder : {"codec", "image", "settings", "area_json", "patch", "move", "insert",
+                               "props", "emulator", "edits"})
         QDir().mkpath(out.filePath(QLatin1String(folder)));
     QByteArray image;
     image.append('\0').append('\0').append('\0');
@@ -260,8 +260,8 @@ int main(int argc, char **argv)
                   "PageView= 0\nObjectMarks= 0\nPointersFollowDoors=-1\n"
                   "ShowPointersAsObjects= 0\nShowLevelNumbersInLevelAreaFormat= 0\n[INI]\n"
                   "IniSaveSettings0=-1\n") &&
-        PatchSeeds(out, rom) && MoveSeeds(out) && InsertSeeds(out, rom) &&
-        PropsSeeds(out, rom) && EmulatorSeeds(out) && EditSeeds(out);
+        PatchSeeds(out, rom) && MoveSeeds(out) && InsertSeeds(out, rom) && PropsSeeds(out, rom) &&
+        EmulatorSeeds(out) && EditSeeds(out);
     if (!written) {
         std::fputs("fuzz_seeds: cannot write the seeds\n", stderr);
         return 1;
