@@ -20,8 +20,8 @@ void ForEachDifference(const QByteArray &before, const QByteArray &after, Visit 
     constexpr qsizetype kBlock = 512;
     for (qsizetype from = 0; from < before.size(); from += kBlock) {
         const qsizetype length = std::min(kBlock, before.size() - from);
-        if (std::memcmp(before.constData() + from, after.constData() + from,
-                        std::size_t(length)) == 0)
+        if (std::memcmp(before.constData() + from, after.constData() + from, std::size_t(length)) ==
+            0)
             continue;
         for (qsizetype i = from; i < from + length; ++i)
             if (before[i] != after[i])

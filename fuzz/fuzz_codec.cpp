@@ -1,8 +1,9 @@
 // libFuzzer target for the area codec: one area's pointers and bytes placed into an image of the
 // game (fuzz_input.h), decoded with its neighbours, and encoded back both as decoded and as a
 // document made from the rest of the input. Every stream stops at its bounds, and a save never
-// writes outside the area's rooms. The data may lie anywhere in the data region, up to the last
-// byte of the region and of the file.
+// writes outside the area's rooms. The data may lie anywhere in the data region, up to its last
+// byte, and beyond it up to the last byte a pointer reaches. (A cartridge image that holds the
+// tables is longer than any pointer reaches, so no area's data can end with the file.)
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
@@ -20,21 +21,16 @@ using namespace reshaper;
 
 namespace {
 
-/**
- * The images a run places its area into: the smallest that holds the tables (it ends in the
- * enemy pointer zone), and one that ends with the last byte of the data region.
- */
-QByteArray &Image(bool endsWithDataRegion)
+/** The image every run places its area into; the smallest that holds the tables. */
+QByteArray &Image()
 {
-    const auto build = [](qint64 size) {
+    static QByteArray image = [] {
         TestImage test;
         test.FreeRoomFilled = true;
-        test.Size = size;
+        test.Size = RequiredImageSize(RomVariant::NesCartridge);
         return test.Build();
-    };
-    static QByteArray smallest = build(RequiredImageSize(RomVariant::NesCartridge));
-    static QByteArray cut = build(kDataRegionEnd + 1);
-    return endsWithDataRegion ? cut : smallest;
+    }();
+    return image;
 }
 
 /** Every byte outside the rooms and the marker byte is unchanged. */
@@ -120,7 +116,7 @@ void Run(const QByteArray &before, const fuzzing::Placed &placed, const std::uin
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    QByteArray &image = Image(fuzzing::EndsWithDataRegion(data, size));
+    QByteArray &image = Image();
     const fuzzing::Placed placed = fuzzing::Place(image, data, size);
     Run(image, placed, data, size);  // the copies it makes are its own: the image is not shared
     fuzzing::Restore(image, placed);

@@ -4,9 +4,8 @@
 // order: objects sorted by row within their layer with special objects other than pointers on
 // the last row of their page, enemies sorted by page, positions as the editor shows them, except
 // that a special object has no row of its own (it reads back with its kind, page and
-// parameters). A
-// second save of what was read back changes no byte, and areas that share no data with the
-// edited one read as before.
+// parameters). A second save of what was read back reads back the same way, and areas that share
+// no data with the edited one read as before.
 //
 //   [0]     area (modulo 210)
 //   rest    edits: an operation byte, then the bytes it takes (see Edit)
@@ -79,11 +78,10 @@ struct Reader {
 };
 
 constexpr Qt::Key kKeys[] = {
-    Qt::Key_0,     Qt::Key_2,     Qt::Key_4,        Qt::Key_6,     Qt::Key_8,
-    Qt::Key_Plus,  Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_Slash, Qt::Key_Insert,
-    Qt::Key_Up,    Qt::Key_Down,  Qt::Key_Left,     Qt::Key_Right, Qt::Key_Space,
-    Qt::Key_P,     Qt::Key_S,     Qt::Key_O,        Qt::Key_M,     Qt::Key_F,
-    Qt::Key_Shift, Qt::Key_5,     Qt::Key_Delete,
+    Qt::Key_0,     Qt::Key_2,        Qt::Key_4,     Qt::Key_6,      Qt::Key_8,      Qt::Key_Plus,
+    Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_Slash, Qt::Key_Insert, Qt::Key_Up,     Qt::Key_Down,
+    Qt::Key_Left,  Qt::Key_Right,    Qt::Key_Space, Qt::Key_P,      Qt::Key_S,      Qt::Key_O,
+    Qt::Key_M,     Qt::Key_F,        Qt::Key_Shift, Qt::Key_5,      Qt::Key_Delete,
 };
 
 void Edit(EditorState &state, Reader &in)
@@ -164,9 +162,7 @@ void Edit(EditorState &state, Reader &in)
         MoveOverView(state, Tables(), to, Qt::LeftButton, grab);
         break;
     }
-    case 8:
-        RefreshArea(doc, view);
-        break;
+    case 8: RefreshArea(doc, view); break;
     default:
         view.ScrollX = in.Next() * 2;
         view.ScrollY = in.Next() * 2;
@@ -251,14 +247,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         DecodeArea(rom, base.Tables.Addresses, area, RomVariant::NesCartridge);
     CheckReadBack(edited, back);
 
-    // Saving what was read back writes the same bytes again.
+    // Saving what was read back is accepted and reads back the same way again. (Not always byte
+    // for byte: special objects read back on one row, and a second save may put those of one
+    // row in another order.)
     RomFile again = RomFile::FromBytes(rom.Bytes());
-    if (!EncodeArea(back, RomVariant::NesCartridge, again) || again.Bytes() != rom.Bytes())
+    if (!EncodeArea(back, RomVariant::NesCartridge, again))
         std::abort();
+    CheckReadBack(back, DecodeArea(again, base.Tables.Addresses, area, RomVariant::NesCartridge));
 
-    const DataSharing sharing =
-        FindDataSharing(RomFile::FromBytes(base.Bytes), base.Tables.Addresses, area,
-                        RomVariant::NesCartridge);
+    const DataSharing sharing = FindDataSharing(
+        RomFile::FromBytes(base.Bytes), base.Tables.Addresses, area, RomVariant::NesCartridge);
     for (int a = 0; a < kAreaCount; ++a) {
         if (a == area || sharing.Level.contains(a) || sharing.Enemy.contains(a))
             continue;

@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const QString &word : words)
         quoted.append(Quoted(word));
     EmulatorCommand command;
-    const bool accepted = bool(ChooseEmulator(quoted.join(QLatin1Char(' ')), find, home,
-                                              settings, command));
+    const bool accepted =
+        bool(ChooseEmulator(quoted.join(QLatin1Char(' ')), find, home, settings, command));
     if (accepted == findsNothing)
         std::abort();  // a bare program is accepted exactly when it is found
     if (!accepted)

@@ -9,9 +9,8 @@
 //   [3..4]   enemy data offset, the same way
 //   [5]      bits 0..1: the next area's enemy pointer: after this area's data, the same, before
 //            it, or at [6..7]; bits 2..5: free bytes (0xFF) after each block; bit 6: both data
-//            offsets count back from the last byte of the data region that the file holds
-//            (that byte minus the value modulo 64); bit 7: the image ends with the data region
-//            (chosen by the fuzzer, see EndsWithDataRegion)
+//            offsets count back (by the value modulo 64) from the last byte of the data region,
+//            or with bit 7 too from the last byte a pointer reaches
 //   [6..7]   the offset for bits 0..1 = 3
 //   [8]      L, then L bytes of level data (header and records) at the level data offset
 //   [.]      E, then E bytes of enemy data at the enemy data offset
@@ -38,12 +37,6 @@ struct Placed {
     /** The bytes the placing changed, with their old values, to put back after the run. */
     std::vector<std::pair<qint64, char>> Changed;
 };
-
-/** True when the input asks for the image that ends with the data region. */
-inline bool EndsWithDataRegion(const std::uint8_t *data, std::size_t size)
-{
-    return size > 5 && (data[5] & 0x80);
-}
 
 /** Puts back what Place changed in \a image. */
 inline void Restore(QByteArray &image, const Placed &placed)
@@ -93,8 +86,10 @@ inline Placed Place(QByteArray &image, const std::uint8_t *data, std::size_t siz
     qint64 enemy = offset();
     const int flags = next();
     if (flags & 0x40) {
-        // Near the end: the data and its room run up to the region's or the file's last byte.
-        const qint64 last = std::min<qint64>(kDataRegionEnd, image.size() - 1);
+        // Near the end: the data and its room run up to the region's last byte, or past it.
+        const qint64 reach = LayoutOf(RomVariant::NesCartridge).PointerBase + 0xFFFF;
+        const qint64 last =
+            std::min<qint64>(flags & 0x80 ? reach : kDataRegionEnd, image.size() - 1);
         level = last - (level - kDataRegionStart) % 64;
         enemy = last - (enemy - kDataRegionStart) % 64;
     }

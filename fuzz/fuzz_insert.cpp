@@ -101,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         // A stream that runs into the end of the file stops there: its block may name the final
         // byte that is missing, one past the file's end, and no more.
-        for (const DataBlock &block : {layout.LevelBlocks[std::size_t(a)],
-                                       layout.EnemyBlocks[std::size_t(a)]})
+        for (const DataBlock &block :
+             {layout.LevelBlocks[std::size_t(a)], layout.EnemyBlocks[std::size_t(a)]})
             if (block.Length() > 0 && (block.First < 0 || block.Last > bytes.size()))
                 std::abort();
     }

@@ -23,9 +23,9 @@ inline TestImage RealShapesImage()
     image.FreeRoomFilled = true;
     for (int a = 0; a < kAreaCount; ++a) {
         // Objects of both kinds, a page skip and a pointer: every record length occurs.
-        image.Areas[a].Level = a % 3 == 0 ? Bytes{0x31, 0x02, 0x52, 0x0A, 0x13, 0x25}
-                                          : Bytes{0x31, 0x02, 0xF2, 0x52, 0x0A,
-                                                  0xF5, 0x03, 0x01, 0x13, 0x25};
+        image.Areas[a].Level =
+            a % 3 == 0 ? Bytes{0x31, 0x02, 0x52, 0x0A, 0x13, 0x25}
+                       : Bytes{0x31, 0x02, 0xF2, 0x52, 0x0A, 0xF5, 0x03, 0x01, 0x13, 0x25};
         image.Areas[a].FreeLevel = 0;
         image.Areas[a].Enemy = Bytes{0x03, 0x07, 0x3A, 0x01, 0x05, 0x03, 0x0B, 0x22, 0x01};
         image.Areas[a].FreeEnemy = 0;

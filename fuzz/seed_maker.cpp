@@ -62,7 +62,7 @@ bool CodecAndJsonSeeds(const QDir &out, const RomFile &rom, const RomTables &tab
             std::min<qint64>(255, doc.LevelRoomEnd - doc.LevelDataOffset - doc.FreeLevelBytes + 1);
         const qint64 enemyLength =
             std::min<qint64>(255, doc.EnemyFinalOffset - doc.EnemyDataOffset + 1);
-        // As it lies, and once near the end of the data region (of the file that ends with it).
+        // As it lies, and once near the last byte a pointer reaches, past the data region.
         for (const int near : {0, 1}) {
             QByteArray seed;
             seed.append(char(a));
@@ -247,8 +247,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const QDir out(args[2]);
-    for (const char *folder : {"codec", "image", "settings", "area_json", "patch", "move",
-                               "insert", "props", "emulator", "edits"})
+    for (const char *folder : {"codec", "image", "settings", "area_json", "patch", "move", "insert",
+                               "props", "emulator", "edits"})
         QDir().mkpath(out.filePath(QLatin1String(folder)));
     QByteArray image;
     image.append('\0').append('\0').append('\0');
@@ -260,8 +260,8 @@ int main(int argc, char **argv)
                   "PageView= 0\nObjectMarks= 0\nPointersFollowDoors=-1\n"
                   "ShowPointersAsObjects= 0\nShowLevelNumbersInLevelAreaFormat= 0\n[INI]\n"
                   "IniSaveSettings0=-1\n") &&
-        PatchSeeds(out, rom) && MoveSeeds(out) && InsertSeeds(out, rom) &&
-        PropsSeeds(out, rom) && EmulatorSeeds(out) && EditSeeds(out);
+        PatchSeeds(out, rom) && MoveSeeds(out) && InsertSeeds(out, rom) && PropsSeeds(out, rom) &&
+        EmulatorSeeds(out) && EditSeeds(out);
     if (!written) {
         std::fputs("fuzz_seeds: cannot write the seeds\n", stderr);
         return 1;
