@@ -230,7 +230,7 @@ private Q_SLOTS:
         QTest::newRow("area") << Words("area @ 0x0A --json") << QStringLiteral("\"area\": 10");
         QTest::newRow("resave") << Words("resave @ 0Ah") << QStringLiteral("Saved area 10 ");
         QTest::newRow("playtest") << Words("playtest @ 0x0A @copy.nes")
-                                  << QStringLiteral("starts in area 10 ");
+                                  << QStringLiteral("area 10 (");
         QTest::newRow("move-level")
             << Words("move-level @ 0Ah auto --copy") << QStringLiteral("of area 10 ");
         QTest::newRow("move-enemies")
