@@ -7,12 +7,16 @@
 #include "core/rom/builtin_tables.h"
 #include "core/rom/palettes.h"
 #include "view/artwork/artwork.h"
+#include "view/gamelook/game_look.h"
+#include "view/gamelook/game_sheets.h"
 #include "view/render/colouring.h"
 #include "view/render/level_view.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+
+#include <set>
 
 namespace reshaper::cli {
 
@@ -144,6 +148,9 @@ int Render(const Arguments &a, QTextStream &out, QTextStream &err)
 
     // The sheets and tables are made once: a batch pays the start once.
     Renderer renderer(state);
+    const QString lookNote = LoadGameLook(renderer.Sheets, rom.Bytes(), state.Rom.Variant);
+    if (a.Has("look") && o.GameLook && !lookNote.isEmpty())
+        err << "Drawn with the editor artwork: " << lookNote << "\n";
     renderer.View.ShowSelection = !a.Has("no-selection") && !a.Has("no-overlays");
     QList<QPair<QString, QImage>> pictures;
     const QDir folder(a.Positional[2]);
@@ -196,12 +203,14 @@ int Sheets(const Arguments &a, QTextStream &out, QTextStream &err)
     EditorState state;
     state.Rom.LevelPalettes = BuiltInLevelPalettes();
     const QString romPath = a.Value("rom");
+    QByteArray gameImage;
     if (!romPath.isEmpty()) {
         RomFile rom;
         if (Outcome ok = OpenImage(romPath, state, rom); !ok)
             return Fail(err, ok.Message);
         if (Outcome ok = ReadPalettes(state.Rom, rom); !ok)
             return Fail(err, ok.Message);
+        gameImage = rom.Bytes();
     }
     QList<QPair<QString, QImage>> pictures = {
         {QStringLiteral("source-o0.png"), BuiltInSourceSheet(0)},
@@ -217,6 +226,8 @@ int Sheets(const Arguments &a, QTextStream &out, QTextStream &err)
         pictures.append({QStringLiteral("enemies-o%1.png").arg(100 + set), BuiltInEnemySheet(set)});
     // The object sheet as each world shows it with level colour set 0.
     Renderer renderer(state);
+    if (!gameImage.isEmpty())
+        LoadGameLook(renderer.Sheets, gameImage, state.Rom.Variant);
     for (int world = 0; world < kWorldSlots; ++world) {
         for (int i = 1; i <= 8; ++i)
             state.Rom.WorldStarts[i] = i - 1 <= world ? 0 : 1000;
@@ -224,6 +235,19 @@ int Sheets(const Arguments &a, QTextStream &out, QTextStream &err)
         RecolourSheets(renderer.Sheets, state);
         pictures.append(
             {QStringLiteral("objects-world%1.png").arg(world), renderer.Sheets.ObjectSheet});
+    }
+    // With an image the game can be drawn from: its metatiles as each of its worlds shows them.
+    if (renderer.Sheets.Game && renderer.Sheets.Game->Usable()) {
+        std::set<int> worlds;
+        for (int area = 0; area < kAreaCount; area += 10) {
+            const int world = renderer.Sheets.Game->WorldOfArea(area);
+            if (!worlds.insert(world).second)
+                continue;
+            state.View.AreaIndex = area;
+            const QImage sheet = GameMetatileSheet(renderer.Sheets, state);
+            if (!sheet.isNull())
+                pictures.append({QStringLiteral("game-world%1.png").arg(world), sheet});
+        }
     }
     // The folder is made only once every picture is ready, and the pictures go in all or none.
     const bool madeFolder = !dir.exists();
