@@ -58,10 +58,13 @@ build_type=${BUILD_TYPE:-RelWithDebInfo}
 step "Configuring build/ ($build_type)" \
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${CMAKE_EXTRA_ARGS:-}
 
+# The number of steps, when ninja can tell it beforehand (not while it re-checks globbed folders).
 count=$(ninja -C build -n "${targets[@]}" 2>/dev/null | grep -c '^\[' || true)
+steps="$count steps, "
+[ "$count" -gt 2 ] || steps=""
 if [ "$what" = editor ]; then
-  step "Building the editor, the command-line tool and the sample image ($count steps, 2 jobs)" \
+  step "Building the editor, the command-line tool and the sample image (${steps}2 jobs)" \
     cmake --build build -j2 --target "${targets[@]}"
 else
-  step "Building everything, the tests included ($count steps, 2 jobs)" cmake --build build -j2
+  step "Building everything, the tests included (${steps}2 jobs)" cmake --build build -j2
 fi
