@@ -259,8 +259,8 @@ void TestPlaytestCommand::fromHereEntersAtThePageInView()
     QVERIFY(f.Start());
     f.State().View.ScrollX = scrollX;
 
-    QAction *fromStart = f.window->Menus().PlaytestInEmulator;
-    auto *here = f.window->findChild<QAction *>(QStringLiteral("PlaytestFromHere"));
+    QAction *fromStart = f.Entry("playtest");
+    QAction *here = f.Entry("playtest-from-here");
     QVERIFY(here);
     QCOMPARE(here->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F9));
     QVERIFY(here->statusTip().contains(QStringLiteral("middle of that page")));

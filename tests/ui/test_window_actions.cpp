@@ -65,6 +65,7 @@ void TestWindowActions::menusKeepTheirLayout_data()
                                            s("&Save"),
                                            s("-"),
                                            s("&Play-test in emulator"),
+                                           s("Play-test from &here"),
                                            s("-"),
                                            s("&Dump level data ..."),
                                            s("&Insert level data ..."),
