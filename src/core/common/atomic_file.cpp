@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,24 +49,6 @@ QString TemporaryPrefix(const QString &target)
 {
     const QFileInfo info(target);
     return info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName() + kMarker;
-}
-
-bool WriteAll(int fd, const QByteArray &bytes, int &error)
-{
-    const char *at = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, at, std::size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return false;
-        }
-        at += written;
-        left -= written;
-    }
-    return true;
 }
 
 }  // namespace
@@ -110,7 +93,7 @@ Outcome PendingFile::Prepare(const QByteArray &bytes)
         ::fchmod(fd, 0666 & ~mask);
     }
     QString what;
-    if (!WriteAll(fd, bytes, error)) {
+    if (!WriteAllTo(fd, bytes, false, error)) {
         ok = false;
         what = QStringLiteral("writing");
     } else {
@@ -201,6 +184,26 @@ Outcome CheckReplaceable(const QString &path)
         return Outcome::Failure(QStringLiteral("The file \"%1\" is read-only; nothing was written.")
                                     .arg(QDir::toNativeSeparators(path)));
     return Outcome::Success();
+}
+
+bool WriteAllTo(int fd, const QByteArray &bytes, bool socket, int &error)
+{
+    const char *at = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        // A socket whose reader went away fails with EPIPE instead of ending the process.
+        const ssize_t written = socket ? ::send(fd, at, std::size_t(left), MSG_NOSIGNAL)
+                                       : ::write(fd, at, std::size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        at += written;
+        left -= written;
+    }
+    return true;
 }
 
 }  // namespace reshaper

@@ -17,6 +17,12 @@ namespace reshaper {
 Outcome WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
 /**
+ * Writes all of \a bytes into the open descriptor \a fd (send() for a socket), going on after
+ * interrupted and partial writes. False with the system's error number in \a error on failure.
+ */
+bool WriteAllTo(int fd, const QByteArray &bytes, bool socket, int &error);
+
+/**
  * Removes the temporary files that an interrupted WriteFileAtomically of \a path left behind
  * (exactly the pattern above, at least a minute old). Returns how many were removed.
  */

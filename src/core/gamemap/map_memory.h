@@ -72,28 +72,8 @@ public:
         return i < 0 ? kOffMapByte : m_bytes[std::size_t(i)];
     }
     bool IsSky(int page, int offset) const { return Read(page, offset) == kSkyMetatile; }
-    void Write(int page, int offset, std::uint8_t tile)
-    {
-        const int i = Index(page, offset);
-        if (i < 0) {
-            m_wroteOffMap = true;
-            return;
-        }
-        m_bytes[std::size_t(i)] = tile;
-        if (i < kGameMapCells)
-            m_ground[std::size_t(i)] = false;
-    }
-    void WriteGround(int page, int offset, std::uint8_t tile)
-    {
-        const int i = Index(page, offset);
-        if (i < 0) {
-            m_wroteOffMap = true;
-            return;
-        }
-        m_bytes[std::size_t(i)] = tile;
-        if (i < kGameMapCells)
-            m_ground[std::size_t(i)] = true;
-    }
+    void Write(int page, int offset, std::uint8_t tile) { Put(page, offset, tile, false); }
+    void WriteGround(int page, int offset, std::uint8_t tile) { Put(page, offset, tile, true); }
 
     /** True once a write went to pages 11 and above. */
     bool WroteOffMap() const { return m_wroteOffMap; }
@@ -107,6 +87,18 @@ public:
     void CopyTo(GameMap &map) const;
 
 private:
+    /** Writes \a tile; a cell of the map remembers whether the ground pass wrote it last. */
+    void Put(int page, int offset, std::uint8_t tile, bool ground)
+    {
+        const int i = Index(page, offset);
+        if (i < 0) {
+            m_wroteOffMap = true;
+            return;
+        }
+        m_bytes[std::size_t(i)] = tile;
+        if (i < kGameMapCells)
+            m_ground[std::size_t(i)] = ground;
+    }
     static constexpr int kScratchBase = kGameMapCells + kMapTailBytes;
 
     static int Index(int page, int offset)

@@ -55,32 +55,13 @@ int DescriptorOf(const QString &path)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-bool WriteAll(int fd, const QByteArray &bytes, bool socket, int &error)
-{
-    const char *at = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = socket ? ::send(fd, at, std::size_t(left), MSG_NOSIGNAL)
-                                       : ::write(fd, at, std::size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return false;
-        }
-        at += written;
-        left -= written;
-    }
-    return true;
-}
-
 Outcome WriteDescriptor(const QString &path, int fd, const QByteArray &bytes)
 {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return CannotWrite(path, QStringLiteral("descriptor %1 is not open").arg(fd));
     int error = 0;
-    if (!WriteAll(fd, bytes, S_ISSOCK(info.st_mode), error))
+    if (!WriteAllTo(fd, bytes, S_ISSOCK(info.st_mode), error))
         return CannotWrite(path, SystemReason(error));
     return Outcome::Success();
 }
@@ -128,7 +109,7 @@ Outcome WriteStream(const QString &path, const QByteArray &bytes)
     const int fd = OpenStream(path, socket, error);
     if (fd < 0)
         return CannotWrite(path, SystemReason(error));
-    const bool written = WriteAll(fd, bytes, socket, error);
+    const bool written = WriteAllTo(fd, bytes, socket, error);
     if (::close(fd) != 0 && written)
         return CannotWrite(path, SystemReason(errno));
     if (!written)
