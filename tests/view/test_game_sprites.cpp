@@ -1,7 +1,9 @@
 // Enemies in the game look: the sprites a type is made of at rest, and their pixels from the
 // image's sprite and background tiles in the palettes the header picks.
 #include "game_look_scene.h"
+#include "view/gamelook/enemy_picture_box.h"
 #include "view/gamelook/game_pictures.h"
+#include "view/render/render_steps.h"
 
 #include <QTest>
 
@@ -88,6 +90,8 @@ private Q_SLOTS:
     void spritePixels();
     void enemiesWithoutPictureGetAMarker_data();
     void enemiesWithoutPictureGetAMarker();
+    void selectionFramesThePicture_data();
+    void selectionFramesThePicture();
 };
 
 void GameSpritesTest::composition_data()
@@ -160,6 +164,45 @@ void GameSpritesTest::composition_data()
         << Pieces{P(L2(0x6C), 0, 0, 2),   P(L2(0x6D), 8, 0, 2),  P(L2(0x70), 1, 16, 2),
                   P(L2(0x71), 9, 16, 2),  P(L2(0x70), 0, 32, 2), P(L2(0x71), 8, 32, 2),
                   P(L2(0x70), -1, 48, 2), P(L2(0x71), 7, 48, 2)};
+
+    // Bosses and machines put together from pictures of the second list. Where the parts stand
+    // comes from the game's code and was never compared with frames of the running game: an
+    // open point, marked "unchecked" in the rows' names.
+    const auto block = [](int index, int columns, int rows, int x, int y, int palette) {
+        Pieces pieces;
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                pieces << P(L2(index + row * columns + column), x + 8 * column, y + 16 * row,
+                            palette);
+        return pieces;
+    };
+    QTest::newRow("three-headed boss: heads, body under them, tail row under-left (unchecked)")
+        << Entries{{0x1F, 0x00, 0x0A, 0x18}} << false << 0
+        << block(0x58, 2, 1, 0, 0, 2) + block(0x48, 2, 2, 0, 16, 2) + block(0x50, 3, 1, -24, 32, 2);
+    QTest::newRow("crab boss: two tall halves side by side (unchecked)")
+        << Entries{{0x21, 0x00, 0x41, 0x1B}} << false << 0
+        << block(0xC2, 2, 2, 0, 0, 1) + block(0xC6, 2, 2, 16, 0, 1);
+    QTest::newRow("crab boss rock: its own entry")
+        << Entries{{0x22, 0xD6, 0x02, 0x10}} << false << 0 << block(0xD6, 2, 1, 0, 0, 2);
+    QTest::newRow("fire boss: two tall halves side by side (unchecked)")
+        << Entries{{0x2A, 0x80, 0x41, 0x9B}} << false << 0
+        << block(0x80, 2, 2, 0, 0, 1) + block(0x84, 2, 2, 16, 0, 1);
+    QTest::newRow("final boss: three rows 32 wide in its palette (unchecked)")
+        << Entries{{0x2C, 0x00, 0x4F, 0x1B}} << false << 0
+        << block(0x9E, 4, 1, 0, 0, 3) + block(0xA6, 4, 1, 0, 16, 3) + block(0xBA, 4, 1, 0, 32, 3);
+    QTest::newRow("whale spout: its top over the shortest column of tile $55 (unchecked)")
+        << Entries{{0x28, 0x92, 0x09, 0x96}} << false << 0
+        << block(0x92, 2, 1, 0, 0, 1) + Pieces{P(0x55, 0, 16, 1), P(0x55, 8, 16, 1)};
+    for (const int type : {0x2D, 0x42, 0x43})
+        QTest::addRow("mask gate %02X: the closed mask over its stand (unchecked)", type)
+            << Entries{{type, 0x00, 0x41, 0x0B}} << false << 0
+            << block(0x8E, 2, 1, 0, 0, 1) + block(0x9A, 2, 1, 0, 16, 1);
+    QTest::newRow("a composed boss faces right mirrored as a whole (unchecked)")
+        << Entries{{0x2A, 0x80, 0x41, 0x9B}} << true << 0
+        << Pieces{P(L2(0x85), 0, 0, 1, true),   P(L2(0x84), 8, 0, 1, true),
+                  P(L2(0x87), 0, 16, 1, true),  P(L2(0x86), 8, 16, 1, true),
+                  P(L2(0x81), 16, 0, 1, true),  P(L2(0x80), 24, 0, 1, true),
+                  P(L2(0x83), 16, 16, 1, true), P(L2(0x82), 24, 16, 1, true)};
 }
 
 void GameSpritesTest::composition()
@@ -269,6 +312,61 @@ void GameSpritesTest::enemiesWithoutPictureGetAMarker()
             changed += withEnemy.pixel(64 + x, 96 + y) != bare.pixel(64 + x, 96 + y);
     QVERIFY(changed > 0);
     QVERIFY(changed < 128);
+}
+
+void GameSpritesTest::selectionFramesThePicture_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<QRect>("box");  // in the view's pixels, the enemy standing in cell (4, 6)
+
+    QTest::newRow("16 x 16: its cell")
+        << Entries{{0x01, 0x10, 0x01, 0x00}} << 0 << QRect(64, 96, 16, 16);
+    QTest::newRow("32 x 16: two cells wide")
+        << Entries{{0x01, 0x10, 0x45, 0x00}} << 0 << QRect(64, 96, 32, 16);
+    QTest::newRow("ostrich: the rider reaches a pixel above and beyond the body")
+        << Entries{{0x08, 0x40, 0x41, 0x50}} << 0 << QRect(64, 95, 21, 33);
+    QTest::newRow("three-headed boss: the tail row reaches left of its cell")
+        << Entries{{0x1F, 0x00, 0x0A, 0x18}} << 0 << QRect(40, 96, 40, 48);
+    QTest::newRow("scrolled: the box moves with the view")
+        << Entries{{0x01, 0x10, 0x45, 0x00}} << 2 << QRect(32, 96, 32, 16);
+    QTest::newRow("not drawn by the game: its cell")
+        << Entries{{0x15, 0xFF, 0x00, 0x06}} << 0 << QRect(64, 96, 16, 16);
+}
+
+void GameSpritesTest::selectionFramesThePicture()
+{
+    QFETCH(Entries, entries);
+    QFETCH(int, scroll);
+    QFETCH(QRect, box);
+
+    GraphicsImage image = ImageWithLists();
+    for (const Entry &e : entries)
+        image.SpriteType(e[0], e[1], e[2], e[3]);
+    GameScene scene(image);
+    scene.Area(false, 0);
+    scene.state.Document.Enemies.push_back(Enemy(entries[0][0], 4, 6));
+    scene.state.View.SelectedEnemy = scene.state.Document.EnemyCount();
+    scene.state.View.ScrollX = scroll;
+    const QImage picture = scene.Render(SkyMap(false));
+    QCOMPARE(EnemyPictureBox(scene.state, scene.sheets, scene.state.View.SelectedEnemy), box);
+    // The frame runs along the box's edges: every pixel of them is a pixel of the frame.
+    const auto inFrame = [&](int x, int y) {
+        const QRgb p = picture.pixel(x, y) | 0xFF000000;
+        return p == (kLineColours.SelectedEnemyFrame | 0xFF000000) ||
+               p == (kSelectionFrameShade | 0xFF000000);
+    };
+    for (int x = box.left(); x <= box.right(); ++x) {
+        QVERIFY2(inFrame(x, box.top()), qPrintable(QStringLiteral("top, x %1").arg(x)));
+        QVERIFY2(inFrame(x, box.bottom()), qPrintable(QStringLiteral("bottom, x %1").arg(x)));
+    }
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        QVERIFY2(inFrame(box.left(), y), qPrintable(QStringLiteral("left, y %1").arg(y)));
+        QVERIFY2(inFrame(box.right(), y), qPrintable(QStringLiteral("right, y %1").arg(y)));
+    }
+    // With the editor's artwork there is no picture box: the frame follows the editor's sizes.
+    scene.state.View.Options.GameLook = false;
+    QCOMPARE(EnemyPictureBox(scene.state, scene.sheets, scene.state.View.SelectedEnemy), QRect());
 }
 
 QTEST_MAIN(GameSpritesTest)

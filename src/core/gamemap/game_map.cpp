@@ -59,16 +59,21 @@ Outcome BuildGameMap(const MapTables &tables, int world, const AreaDocument &doc
 Outcome BuildGameMap(const MapTables &tables, int world, const AreaDocument &doc, GameMap &map,
                      const GameMapStart &start)
 {
-    // The bytes a save would write: a sorted private copy, encoded.
-    AreaDocument copy = doc;
+    // The level bytes a save would write: a sorted private copy of what they are made from,
+    // encoded. The enemies have no part in the map, so the copy leaves them out.
+    AreaDocument copy;
+    copy.HeaderBits = doc.HeaderBits;
+    copy.IsVertical = doc.IsVertical;
+    copy.Objects = doc.Objects;
     SortIntoStreamOrder(copy, true);
-    std::vector<std::uint8_t> level;
+    // The encoder appends to what it is given: the header goes first.
+    const std::array<std::uint8_t, 4> header = PackHeader(copy.HeaderBits);
+    std::vector<std::uint8_t> level(header.begin(), header.end());
+    level.reserve(kHeaderBytes + 3 * copy.Objects.size() + 1);
     std::vector<std::uint8_t> enemies;
     int lastOccupiedPage = -1;
     if (Outcome ok = EncodeStreams(copy, level, enemies, lastOccupiedPage); !ok)
         return ok;
-    const std::array<std::uint8_t, 4> header = PackHeader(copy.HeaderBits);
-    level.insert(level.begin(), header.begin(), header.end());
     map = BuildGameMap(tables, world, level.data(), level.size(), start);
     return Outcome::Success();
 }

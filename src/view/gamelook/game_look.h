@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace reshaper {
 
@@ -20,6 +21,11 @@ namespace reshaper {
 struct MetatilePictures {
     QImage Sheet;  ///< BuildMetatileSheet's layout
     QRgb Backdrop = 0;
+    /**
+     * The same pixels one metatile after another (256 pixels each, row by row), so that a view
+     * drawn from them reads each metatile from one short run of memory.
+     */
+    std::vector<QRgb> Blocks;
 };
 
 /** The enemies of one world in one sprite palette set, at rest and facing left. */

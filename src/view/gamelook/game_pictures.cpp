@@ -1,5 +1,7 @@
 #include "view/gamelook/game_pictures.h"
 
+#include "view/gamelook/boss_pictures.h"
+
 #include <algorithm>
 
 namespace reshaper {
@@ -214,7 +216,8 @@ QList<SpritePiece> ComposeSprites(const GraphicsTables &t, int type, const Sprit
     if (e.StartIndex == 0xFF && type != kHeart)
         return {};
     QList<SpritePiece> pieces = GenericSprites(t, type);
-    ApplyOwnRoutine(t, type, pose, pieces);
+    if (!ComposeBossSprites(t, type, pieces))
+        ApplyOwnRoutine(t, type, pose, pieces);
     const int a = e.Attribute & 0x7F;
     if (pose.FacingRight && !(a & (kNoTurnBit | kSymmetricBit)))
         TurnRight(pieces);

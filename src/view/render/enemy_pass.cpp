@@ -49,8 +49,15 @@ void DrawEnemyMarks(const EditorState &state, Canvas &canvas)
     }
 }
 
-QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables)
+QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables,
+                         const QRect &pictureBox)
 {
+    if (pictureBox.isValid() && state.Document.EnemyCount() > 0) {
+        DrawSelectionFrame(canvas, pictureBox.left(), pictureBox.top(), pictureBox.right(),
+                           pictureBox.bottom(), kLineColours.SelectedEnemyFrame,
+                           kSelectionFrameShade);
+        return pictureBox;
+    }
     const AreaDocument &doc = state.Document;
     if (doc.EnemyCount() == 0)
         return {};

@@ -3,10 +3,13 @@
 #include "view/render/game_steps.h"
 
 #include "core/area/property_tables.h"
+#include "view/gamelook/enemy_picture_box.h"
 #include "view/gamelook/game_sheets.h"
 #include "view/render/raster.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace reshaper {
 
@@ -93,7 +96,41 @@ void DrawEnemyMarker(Canvas &canvas, int px, int py)
     DrawLine(canvas, x0, y1, x1, y0, kLineColours.EnemyMark);
 }
 
+/** Whether two documents give the same map: the enemies and the data's place have no part in it. */
+bool SameMapSource(const AreaDocument &a, const AreaDocument &b)
+{
+    return a.IsVertical == b.IsVertical && a.HeaderBits == b.HeaderBits && a.Objects == b.Objects;
+}
+
 }  // namespace
+
+const SpritePicture *PictureOf(const AreaDocument &doc, const AreaEnemy &e,
+                               const EnemyPictures &pictures)
+{
+    const int type = e.Type & 255;
+    const int column = doc.IsVertical ? e.X : e.X % 16;
+    const SpritePicture *picture = nullptr;
+    if (type == kColumnColouredEnemy)
+        picture = &pictures.EggBoss[std::size_t(column & 15)];
+    else if (type < kSpriteTypes)
+        picture = &pictures.Types[std::size_t(type)];
+    return picture && !picture->Image.isNull() ? picture : nullptr;
+}
+
+QRect EnemyPictureBox(const EditorState &state, const SheetSet &sheets, int index)
+{
+    GameLook *game = ActiveGameLook(state, sheets);
+    const AreaDocument &doc = state.Document;
+    if (!game || index < 1 || index > doc.EnemyCount())
+        return {};
+    const AreaEnemy &e = doc.Enemies[std::size_t(index)];
+    const EnemyPictures &pictures = game->Enemies(game->WorldOfArea(state.View.AreaIndex),
+                                                  EnemyColourSet(doc), state.Rom.NesColourTable);
+    const QPoint cell(CellPixelX(state, e.X), CellPixelY(state, e.Y));
+    if (const SpritePicture *picture = PictureOf(doc, e, pictures))
+        return QRect(cell + picture->Offset, picture->Image.size());
+    return QRect(cell, QSize(kTileSize, kTileSize));
+}
 
 GameLook *ActiveGameLook(const EditorState &state, const SheetSet &sheets)
 {
@@ -117,13 +154,18 @@ QImage GameMetatileSheet(const SheetSet &sheets, const EditorState &state)
 bool UpdateGameMap(const EditorState &state, LevelView &view, const GameLook &game)
 {
     const int world = game.WorldOfArea(state.View.AreaIndex);
-    if (view.MapDocument && *view.MapDocument == state.Document && view.MapWorld == world &&
-        view.MapArea == state.View.AreaIndex && view.MapSource == &game.Map())
+    if (view.MapDocument && SameMapSource(*view.MapDocument, state.Document) &&
+        view.MapWorld == world && view.MapArea == state.View.AreaIndex &&
+        view.MapSource == &game.Map())
         return view.MapBuilt;
     GameMapStart start;
     start.Area = state.View.AreaIndex;
     view.MapBuilt = bool(BuildGameMap(game.Map(), world, state.Document, view.Map, start));
-    view.MapDocument = std::make_shared<const AreaDocument>(state.Document);
+    auto source = std::make_shared<AreaDocument>();
+    source->HeaderBits = state.Document.HeaderBits;
+    source->IsVertical = state.Document.IsVertical;
+    source->Objects = state.Document.Objects;
+    view.MapDocument = std::move(source);
     view.MapWorld = world;
     view.MapArea = state.View.AreaIndex;
     view.MapSource = &game.Map();
@@ -133,16 +175,34 @@ bool UpdateGameMap(const EditorState &state, LevelView &view, const GameLook &ga
 void DrawGameMap(const EditorState &state, const GameMap &map, const MetatilePictures &tiles,
                  Canvas &canvas)
 {
+    // Every cell of the view is one metatile or the backdrop, so the picture is copied a pixel
+    // row of a cell at a time (16 pixels, one short copy) from the metatiles' own pixels.
+    constexpr int kCells = kLevelViewSize / kTileSize;
     const bool hideGround = state.View.Options.GroundView == 0;
-    TileGrid grid;
-    for (int gy = 0; gy < TileGrid::kCells; ++gy)
-        for (int gx = 0; gx < TileGrid::kCells; ++gx) {
+    std::array<QRgb, kTileSize> backdrop;
+    backdrop.fill(tiles.Backdrop | 0xFF000000);
+    const QRgb *blocks = tiles.Blocks.data();
+    std::array<const QRgb *, kCells> from;
+    for (int gy = 0; gy < kCells; ++gy) {
+        const int y = state.View.ScrollY + gy;
+        for (int gx = 0; gx < kCells; ++gx) {
             const int x = state.View.ScrollX + gx;
-            const int y = state.View.ScrollY + gy;
-            if (!(hideGround && map.GroundAtCell(x, y)))
-                grid.Set(gx, gy, map.AtCell(x, y));
+            if (hideGround && map.GroundAtCell(x, y)) {
+                from[std::size_t(gx)] = nullptr;
+                continue;
+            }
+            const int id = map.AtCell(x, y);
+            from[std::size_t(gx)] = blocks + kTileSize * kTileSize * id;
         }
-    grid.Flush(canvas, tiles.Sheet, tiles.Backdrop);
+        for (int row = 0; row < kTileSize; ++row) {
+            QRgb *to = canvas.Row(kTileSize * gy + row);
+            for (int gx = 0; gx < kCells; ++gx, to += kTileSize) {
+                const QRgb *cell = from[std::size_t(gx)];
+                std::memcpy(to, cell ? cell + kTileSize * row : backdrop.data(),
+                            kTileSize * sizeof(QRgb));
+            }
+        }
+    }
 }
 
 void DrawObjectBadges(const EditorState &state, Canvas &canvas, const ViewTables &tables)
@@ -168,16 +228,10 @@ void DrawGameEnemies(const EditorState &state, Canvas &canvas, const EnemyPictur
         const AreaEnemy &e = doc.Enemies[std::size_t(i)];
         if (!EnemyNearView(state, e))
             continue;
-        const int type = e.Type & 255;
         const int px = CellPixelX(state, e.X);
         const int py = CellPixelY(state, e.Y);
-        const int column = doc.IsVertical ? e.X : e.X % 16;
-        const SpritePicture *picture = nullptr;
-        if (type == kColumnColouredEnemy)
-            picture = &pictures.EggBoss[std::size_t(column & 15)];
-        else if (type < kSpriteTypes)
-            picture = &pictures.Types[std::size_t(type)];
-        if (picture && !picture->Image.isNull())
+        const SpritePicture *picture = PictureOf(doc, e, pictures);
+        if (picture)
             DrawPicture(canvas, px + picture->Offset.x(), py + picture->Offset.y(), picture->Image);
         else
             DrawEnemyMarker(canvas, px, py);

@@ -32,6 +32,10 @@ void DrawGameMap(const EditorState &state, const GameMap &map, const MetatilePic
 /** Small numbered badges for special objects and arrows for door pointers near the view. */
 void DrawObjectBadges(const EditorState &state, Canvas &canvas, const ViewTables &tables);
 
+/** The picture the game look draws for enemy \a e of \a doc; null when the game draws none. */
+const SpritePicture *PictureOf(const AreaDocument &doc, const AreaEnemy &e,
+                               const EnemyPictures &pictures);
+
 /** The enemies near the view at rest; a crossed box for those the game doesn't draw. */
 void DrawGameEnemies(const EditorState &state, Canvas &canvas, const EnemyPictures &pictures);
 

@@ -1,6 +1,7 @@
 #include "core/area/area_tables.h"
 #include "core/editing/editor_state.h"
 #include "reshaper_version.h"
+#include "view/gamelook/enemy_picture_box.h"
 #include "view/render/game_steps.h"
 #include "view/render/raster.h"
 #include "view/render/render_steps.h"
@@ -177,6 +178,12 @@ Look DrawBase(const EditorState &state, QImage &image, LevelView &view, const Sh
     return look;
 }
 
+/** The box the enemy frame follows in the game look; null (the editor's sizes) otherwise. */
+QRect SelectedEnemyBox(const Look &look, const EditorState &state, const SheetSet &sheets)
+{
+    return look.Game ? EnemyPictureBox(state, sheets, state.View.SelectedEnemy) : QRect();
+}
+
 /**
  * The selection frames over a base picture. The enemies lie above the object's frame, so they
  * and their marks are drawn again inside the frame's rectangle; drawing an enemy twice gives
@@ -193,7 +200,8 @@ QList<QRect> DrawSelection(const Look &look, const EditorState &state, QImage &i
     canvas.ResetClip();
     if (!state.View.Options.ShowEnemies)
         return {frame};
-    const QRect enemyFrame = DrawEnemySelection(state, canvas, tables);
+    const QRect enemyFrame =
+        DrawEnemySelection(state, canvas, tables, SelectedEnemyBox(look, state, sheets));
     return {frame, enemyFrame};
 }
 
@@ -280,7 +288,7 @@ void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &shee
     const Look look{view.DrawnInGameLook ? ActiveGameLook(state, sheets) : nullptr, view.MapWorld};
     DrawEnemyLayerIn(look, state, canvas, sheets, tables);
     if (ShowsSelection(state, view) && state.View.Options.ShowEnemies)
-        DrawEnemySelection(state, canvas, tables);
+        DrawEnemySelection(state, canvas, tables, SelectedEnemyBox(look, state, sheets));
     view.BaseKey.reset();
 }
 

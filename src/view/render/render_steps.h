@@ -100,7 +100,12 @@ void DrawEnemySprites(const EditorState &state, Canvas &canvas, const SheetSet &
                       const ViewTables &tables);
 /** Marks at the top left of every enemy near the view. */
 void DrawEnemyMarks(const EditorState &state, Canvas &canvas);
-/** Frame around the selected enemy, when the area has enemies; returns its rectangle. */
-QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables);
+/**
+ * Frame around the selected enemy, when the area has enemies; returns its rectangle. The frame
+ * follows the editor's enemy sizes, or \a pictureBox when it is valid (the picture the game look
+ * drew).
+ */
+QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables,
+                         const QRect &pictureBox = {});
 
 }  // namespace reshaper

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/editing/editor_state.h"
+
+#include <QRect>
+
+namespace reshaper {
+
+struct SheetSet;
+
+/**
+ * The box of enemy \a index's picture as the game look draws it, in the level view's pixels
+ * (scroll applied): its sprites' bounding box, placed from the enemy's cell, or the enemy's cell
+ * when the game draws no picture for it. A null rectangle when the area is drawn with the editor
+ * artwork (whose frames follow the editor's enemy sizes) or there is no such enemy.
+ */
+QRect EnemyPictureBox(const EditorState &state, const SheetSet &sheets, int index);
+
+}  // namespace reshaper
