@@ -1,6 +1,7 @@
 // The game-wide editors as the window runs them: the menu entries per kind of image, OK with and
 // without changes, Cancel and the close box, and images that can't be written.
 
+#include "../view/game_graphics_fixture.h"
 #include "core/gamedata/game_properties.h"
 #include "core/gamedata/palette_table.h"
 #include "core/rom/rom_layout.h"
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void paletteCancelAndCloseBoxKeepEverything_data();
     void paletteCancelAndCloseBoxKeepEverything();
     void paletteOpensOnTheAreasWorldAndSets();
+    void palettePreviewShowsInTheGameLook_data();
+    void palettePreviewShowsInTheGameLook();
     void worldDivisionOkUpdatesTheWorldStarts();
     void invalidWorldDivisionOpensWithANote();
     void readOnlyImageKeepsTheEdits_data();
@@ -333,6 +336,57 @@ void TestGameDataCommands::paletteCancelAndCloseBoxKeepEverything()
     // The view shows the image's colours again.
     QVERIFY(editor.Sheets().AppliedPalettes == tables.LevelPalettes);
     QVERIFY(editor.View().Image == viewBefore);
+}
+
+void TestGameDataCommands::palettePreviewShowsInTheGameLook_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("keepsTheColour");
+    QTest::newRow("Cancel takes the colour back") << QStringLiteral("Cancel") << false;
+    QTest::newRow("OK keeps it") << QStringLiteral("OK") << true;
+}
+
+void TestGameDataCommands::palettePreviewShowsInTheGameLook()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, keepsTheColour);
+    // An image the game look draws, whose palette pointers lead to the palettes the dialog edits.
+    GraphicsImage graphics;
+    for (int w = 0; w < 7; ++w) {
+        graphics.Word(0xC010, 0xC01E, w, int(0x8000 + LevelPaletteOffset(w, 0, 0) - 0xC010));
+        graphics.Word(0xC017, 0xC025, w, int(0x8000 + EnemyPaletteOffset(w, 0, 0) - 0xC010));
+    }
+    Fixture f(graphics.image);
+    QVERIFY(graphics.WriteWithMapTables(f.romPath));
+    QVERIFY(f.Start());
+    const Editor &editor = f.window->GetEditor();
+    QVERIFY2(editor.GameLookNote().isEmpty(), qPrintable(editor.GameLookNote()));
+    QVERIFY(editor.View().DrawnInGameLook);
+    const QImage viewBefore = editor.View().Image;
+    // Our tiles are blank: every cell of the view shows the backdrop, colour 0 of the area's set.
+    const QPoint probe(40, 40);
+    const int world = WorldOfArea(f.State());
+    const int set = LevelColourSet(f.State().Document);
+    const int backdrop = f.State().Rom.LevelPalettes[std::size_t(world)][std::size_t(set)][0];
+    const int colour = backdrop == 0x16 ? 0x2A : 0x16;
+    const QRgb shown = f.State().Rom.NesColourTable[std::size_t(colour)] | 0xFF000000;
+    QVERIFY(viewBefore.pixel(probe) != shown);
+    QRgb whileOpen = 0;
+    f.Run(QStringLiteral("palettes"), {[&](QDialog &dialog) {
+              dialog.show();
+              Press(Child<PictureSurface>(dialog, QStringLiteral("pals2")),
+                    {16 * (colour % 16) + 4, 16 * (colour / 16) + 4});
+              Press(Child<PictureSurface>(dialog, QStringLiteral("pals0")), {2, 2});
+              whileOpen = editor.View().Image.pixel(probe);
+              Child<QPushButton>(dialog, button)->click();
+              return dialog.result();
+          }});
+    QCOMPARE(whileOpen, shown);
+    QVERIFY(editor.View().DrawnInGameLook);
+    if (keepsTheColour)
+        QCOMPARE(editor.View().Image.pixel(probe), shown);
+    else
+        QVERIFY(editor.View().Image == viewBefore);
 }
 
 void TestGameDataCommands::paletteOpensOnTheAreasWorldAndSets()

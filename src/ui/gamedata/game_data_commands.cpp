@@ -110,6 +110,8 @@ void ShowPalettes(Editor &editor, const QByteArray &image, const PaletteBytes &b
         return;
     editor.State().Rom.LevelPalettes = tables.LevelPalettes;
     editor.State().Rom.EnemyPalettes = tables.EnemyPalettes;
+    // The game look reads its palettes from the image through the game's own pointers.
+    editor.ShowGameLookOf(shown.Bytes());
     editor.Redraw();
     Q_EMIT editor.Changed();
 }
@@ -143,6 +145,7 @@ void EditPalettes(ActionContext &context)
     if (!stored) {
         editor.State().Rom.LevelPalettes = levelBefore;
         editor.State().Rom.EnemyPalettes = enemyBefore;
+        editor.ShowGameLookOf(image);
         editor.Redraw();
         Q_EMIT editor.Changed();
     }

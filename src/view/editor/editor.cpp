@@ -367,6 +367,11 @@ void Editor::SetOptions(const ViewOptions &options)
     Q_EMIT Changed();
 }
 
+void Editor::ShowGameLookOf(const QByteArray &image)
+{
+    LoadGameLook(m_sheets, image, m_state.Rom.Variant);
+}
+
 QString Editor::GameLookNote() const
 {
     if (!m_started || !m_state.View.Options.GameLook || !m_sheets.Game || m_sheets.Game->Usable())

@@ -9,6 +9,7 @@
 #include "core/settings/settings_file.h"
 #include "view/render/level_view.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
@@ -154,6 +155,12 @@ public:
      * bar); empty when it isn't.
      */
     QString GameLookNote() const;
+    /**
+     * Draws the game look from the tables and graphics of \a image (a whole image of the open
+     * kind) until the next load: a game-wide editor shows its edits in the view before they are
+     * written. Nothing is written; the caller redraws.
+     */
+    void ShowGameLookOf(const QByteArray &image);
     /** Replaces the view options and redraws. */
     void SetOptions(const ViewOptions &options);
 
