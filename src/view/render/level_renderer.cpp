@@ -187,17 +187,22 @@ QRect SelectedEnemyBox(const Look &look, const EditorState &state, const SheetSe
 /**
  * The selection frames over a base picture. The enemies lie above the object's frame, so they
  * and their marks are drawn again inside the frame's rectangle; drawing an enemy twice gives
- * the same pixels as drawing it once (its mask clears, its masked sheet fills).
+ * the same pixels as drawing it once (its mask clears, its masked sheet fills). With \a draw
+ * false nothing is drawn: only the rectangles the frames would touch are returned.
  */
 QList<QRect> DrawSelection(const Look &look, const EditorState &state, QImage &image,
-                           const SheetSet &sheets, const ViewTables &tables)
+                           const SheetSet &sheets, const ViewTables &tables, bool draw = true)
 {
     Canvas canvas(image);
+    if (!draw)
+        canvas.SetClip(QRect());
     const QRect frame = DrawObjectSelection(state, canvas, tables);
-    canvas.SetClip(frame);
-    if (!canvas.Clip().isEmpty())
-        DrawEnemyLayerIn(look, state, canvas, sheets, tables);
-    canvas.ResetClip();
+    if (draw) {
+        canvas.SetClip(frame);
+        if (!canvas.Clip().isEmpty())
+            DrawEnemyLayerIn(look, state, canvas, sheets, tables);
+        canvas.ResetClip();
+    }
     if (!state.View.Options.ShowEnemies)
         return {frame};
     const QRect enemyFrame =
@@ -258,13 +263,9 @@ bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &
     const int framedEnemy = selection ? state.View.SelectedEnemy : -2;
     view.Caption = LevelViewCaption();
     if (rebuilt) {
-        if (view.Base.size() != view.Image.size())
-            view.Base = QImage(view.Image.size(), QImage::Format_RGB32);
-        view.BaseLook = DrawBase(state, view.Base, view, sheets, tables).Game;
+        // The base is drawn straight into the picture; only what the frames cover is kept aside.
+        view.BaseLook = DrawBase(state, view.Image, view, sheets, tables).Game;
         view.BaseKey = std::make_shared<const LevelViewKey>(std::move(key));
-        // The whole picture is the base again; the copy keeps the picture's own buffer.
-        std::memcpy(view.Image.bits(), view.Base.constBits(),
-                    std::size_t(view.Image.sizeInBytes()));
     } else if (framedObject == view.FramedObject && framedEnemy == view.FramedEnemy) {
         return false;  // nothing the picture shows has changed
     } else {
@@ -274,6 +275,12 @@ bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &
     view.FrameAreas.clear();
     if (selection) {
         const Look look{view.BaseLook, view.MapWorld};
+        // The picture is the base here: the pixels the frames will cover are kept in Base, so
+        // that a new selection puts them back without drawing the base again.
+        if (view.Base.size() != view.Image.size())
+            view.Base = QImage(view.Image.size(), QImage::Format_RGB32);
+        CopyAreas(view.Base, view.Image,
+                  DrawSelection(look, state, view.Image, sheets, tables, false));
         view.FrameAreas = DrawSelection(look, state, view.Image, sheets, tables);
     }
     view.FramedObject = framedObject;

@@ -56,7 +56,10 @@ struct LevelView {
     QString Caption;
     /** Whether the selection frames are drawn; off only for pictures such as level maps. */
     bool ShowSelection = true;
-    /** The picture without its selection frames, and what it was drawn from (UpdateLevelView). */
+    /**
+     * The picture without its selection frames where the frames cover it (FrameAreas; the rest
+     * is stale), and what the picture's base was drawn from (UpdateLevelView).
+     */
     QImage Base;
     std::shared_ptr<const LevelViewKey> BaseKey;
     /** Where the picture differs from the base: the rectangles the last frames touched. */
