@@ -78,9 +78,11 @@ void DrawPicture(Canvas &canvas, int x, int y, const QImage &picture)
     for (int row = top; row <= bottom; ++row) {
         const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(row - y));
         QRgb *to = canvas.Row(row);
-        for (int column = left; column <= right; ++column)
-            if (const QRgb pixel = from[column - x]; qAlpha(pixel))
-                to[column] = pixel;
+        // A select rather than a branch: the loop becomes a masked blend.
+        for (int column = left; column <= right; ++column) {
+            const QRgb pixel = from[column - x];
+            to[column] = (pixel >> 24) ? pixel : to[column];
+        }
     }
 }
 
