@@ -350,6 +350,8 @@ void GameSpritesTest::selectionFramesThePicture()
     scene.state.View.ScrollX = scroll;
     const QImage picture = scene.Render(SkyMap(false));
     QCOMPARE(EnemyPictureBox(scene.state, scene.sheets, scene.state.View.SelectedEnemy), box);
+    QCOMPARE(EnemyPictureAreaBox(scene.state, scene.sheets, scene.state.View.SelectedEnemy),
+             box.translated(16 * scroll, 0));
     // The frame runs along the box's edges: every pixel of them is a pixel of the frame.
     const auto inFrame = [&](int x, int y) {
         const QRgb p = picture.pixel(x, y) | 0xFF000000;

@@ -16,4 +16,10 @@ struct SheetSet;
  */
 QRect EnemyPictureBox(const EditorState &state, const SheetSet &sheets, int index);
 
+/**
+ * The same box in the area's own pixels, whatever the view's scroll: cell (x, y) of the area
+ * has its top-left pixel at (16 x, 16 y). For views that scroll by themselves.
+ */
+QRect EnemyPictureAreaBox(const EditorState &state, const SheetSet &sheets, int index);
+
 }  // namespace reshaper

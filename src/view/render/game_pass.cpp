@@ -119,7 +119,7 @@ const SpritePicture *PictureOf(const AreaDocument &doc, const AreaEnemy &e,
     return picture && !picture->Image.isNull() ? picture : nullptr;
 }
 
-QRect EnemyPictureBox(const EditorState &state, const SheetSet &sheets, int index)
+QRect EnemyPictureAreaBox(const EditorState &state, const SheetSet &sheets, int index)
 {
     GameLook *game = ActiveGameLook(state, sheets);
     const AreaDocument &doc = state.Document;
@@ -128,10 +128,18 @@ QRect EnemyPictureBox(const EditorState &state, const SheetSet &sheets, int inde
     const AreaEnemy &e = doc.Enemies[std::size_t(index)];
     const EnemyPictures &pictures = game->Enemies(game->WorldOfArea(state.View.AreaIndex),
                                                   EnemyColourSet(doc), state.Rom.NesColourTable);
-    const QPoint cell(CellPixelX(state, e.X), CellPixelY(state, e.Y));
+    const QPoint cell(kTileSize * e.X, kTileSize * e.Y);
     if (const SpritePicture *picture = PictureOf(doc, e, pictures))
         return QRect(cell + picture->Offset, picture->Image.size());
     return QRect(cell, QSize(kTileSize, kTileSize));
+}
+
+QRect EnemyPictureBox(const EditorState &state, const SheetSet &sheets, int index)
+{
+    const QRect box = EnemyPictureAreaBox(state, sheets, index);
+    if (box.isNull())
+        return box;
+    return box.translated(-kTileSize * state.View.ScrollX, -kTileSize * state.View.ScrollY);
 }
 
 GameLook *ActiveGameLook(const EditorState &state, const SheetSet &sheets)
@@ -181,8 +189,10 @@ void DrawGameMap(const EditorState &state, const GameMap &map, const MetatilePic
     // row of a cell at a time (16 pixels, one short copy) from the metatiles' own pixels.
     constexpr int kCells = kLevelViewSize / kTileSize;
     const bool hideGround = state.View.Options.GroundView == 0;
-    std::array<QRgb, kTileSize> backdrop;
-    backdrop.fill(tiles.Backdrop | 0xFF000000);
+    // A hidden cell is a metatile of backdrop, so that every cell is copied the same way.
+    std::array<QRgb, kTileSize * kTileSize> backdrop;
+    if (hideGround)
+        backdrop.fill(tiles.Backdrop | 0xFF000000);
     const QRgb *blocks = tiles.Blocks.data();
     std::array<const QRgb *, kCells> from;
     for (int gy = 0; gy < kCells; ++gy) {
@@ -190,7 +200,7 @@ void DrawGameMap(const EditorState &state, const GameMap &map, const MetatilePic
         for (int gx = 0; gx < kCells; ++gx) {
             const int x = state.View.ScrollX + gx;
             if (hideGround && map.GroundAtCell(x, y)) {
-                from[std::size_t(gx)] = nullptr;
+                from[std::size_t(gx)] = backdrop.data();
                 continue;
             }
             const int id = map.AtCell(x, y);
@@ -198,11 +208,8 @@ void DrawGameMap(const EditorState &state, const GameMap &map, const MetatilePic
         }
         for (int row = 0; row < kTileSize; ++row) {
             QRgb *to = canvas.Row(kTileSize * gy + row);
-            for (int gx = 0; gx < kCells; ++gx, to += kTileSize) {
-                const QRgb *cell = from[std::size_t(gx)];
-                std::memcpy(to, cell ? cell + kTileSize * row : backdrop.data(),
-                            kTileSize * sizeof(QRgb));
-            }
+            for (int gx = 0; gx < kCells; ++gx, to += kTileSize)
+                std::memcpy(to, from[std::size_t(gx)] + kTileSize * row, kTileSize * sizeof(QRgb));
         }
     }
 }
