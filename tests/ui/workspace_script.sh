@@ -83,7 +83,7 @@ start_editor() {
   main_window=$found_window
   xdotool windowfocus --sync "$main_window"
   wait_for "the view's place on the screen" grep -q '^view ' "$work/editor.out"
-  # Keypad keys give digits, as on a keyboard whose Num Lock is on.
+  # Keypad keys give digits, as on a keyboard whose Num Lock is on (a new X server has it off).
   xdotool key Num_Lock
 }
 
