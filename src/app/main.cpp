@@ -1,4 +1,5 @@
 #include "ui/common/user_prompts.h"
+#include "ui/main/geometry_report.h"
 #include "ui/main/main_window.h"
 
 #include "reshaper_version.h"
@@ -25,6 +26,10 @@ const char kHelp[] = "usage: reshaper [options] [ROM]\n"
                      "Options:\n"
                      "  -h, --help     shows this help\n"
                      "  -v, --version  shows the version\n"
+                     "  --print-geometry\n"
+                     "                 prints where the level view lies on the screen, a line\n"
+                     "                 \"view X Y WIDTH HEIGHT ZOOM\" each time that changes (for\n"
+                     "                 scripts that drive the window)\n"
                      "Qt's own options (-platform NAME, -style NAME, -reverse, ...) go to Qt.\n";
 
 /** Qt's own options, which QApplication takes from the words before the editor sees them. */
@@ -45,14 +50,15 @@ QList<QCommandLineOption> QtOptions()
  * answer without a display. Returns the exit status when the editor is not to start (-1 when it
  * is), and the ROM path to offer in \a romPath.
  */
-int ReadArguments(const QStringList &words, QString &romPath)
+int ReadArguments(const QStringList &words, QString &romPath, bool &printGeometry)
 {
     QCommandLineParser parser;
     // Qt's options are single words with one dash ("-platform"); ours take either form.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({help, version});
+    const QCommandLineOption geometry(QStringLiteral("print-geometry"));
+    parser.addOptions({help, version, geometry});
     parser.addOptions(QtOptions());
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -74,6 +80,7 @@ int ReadArguments(const QStringList &words, QString &romPath)
         return kExitUsage;
     }
     romPath = positional.value(0);
+    printGeometry = parser.isSet(geometry);
     return -1;
 }
 
@@ -85,7 +92,8 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
     QString romPath;
-    if (const int status = ReadArguments(words, romPath); status >= 0)
+    bool printGeometry = false;
+    if (const int status = ReadArguments(words, romPath, printGeometry); status >= 0)
         return status;
 
     QApplication app(argc, argv);
@@ -97,6 +105,9 @@ int main(int argc, char **argv)
     reshaper::MainWindow window(prompts, romPath);
     if (!window.StartUp())
         return 0;
+    QTextStream out(stdout);
+    if (printGeometry)
+        new reshaper::ViewGeometryReport(window, out);  // owned by the window
     window.show();
     return app.exec();
 }

@@ -31,6 +31,15 @@ int OpenCartridge(const QString &path, EditorState &state, RomFile &rom, QTextSt
     return 0;
 }
 
+/**
+ * "area 10 (1-2, main part)": the command line reads and writes area numbers in decimal, as its
+ * other outputs do; only the texts it shares with the window name them in hexadecimal.
+ */
+QString DecimalAreaLabel(int area)
+{
+    return QStringLiteral("area %1 (%2)").arg(area).arg(AreaName(area));
+}
+
 int MoveCommand(DataKind kind, const Arguments &a, QTextStream &out, QTextStream &err)
 {
     if (int(a.Has("pointers-only")) + int(a.Has("copy")) + int(a.Has("move")) > 1)
@@ -58,10 +67,10 @@ int MoveCommand(DataKind kind, const Arguments &a, QTextStream &out, QTextStream
     }
 
     if (option == MoveOption::PointersOnly)
-        out << "Pointed the " << KindWord(kind) << " data of " << AreaLabel(area) << " at "
+        out << "Pointed the " << KindWord(kind) << " data of " << DecimalAreaLabel(area) << " at "
             << HexOffset(report.Target) << " (it was " << HexOffset(report.From) << ").\n";
     else
-        out << "Moved the " << KindWord(kind) << " data of " << AreaLabel(area) << " from "
+        out << "Moved the " << KindWord(kind) << " data of " << DecimalAreaLabel(area) << " from "
             << HexOffset(report.From) << " to " << HexOffset(report.Target) << " (" << report.Size
             << " bytes).\n";
     if (const QString note = StillUsedNote(kind, report.From, report.Result); !note.isEmpty())

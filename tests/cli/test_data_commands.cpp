@@ -67,8 +67,8 @@ private Q_SLOTS:
         QCOMPARE(shared.status, 0);
         QCOMPARE(shared.out,
                  QStringLiteral("Moved the level data of area 5 (1-1, boss area) from %1 to 13100 "
-                                "(10 bytes).\nThe old level data at %1 is still read by areas 6, "
-                                "7, 8 and 9, so the bytes they read were kept. Moving their level "
+                                "(10 bytes).\nThe old level data at %1 is still read by areas 06, "
+                                "07, 08 and 09, so the bytes they read were kept. Moving their level "
                                 "data too gives them data of their own.\n")
                      .arg(HexOffset(f.table.Level[5])));
 

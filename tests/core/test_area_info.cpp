@@ -74,8 +74,8 @@ void TestAreaInfo::worldAreas()
     const QStringList rows = AreaRows(range);
     QCOMPARE(rows.size(), range.Count());
     if (!rows.isEmpty()) {
-        QCOMPARE(rows.first(), AreaName(first));
-        QCOMPARE(rows.last(), AreaName(end - 1));
+        QCOMPARE(rows.first(), AreaNumberText(first) + QStringLiteral("  ") + AreaName(first));
+        QCOMPARE(rows.last(), AreaNumberText(end - 1) + QStringLiteral("  ") + AreaName(end - 1));
     }
 }
 

@@ -307,7 +307,7 @@ void TestDataMove::readBackRefusals_data()
                           "data has such a page before its last enemy.");
     QTest::newRow("a neighbour would read the old copy")
         << kFinalOneArea + 1 << MoveOption::Copy
-        << QStringLiteral("Enemy data won't fit there, area 60 (3-1, beginning) would no longer "
+        << QStringLiteral("Enemy data won't fit there, area 3C (3-1, beginning) would no longer "
                           "read as it does now (the end of its enemy data follows this area's "
                           "pointer).");
 }

@@ -86,8 +86,8 @@ void TestFreeSpace::levelFreeSpaceText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("plural and singular")
         << 12 << 1 << QStringLiteral("Objects: 12 bytes\nEnemy: 1 byte");
-    QTest::newRow("one and none") << 1 << 0 << QStringLiteral("Objects: 1 byte\nEnemy: 0 byte");
-    QTest::newRow("two") << 0 << 2 << QStringLiteral("Objects: 0 byte\nEnemy: 2 bytes");
+    QTest::newRow("one and none") << 1 << 0 << QStringLiteral("Objects: 1 byte\nEnemy: 0 bytes");
+    QTest::newRow("none and two") << 0 << 2 << QStringLiteral("Objects: 0 bytes\nEnemy: 2 bytes");
 }
 
 void TestFreeSpace::levelFreeSpaceText()
@@ -121,10 +121,10 @@ void TestFreeSpace::regionCellsAndTheirDescriptions()
     QCOMPARE(cells.At(0x1400F), RegionCell::Unused);  // the byte after the region is not 0xFF
 
     QCOMPARE(DescribeRegionOffset(cells, first),
-             QStringLiteral("Offset 101C9, byte 80: level data of area 0 (1-1, beginning)"));
+             QStringLiteral("Offset 101C9, byte 80: level data of area 00 (1-1, beginning)"));
     QCOMPARE(DescribeRegionOffset(cells, sharedEnemy + 6),
-             QStringLiteral("Offset %1, byte 05: enemy data of areas 20, 21, 22, 23, 24, 25, "
-                            "26, 27, 28 and 29")
+             QStringLiteral("Offset %1, byte 05: enemy data of areas 14, 15, 16, 17, 18, 19, "
+                            "1A, 1B, 1C and 1D")
                  .arg(HexOffset(sharedEnemy + 6)));
     QCOMPARE(DescribeRegionOffset(cells, 0x12520),
              QStringLiteral("Offset 12520, byte 00: enemy pointer zone"));

@@ -71,7 +71,7 @@ private Q_SLOTS:
         intoZone[0x12564 + 20 * 3 + 1] = char(zonePointer >> 8);
         intoZone[0x1256E + 20 * 3 + 1] = char(zonePointer & 0xFF);
         QTest::newRow("an enemy pointer into the pointer zone")
-            << intoZone << nes << QStringLiteral("area 31's enemy data at 12514");
+            << intoZone << nes << QStringLiteral("area 1F's enemy data at 12514");
 
         QTest::newRow("cartridge image named .fds")
             << good << int(RomVariant::DiskImage)

@@ -318,7 +318,7 @@ void TestPlaytest::unusualImagesStartTheOldWayAndSayWhy_data()
     QTest::newRow("world starts not ascending")
         << none << Offsets{0x1E025} << 43 << 0 << false << "not in ascending order";
     QTest::newRow("area 205 belongs to no world")
-        << none << Offsets() << 205 << 0 << false << "level 20 (areas 200 to 209) belongs to no";
+        << none << Offsets() << 205 << 0 << false << "level 20 (areas C8 to D1) belongs to no";
     QTest::newRow("a page asked for in the old way")
         << none << Offsets{0x1E429} << 43 << 1 << false << "page 1 can't be chosen";
     QTest::newRow("page beyond the area's last page")

@@ -164,7 +164,7 @@ void TestDataTools::insertAsksBeforeDroppingChanges()
 
     f.Entry("insert-level-data")->trigger();
     QCOMPARE(f.prompts.SaveQuestions, 2);
-    QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Dump level data")});
+    QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Insert level data")});
     QCOMPARE(f.prompts.MessageTexts, QStringList{QStringLiteral("Level data insertion done.")});
     QCOMPARE(f.RomBytes().mid(kDumpFirst, kDumpLength),
              other.RomBytes().mid(kDumpFirst, kDumpLength));
@@ -311,11 +311,11 @@ void TestDataTools::sharedDataIsKeptAndNamed()
         return dialog.result();
     };
     f.Entry("move-level-data")->trigger();
-    QCOMPARE(shared, QStringLiteral("This level data is also read by areas 6, 7, 8 and 9."));
+    QCOMPARE(shared, QStringLiteral("This level data is also read by areas 06, 07, 08 and 09."));
     QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Move level data")});
     QCOMPARE(f.prompts.MessageTexts,
-             QStringList{QStringLiteral("The old level data at %1 is still read by areas 6, 7, 8 "
-                                        "and 9, so the bytes they read were kept. Moving their "
+             QStringList{QStringLiteral("The old level data at %1 is still read by areas 06, 07, "
+                                        "08 and 09, so the bytes they read were kept. Moving their "
                                         "level data too gives them data of their own.")
                              .arg(HexOffset(from))});
     QCOMPARE(f.RomBytes().mid(from, 10), before.mid(from, 10));
@@ -385,7 +385,7 @@ void TestDataTools::totalFreeSpaceShowsBarLineAndMap()
     QCOMPARE(bar.pixelColor(0, 0), QColor(255, 240, 0));
     QCOMPARE(bar.pixelColor(300, 0), QColor(0, 0, 85));
     QCOMPARE(cell, CurrentAreaColour());
-    QCOMPARE(hover, QStringLiteral("Offset %1, byte 00: level data of area 0 (1-1, beginning)")
+    QCOMPARE(hover, QStringLiteral("Offset %1, byte 00: level data of area 00 (1-1, beginning)")
                         .arg(HexOffset(offset)));
 }
 

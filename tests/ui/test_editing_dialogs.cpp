@@ -313,8 +313,10 @@ void TestEditingDialogs::selectAreaLoadsTheChosenArea()
         return d.result();
     });
     f.Entry("select-area")->trigger();
-    QCOMPARE(shown, (QStringList{QStringLiteral("30"), AreaName(30), AreaName(59),
-                                 QStringLiteral("30"), AreaName(180)}));
+    // Each row names the area by its number too, in hexadecimal as the status bar does.
+    QCOMPARE(shown, (QStringList{QStringLiteral("30"), QStringLiteral("1E  ") + AreaName(30),
+                                 QStringLiteral("3B  ") + AreaName(59), QStringLiteral("30"),
+                                 QStringLiteral("B4  ") + AreaName(180)}));
     QCOMPARE(f.State().View.AreaIndex, 181);
 }
 

@@ -181,7 +181,7 @@ void TestMainWindow::reloadRestoresStoredOptionsAndArea()
     QCOMPARE(f.State().View.AreaIndex, 1);
     QVERIFY(f.State().View.Options.PageView == 1 && !f.State().View.Options.PointersFollowDoors);
 
-    f.prompts.RomPathAnswers = {QString()};  // cancelled: the same image again
+    f.prompts.RomPathAnswers = {f.romPath};  // OK on the path offered: the same image again
     f.window->ReloadButton()->click();
     QCOMPARE(f.prompts.OfferedPaths.last(), f.romPath);
     QCOMPARE(f.State().View.AreaIndex, 0);

@@ -97,11 +97,11 @@ void TestMainWindowRoom::captionAndStatusBarNameTheArea()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    const QString caption = f.window->GetEditor().View().Caption;
-    QCOMPARE(f.window->windowTitle(), caption + QStringLiteral(" - 1-1, beginning: area 00[*]"));
+    // The caption names the file first: several editors may be open on different images.
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("test.nes - 1-1, beginning: area 00[*]"));
     QCOMPARE(f.window->AreaStatus()->text(), QStringLiteral("1-1, beginning: area 00"));
     f.window->ChangeArea(10);
-    QCOMPARE(f.window->windowTitle(), caption + QStringLiteral(" - 1-2, main part: area 0A[*]"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("test.nes - 1-2, main part: area 0A[*]"));
     QCOMPARE(f.window->AreaStatus()->text(), QStringLiteral("1-2, main part: area 0A"));
     QVERIFY(f.window->SharingStatus()->text().isEmpty());
 }

@@ -60,6 +60,8 @@ void TestWindowActions::menusKeepTheirLayout_data()
                                            s("&Level info"),
                                            s("Edit &header"),
                                            s("-"),
+                                           s("Ope&n ROM..."),
+                                           s("Recent &files >"),
                                            s("Rel&oad"),
                                            s("&Refresh"),
                                            s("&Save"),
@@ -231,6 +233,8 @@ void TestWindowActions::shortcutsReachTheirEntries_data()
     QTest::newRow("F7") << QKeySequence(Qt::Key_F7) << QStringLiteral("free-space-for-level");
     QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)
                                   << QStringLiteral("redo");
+    QTest::newRow("Ctrl+Shift+O") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)
+                                  << QStringLiteral("open-rom");
     QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y)
                             << QStringLiteral("various-enemy-properties");
 }

@@ -1,6 +1,7 @@
 #include "core/datatools/data_region.h"
 
 #include "core/area/area_tables.h"
+#include "core/editing/area_info.h"
 #include "core/rom/rom_layout.h"
 
 namespace reshaper {
@@ -40,7 +41,7 @@ QString KindWord(DataKind kind)
 
 QString AreaLabel(int area)
 {
-    return QStringLiteral("area %1 (%2)").arg(area).arg(AreaName(area));
+    return QStringLiteral("area %1 (%2)").arg(AreaNumberText(area), AreaName(area));
 }
 
 QString AreaListLabel(const std::vector<int> &areas)
@@ -51,7 +52,7 @@ QString AreaListLabel(const std::vector<int> &areas)
     for (std::size_t i = 0; i < areas.size(); ++i) {
         if (i > 0)
             text += i + 1 == areas.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
-        text += QString::number(areas[i]);
+        text += AreaNumberText(areas[i]);
     }
     return text;
 }

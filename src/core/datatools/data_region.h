@@ -52,9 +52,9 @@ void SetTableEntry(AreaAddressTable &table, DataKind kind, int area, qint64 offs
 /** "level" or "enemy", for the texts that name a kind of data. */
 QString KindWord(DataKind kind);
 
-/** "area 12 (2-1, underground)". */
+/** "area 0C (1-2, underground)": the number in hexadecimal, as the window shows it. */
 QString AreaLabel(int area);
-/** "area 12 (2-1, underground)", "areas 7, 8 and 9": a list of areas for a message. */
+/** "area 0C (1-2, underground)", "areas 07, 08 and 09": a list of areas for a message. */
 QString AreaListLabel(const std::vector<int> &areas);
 
 }  // namespace reshaper

@@ -63,7 +63,7 @@ QString FreeSpaceResultLine(const FreeSpaceCount &count)
 QString LevelFreeSpaceText(int freeLevelBytes, int freeEnemyBytes)
 {
     const auto bytes = [](int n) {
-        return QString::number(n) + (n > 1 ? QStringLiteral(" bytes") : QStringLiteral(" byte"));
+        return QString::number(n) + (n == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
     };
     return QStringLiteral("Objects: ") + bytes(freeLevelBytes) + QLatin1Char('\n') +
            QStringLiteral("Enemy: ") + bytes(freeEnemyBytes);

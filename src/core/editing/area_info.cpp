@@ -54,7 +54,7 @@ QStringList AreaRows(AreaRange range)
 {
     QStringList rows;
     for (int area = range.First; area < range.End; ++area)
-        rows << AreaName(area);
+        rows << AreaNumberText(area) + QStringLiteral("  ") + AreaName(area);
     return rows;
 }
 

@@ -31,7 +31,7 @@ AreaRange AreasOfWorld(const WorldStartTable &starts, int world);
 /** The world (1..7) whose areas hold \a area, or 0 when none does. */
 int WorldHoldingArea(const WorldStartTable &starts, int area);
 
-/** The descriptions of the areas of \a range, in index order. */
+/** The areas of \a range, in index order, each with its number: "1E  2-1, beginning". */
 QStringList AreaRows(AreaRange range);
 
 /** An area number as the window shows it: two-digit upper-case hexadecimal ("0A", "D1"). */

@@ -158,8 +158,7 @@ QString NewGameObstacle(const QByteArray &image, int area)
         return QStringLiteral("level %1 (areas %2 to %3) belongs to no world (the last world ends "
                               "before level %4)")
             .arg(level)
-            .arg(10 * level)
-            .arg(10 * level + 9)
+            .arg(HexByte(10 * level), HexByte(10 * level + 9))
             .arg(end);
     return {};
 }

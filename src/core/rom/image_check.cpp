@@ -109,8 +109,7 @@ Outcome CheckPointers(const AreaAddressTable &table, qint64 shift)
                 return Outcome::Failure(
                     QStringLiteral("the area pointers point outside the level data (area %1's "
                                    "%2 data at %3)")
-                        .arg(a)
-                        .arg(QLatin1String(what))
+                        .arg(HexByte(a), QLatin1String(what))
                         .arg(HexOffset(offset)));
         }
     }

@@ -56,12 +56,16 @@ void RomPathDialog::ConnectWidgets()
     connect(m_browse, &QPushButton::clicked, this, &RomPathDialog::Browse);
 }
 
+QString RomImageFilter()
+{
+    return QStringLiteral("ROM images (*.nes *.smc *.sfc *.fig *.fds);;All files (*)");
+}
+
 void RomPathDialog::Browse()
 {
     const QString start = QFileInfo(m_path->text()).absolutePath();
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Open ROM image"), start,
-        QStringLiteral("ROM images (*.nes *.smc *.sfc *.fig *.fds);;All files (*)"));
+    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Open ROM image"),
+                                                        start, RomImageFilter());
     if (!chosen.isEmpty())
         m_path->setText(QDir::toNativeSeparators(chosen));
 }

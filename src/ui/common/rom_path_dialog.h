@@ -7,6 +7,9 @@ class QPushButton;
 
 namespace reshaper {
 
+/** The file chooser's filter for images of the game: "ROM images (*.nes ...);;All files (*)". */
+QString RomImageFilter();
+
 /** The input box that asks for the ROM image at start-up, with a file chooser beside it. */
 class RomPathDialog : public QDialog {
     Q_OBJECT

@@ -87,7 +87,7 @@ void InsertLevelDataCommand(ActionContext &context)
                                       MessageKind::Warning);
         return;
     }
-    context.Prompts().ShowMessage(context.Parent(), DumpTitle(), InsertDoneText(),
+    context.Prompts().ShowMessage(context.Parent(), InsertTitle(), InsertDoneText(),
                                   MessageKind::Information);
     // Every area's offsets may have changed under its history.
     editor.DropAllHistory();

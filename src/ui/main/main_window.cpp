@@ -4,6 +4,7 @@
 #include "core/editing/status_text.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
+#include "core/settings/recent_files.h"
 #include "ui/actions/image_writes.h"
 #include "ui/actions/key_list.h"
 #include "ui/backups/restore_commands.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString set
 {
     // Each feature brings its own entries; the window adds its own and builds the menus.
     RegisterOwnActions();
+    RegisterOpenActions();
     RegisterEditingActions(m_registry);
     RegisterDataToolActions(m_registry);
     RegisterGameDataActions(m_registry);
@@ -122,6 +124,7 @@ void MainWindow::CreateWidgets()
     layout->setSizeConstraint(QLayout::SetFixedSize);  // the window follows the zoom
     setCentralWidget(central);
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);  // a ROM dropped on the window opens it
 }
 
 void MainWindow::ConnectWidgets()
@@ -151,32 +154,39 @@ void MainWindow::RunAction(const WindowAction &action)
 bool MainWindow::StartUp()
 {
     const bool firstStart = !m_editor.IsStarted();
-    const QString previousPath = m_editor.State().Rom.RomPath;
     QString offered = firstStart && !m_initialRomPath.isEmpty() ? m_initialRomPath
                                                                 : m_editor.DefaultRomPathText();
     for (;;) {
-        QString path = m_prompts.AskRomPath(this, offered);
-        const bool backToPrevious = path.trimmed().isEmpty();
-        if (backToPrevious) {
-            if (previousPath.isEmpty()) {
-                std::fputs("reshaper: no ROM image given; ending.\n", stderr);
-                return false;
-            }
-            path = previousPath;
+        const QString path = m_prompts.AskRomPath(this, offered);
+        if (path.trimmed().isEmpty()) {
+            if (!firstStart)
+                return true;  // cancelled: the open image stays, with its area and history
+            std::fputs("reshaper: no ROM image given; ending.\n", stderr);
+            return false;
         }
         // A wrong path of any kind (missing, empty, not an image of the game) is told and asked
         // again; only a cancelled box ends the first start. The image is read once.
-        m_splash->ShowNow();
-        const Outcome started = m_editor.StartUp(path);
-        m_splash->close();
-        if (started)
-            break;
-        m_prompts.ShowMessage(this, QStringLiteral("Can't open ROM image!"), started.Message,
-                              MessageKind::Warning);
-        if (backToPrevious)
-            break;  // the image open before stays open, as it was
+        if (StartImage(path))
+            return true;
         offered = path;
     }
+}
+
+bool MainWindow::StartImage(const QString &path)
+{
+    m_splash->ShowNow();
+    const Outcome started = m_editor.StartUp(path);
+    m_splash->close();
+    if (!started) {
+        m_prompts.ShowMessage(this, QStringLiteral("Can't open ROM image!"), started.Message,
+                              MessageKind::Warning);
+        return false;  // the image open before stays open, as it was
+    }
+    // Each start reads the settings file anew; the list of this run is kept here.
+    if (!m_recentFilesRead)
+        m_recentFiles = ReadRecentFiles(m_editor.Settings());
+    m_recentFilesRead = true;
+    m_recentFiles = WithRecentFile(m_recentFiles, path);
     UpdateEntryStates();
     RefreshAll();
     Q_EMIT RomOpened();
@@ -195,6 +205,7 @@ void MainWindow::ShutDown()
     if (m_shutDown || !m_editor.IsStarted())
         return;
     m_shutDown = true;
+    WriteRecentFiles(m_editor.Settings(), m_recentFiles);
     const Outcome written = m_editor.ShutDown();
     if (written)
         return;
@@ -366,9 +377,11 @@ void MainWindow::ShowStatusNote(const QString &text, int milliseconds)
 
 void MainWindow::ShowView()
 {
-    // The caption and the status bar name the area, and warn when other areas read its data.
+    // The caption names the file and the area, the status bar the area, and it warns when other
+    // areas read its data.
     const QString area = AreaTitle(m_editor.State().View.AreaIndex);
-    setWindowTitle(m_editor.View().Caption + QStringLiteral(" - ") + area + QStringLiteral("[*]"));
+    setWindowTitle(QFileInfo(m_editor.State().Rom.RomPath).fileName() + QStringLiteral(" - ") +
+                   area + QStringLiteral("[*]"));
     m_areaStatus->setText(area);
     m_sharingStatus->setText(SharingNote(CurrentSharing()));
     m_lookStatus->setText(m_editor.GameLookNote());

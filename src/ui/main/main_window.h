@@ -15,6 +15,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 
@@ -44,13 +45,23 @@ public:
     ~MainWindow() override;
 
     /**
-     * Asks for the ROM image and opens it. Returns false when the program is to end: no path, or
-     * no file there, at the first start. On a Reload a wrong path never ends the program; the
-     * previous image stays open.
+     * Asks for the ROM image and opens it; a wrong path is told and asked again. Returns false
+     * when the program is to end: the box cancelled at the first start. Later (Reload) a cancelled
+     * box changes nothing: the image, the area and its history stay as they are.
      */
     bool StartUp();
     /** Runs StartUp again with the current ROM path offered (unsaved changes asked about first). */
     void Reload();
+    /**
+     * Opens the image at \a path as the start does ("Open ROM...", "Recent files", a dropped
+     * file): a file that is no image of the game is told and the open image stays; otherwise
+     * unsaved changes are asked about first. Returns true when the image was opened.
+     */
+    bool OpenRom(const QString &path);
+    /** The images opened last, newest first, as "Recent files" lists them. */
+    const QStringList &RecentFiles() const { return m_recentFiles; }
+    /** The "Recent files" submenu; its entries are made each time it opens. */
+    QMenu *RecentFilesMenu() const { return m_recentMenu; }
     /** Writes the settings chosen in the "&INI file" menu; run once when the window closes. */
     void ShutDown();
 
@@ -95,12 +106,21 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void CreateWidgets();
     void ConnectWidgets();
     /** Adds the window's own entries: reload, refresh, save, quit, the options, About. */
     void RegisterOwnActions();
+    /** Adds "Open ROM..." and "Recent files". */
+    void RegisterOpenActions();
+    /** Runs the editor's start on \a path; a failure is told and changes nothing. */
+    bool StartImage(const QString &path);
+    void OpenRomFromChooser();
+    /** Fills "Recent files" from the list, each entry enabled while its file is there. */
+    void FillRecentMenu();
     void FlipSaveSettingMark(std::size_t i);
     /** Runs \a action's command, when the open image allows it. */
     void RunAction(const WindowAction &action);
@@ -141,6 +161,10 @@ private:
     QLabel *m_lookStatus = nullptr;
     QLabel *m_sharingStatus = nullptr;
     Splash *m_splash = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    /** Read from the settings file at the first start, kept here since each start reads it anew. */
+    QStringList m_recentFiles;
+    bool m_recentFilesRead = false;
     bool m_shutDown = false;
     /** What CurrentSharing was computed from: the file as last seen, the area, the pointers. */
     struct SharingKey {

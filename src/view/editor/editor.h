@@ -64,6 +64,8 @@ public:
     const ViewTables &Tables() const { return m_tables; }
     const NameTables &Names() const { return m_names; }
     const SettingsFile &Settings() const { return m_settings; }
+    /** The settings file as read at the last start, for what the window keeps in it too. */
+    SettingsFile &Settings() { return m_settings; }
     /**
      * The restore points of this run: every write of the editor to the image goes through its
      * Commit, which copies the file before the run's first write to it.
