@@ -21,6 +21,8 @@ namespace reshaper {
 namespace {
 
 constexpr int kIconSize = 32;
+constexpr int kListWidth = 170;
+constexpr int kListHeight = 320;
 constexpr int kChoiceRole = Qt::UserRole;
 constexpr int kNameRole = Qt::UserRole + 1;
 constexpr int kCodeRole = Qt::UserRole + 2;
@@ -59,6 +61,9 @@ public:
         setUniformItemSizes(true);
         setFocusPolicy(Qt::NoFocus);  // the keys stay with the level view's commands
     }
+
+    /** Narrow by default: the window beside it keeps its width; the dock can be widened. */
+    QSize sizeHint() const override { return {kListWidth, kListHeight}; }
 
 protected:
     QStringList mimeTypes() const override { return {PaletteDock::MimeType()}; }
