@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <memory>
+
 using namespace reshaper;
 using namespace reshaper::testing;
 
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void refusalAddsNothing_data();
     void refusalAddsNothing();
     void dropOnTheViewAdds();
+    void typingInTheFilterIsNoCommand();
 };
 
 void TestPaletteDock::dockIsThere()
@@ -238,8 +241,12 @@ void TestPaletteDock::dropOnTheViewAdds()
     QVERIFY(f.Start());
     QWidget *view = f.window->ViewWidget();
     QVERIFY(view->acceptDrops());
-    QMimeData data;
-    data.setData(PaletteDock::MimeType(), ChoiceToText(Enemy(0x2C)).toUtf8());
+    // What the enemy list gives a drag of its entry for enemy 2C.
+    QListWidget *list = f.window->Palette()->EnemyList();
+    const QModelIndex entry = list->indexFromItem(f.window->Palette()->ItemOf(Enemy(0x2C)));
+    const std::unique_ptr<QMimeData> dragged(list->model()->mimeData({entry}));
+    QVERIFY(dragged && dragged->hasFormat(PaletteDock::MimeType()));
+    QMimeData &data = *dragged;
     const QPointF at = TilePixel(4, 6);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &enter);
@@ -261,6 +268,21 @@ void TestPaletteDock::dropOnTheViewAdds()
                             Qt::NoModifier);
     QCoreApplication::sendEvent(view, &outside);
     QVERIFY(!outside.isAccepted());
+}
+
+void TestPaletteDock::typingInTheFilterIsNoCommand()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    const ViewState before = f.State().View;
+    QLineEdit *box = f.window->Palette()->FilterBox();
+    box->setFocus();
+    // P, S, O, M and F are the view's option keys, Space its mode key: here they are text.
+    QTest::keyClicks(box, QStringLiteral("pow som"));
+    QCOMPARE(box->text(), QStringLiteral("pow som"));
+    QVERIFY(f.State().View == before);
 }
 
 QTEST_MAIN(TestPaletteDock)
