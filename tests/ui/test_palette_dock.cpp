@@ -5,6 +5,7 @@
 #include "ui/editing/level_view_widget.h"
 #include "ui/editing/palette_dock.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -283,6 +284,13 @@ void TestPaletteDock::typingInTheFilterIsNoCommand()
     QTest::keyClicks(box, QStringLiteral("pow som"));
     QCOMPARE(box->text(), QStringLiteral("pow som"));
     QVERIFY(f.State().View == before);
+    // A click on the view gives the keys back to its commands.
+    ClickCell(f.window->ViewWidget(), 1, 1);
+    QVERIFY(!box->hasFocus());
+    const int pageView = f.State().View.Options.PageView;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
+    QCOMPARE(box->text(), QStringLiteral("pow som"));
+    QVERIFY(f.State().View.Options.PageView != pageView);
 }
 
 QTEST_MAIN(TestPaletteDock)

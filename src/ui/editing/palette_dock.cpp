@@ -4,6 +4,7 @@
 #include "ui/common/user_prompts.h"
 #include "view/editor/editor.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -305,6 +306,9 @@ bool PaletteDock::ViewEvent(QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        // A click on the view gives the keys back to the view's commands from the filter box.
+        if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+            m_view->window()->setFocus(Qt::MouseFocusReason);
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (!m_choice || mouse->button() != Qt::LeftButton)
             return false;
