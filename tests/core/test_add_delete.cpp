@@ -58,6 +58,12 @@ private Q_SLOTS:
     void deleteWithNothingSelectedChangesNothing();
     void deleteAll_data();
     void deleteAll();
+    void hexTypeCodes_data();
+    void hexTypeCodes();
+    void addAtCell_data();
+    void addAtCell();
+    void addAtCellRefusals_data();
+    void addAtCellRefusals();
 };
 
 void TestAddDelete::boxNumbers_data()
@@ -397,6 +403,142 @@ void TestAddDelete::deleteAll()
     QCOMPARE(s.View.SelectedEnemy, 0);
     QCOMPARE(s.View.EditTarget, 1);
     QVERIFY(!DeleteAll(s));
+}
+
+void TestAddDelete::hexTypeCodes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");  // -1: not a type code
+    QTest::newRow("two digits") << QStringLiteral("1A") << 0x1A;
+    QTest::newRow("lower case") << QStringLiteral("c3") << 0xC3;
+    QTest::newRow("one digit") << QStringLiteral("7") << 0x07;
+    QTest::newRow("0x prefix") << QStringLiteral("0x1A") << 0x1A;
+    QTest::newRow("0X prefix") << QStringLiteral("0XfF") << 0xFF;
+    QTest::newRow("h suffix") << QStringLiteral("1Ah") << 0x1A;
+    QTest::newRow("blanks around") << QStringLiteral(" 2F ") << 0x2F;
+    QTest::newRow("decimal-looking digits are hex") << QStringLiteral("30") << 0x30;
+    QTest::newRow("empty") << QString() << -1;
+    QTest::newRow("prefix alone") << QStringLiteral("0x") << -1;
+    QTest::newRow("three digits") << QStringLiteral("100") << -1;
+    QTest::newRow("not hex") << QStringLiteral("1G") << -1;
+    QTest::newRow("sign") << QStringLiteral("-5") << -1;
+    QTest::newRow("prefix and suffix") << QStringLiteral("0x1Ah") << -1;
+}
+
+void TestAddDelete::hexTypeCodes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    const std::optional<int> read = ReadHexTypeCode(text);
+    QCOMPARE(read.value_or(-1), code);
+}
+
+void TestAddDelete::addAtCell_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("kind");  // PaletteChoice::Kind
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QPoint>("placed");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("step");
+    const int object = int(PaletteChoice::Kind::Object);
+    const int special = int(PaletteChoice::Kind::SpecialObject);
+    const int enemy = int(PaletteChoice::Kind::Enemy);
+    // The area holds two objects of layer 0 and one enemy on page 0.
+    QTest::newRow("object at the cell, first of layer 0")
+        << false << object << 0x1A << QPoint(37, 9) << QPoint(37, 9) << 2 << 1
+        << QStringLiteral("Add object 1");
+    QTest::newRow("object below the last row stays on the grid")
+        << false << object << 0x30 << QPoint(300, 20) << QPoint(255, 14) << 2 << 1
+        << QStringLiteral("Add object 1");
+    QTest::newRow("special object takes its kind as the column")
+        << false << special << 3 << QPoint(37, 9) << QPoint(35, 9) << 1 << 1
+        << QStringLiteral("Add object 1");
+    QTest::newRow("pointer costs 3") << false << special << 5 << QPoint(4, 2) << QPoint(5, 2) << 3
+                                     << 1 << QStringLiteral("Add object 1");
+    QTest::newRow("enemy on a known page: 2 bytes")
+        << false << enemy << 0x2C << QPoint(9, 4) << QPoint(9, 4) << 2 << 2
+        << QStringLiteral("Add enemy 2");
+    QTest::newRow("enemy on page 3 opens 3 pages")
+        << false << enemy << 0x05 << QPoint(50, 4) << QPoint(50, 4) << 5 << 2
+        << QStringLiteral("Add enemy 2");
+    QTest::newRow("vertical enemy: its row gives the page")
+        << true << enemy << 0x05 << QPoint(3, 40) << QPoint(3, 40) << 4 << 2
+        << QStringLiteral("Add enemy 2");
+}
+
+void TestAddDelete::addAtCell()
+{
+    QFETCH(bool, vertical);
+    QFETCH(int, kind);
+    QFETCH(int, code);
+    QFETCH(QPoint, cell);
+    QFETCH(QPoint, placed);
+    QFETCH(int, bytes);
+    QFETCH(int, index);
+    QFETCH(QString, step);
+    EditorState s =
+        MakeEditingState(MakeDocument(vertical, {Normal(1, 2, 3), Normal(2, 4, 5)}, {{3, 1, 1}}));
+    s.Document.FreeLevelBytes = 10;
+    s.Document.FreeEnemyBytes = 10;
+    s.Document.LastEnemyPage = 0;
+    s.View.EditTarget = kind == int(PaletteChoice::Kind::Enemy) ? 0 : 1;
+    const PaletteChoice choice{PaletteChoice::Kind(kind), code};
+    QCOMPARE(AddStepName(s.Document, choice), step);
+    QVERIFY(AddAtCell(s, choice, cell).Ok);
+    const AreaDocument &doc = s.Document;
+    if (choice.IsEnemy()) {
+        QCOMPARE(doc.FreeEnemyBytes, 10 - bytes);
+        QCOMPARE(s.View.SelectedEnemy, index);
+        QCOMPARE(s.View.EditTarget, 1);
+        QCOMPARE(doc.Enemies[std::size_t(index)], (AreaEnemy{code, placed.x(), placed.y()}));
+        return;
+    }
+    QCOMPARE(doc.FreeLevelBytes, 10 - bytes);
+    QCOMPARE(s.View.SelectedObject, index);
+    QCOMPARE(s.View.EditTarget, 0);
+    const AreaObject &o = doc.Objects[std::size_t(index)];
+    QCOMPARE(QPoint(o.X, o.Y), placed);
+    QCOMPARE(o.IsSpecial, choice.Of == PaletteChoice::Kind::SpecialObject);
+    QCOMPARE(o.Type, o.IsSpecial ? kSpecialTypeCode : code);
+    QCOMPARE(o.Layer, 0);
+}
+
+void TestAddDelete::addAtCellRefusals_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("object with 1 free byte")
+        << int(PaletteChoice::Kind::Object) << 0x10 << QPoint(3, 3)
+        << QStringLiteral("Not enough free space to add object!");
+    QTest::newRow("pointer with 2 free bytes")
+        << int(PaletteChoice::Kind::SpecialObject) << 5 << QPoint(3, 3)
+        << QStringLiteral("Not enough free space to add object!");
+    QTest::newRow("enemy opening 2 pages with 3 free bytes")
+        << int(PaletteChoice::Kind::Enemy) << 1 << QPoint(40, 3)
+        << QStringLiteral("Not enough free space!");
+}
+
+void TestAddDelete::addAtCellRefusals()
+{
+    QFETCH(int, kind);
+    QFETCH(int, code);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, message);
+    EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}, {{3, 1, 1}}));
+    s.Document.FreeLevelBytes = kind == int(PaletteChoice::Kind::Object) ? 1 : 2;
+    s.Document.FreeEnemyBytes = 3;
+    s.Document.LastEnemyPage = 0;
+    const EditorState before = s;
+    const Outcome added = AddAtCell(s, {PaletteChoice::Kind(kind), code}, cell);
+    QVERIFY(!added.Ok);
+    QCOMPARE(added.Message, message);
+    QVERIFY(s.Document == before.Document);
+    QVERIFY(s.View == before.View);
 }
 
 QTEST_MAIN(TestAddDelete)

@@ -7,6 +7,7 @@
 #include "core/editing/area_info.h"
 #include "core/editing/status_text.h"
 #include "main_window_fixture.h"
+#include "ui/editing/add_enemy_dialog.h"
 #include "ui/editing/add_objects_dialog.h"
 #include "ui/editing/header_bit_panel.h"
 #include "ui/editing/header_dialog.h"
@@ -74,6 +75,10 @@ private Q_SLOTS:
     void entriesAreClaimed();
     void addObjectsStaysOpenAndCharges();
     void addEnemyAndItsRefusal();
+    void addDialogsReadTypesInHex_data();
+    void addDialogsReadTypesInHex();
+    void addDialogsOpenBesideTheView_data();
+    void addDialogsOpenBesideTheView();
     void deletesAreStepsOfTheirOwn();
     void headerDialogOkAndCancel_data();
     void headerDialogOkAndCancel();
@@ -111,7 +116,7 @@ void TestEditingDialogs::addObjectsStaysOpenAndCharges()
         // The boxes start at the view's position, layer 0, type 0.
         labels << d.XBox()->text() + QLatin1Char(',') + d.YBox()->text() + QLatin1Char(',') +
                       d.ZBox()->text() + QLatin1Char(',') + d.TypeBox()->text();
-        d.TypeBox()->setText(QStringLiteral("300"));
+        d.TypeBox()->setText(QStringLiteral("2C"));  // hexadecimal
         d.XBox()->setText(QStringLiteral("20"));
         d.YBox()->setText(QStringLiteral("4"));
         d.AddButton()->click();
@@ -131,7 +136,7 @@ void TestEditingDialogs::addObjectsStaysOpenAndCharges()
 
     QCOMPARE(f.prompts.DialogTitles, QStringList{QStringLiteral("Add objects")});
     QCOMPARE(labels,
-             (QStringList{QStringLiteral("8"), QStringLiteral("16,0,0,0"), QStringLiteral("6"),
+             (QStringList{QStringLiteral("8"), QStringLiteral("16,0,0,00"), QStringLiteral("6"),
                           QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("0")}));
     QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Can't add object!")});
     QCOMPARE(f.prompts.MessageTexts,
@@ -160,20 +165,133 @@ void TestEditingDialogs::addEnemyAndItsRefusal()
 {
     WindowFixture f;  // area 0 has 4 free enemy bytes
     QVERIFY(f.Start());
-    QAction *add = f.Entry("add-enemy");
-    add->trigger();
-    add->trigger();
+    QStringList labels;
+    f.prompts.DialogHandlers << Handle<AddEnemyDialog>([&](AddEnemyDialog &d) {
+        labels << d.FreeBytesLabel()->text();
+        // The boxes start at the view's position, with the type new enemies always had.
+        labels << d.XBox()->text() + QLatin1Char(',') + d.YBox()->text() + QLatin1Char(',') +
+                      d.TypeBox()->text();
+        d.AddButton()->click();
+        d.AddButton()->click();
+        labels << d.FreeBytesLabel()->text();
+        d.AddButton()->click();  // nothing left: refused
+        labels << d.FreeBytesLabel()->text();
+        d.DoneButton()->click();
+        return d.result();
+    });
+    f.Entry("add-enemy")->trigger();
+    QCOMPARE(f.prompts.DialogTitles, QStringList{QStringLiteral("Add enemy")});
+    QCOMPARE(labels, (QStringList{QStringLiteral("4"), QStringLiteral("0,0,01"),
+                                  QStringLiteral("0"), QStringLiteral("0")}));
     QCOMPARE(f.State().Document.EnemyCount(), 4);
+    QCOMPARE(f.State().Document.Enemies[4], (AreaEnemy{1, 0, 0}));
     QCOMPARE(f.State().View.SelectedEnemy, 4);
     QCOMPARE(f.State().View.EditTarget, 0);
-    QVERIFY(f.prompts.MessageCaptions.isEmpty());
-    add->trigger();
-    QCOMPARE(f.State().Document.EnemyCount(), 4);
     QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Can't add an enemy!")});
     QCOMPARE(f.prompts.MessageTexts, QStringList{QStringLiteral("Not enough free space!")});
     QCOMPARE(f.prompts.MessageKinds, QList<MessageKind>{MessageKind::Plain});
     QCOMPARE(StepNames(f.window->GetEditor().UndoStack()),
              (QStringList{QStringLiteral("Add enemy 3"), QStringLiteral("Add enemy 4")}));
+}
+
+void TestEditingDialogs::addDialogsReadTypesInHex_data()
+{
+    QTest::addColumn<bool>("enemy");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");  // -1: no type code, nothing can be added
+    for (const bool enemy : {false, true}) {
+        const char *d = enemy ? "Add enemy" : "Add objects";
+        QTest::addRow("%s: two digits", d) << enemy << QStringLiteral("1A") << 0x1A;
+        QTest::addRow("%s: 0x prefix", d) << enemy << QStringLiteral("0x2c") << 0x2C;
+        QTest::addRow("%s: h suffix", d) << enemy << QStringLiteral("1Ah") << 0x1A;
+        QTest::addRow("%s: one digit", d) << enemy << QStringLiteral("5") << 0x05;
+        QTest::addRow("%s: what was decimal 30 is hex 30", d)
+            << enemy << QStringLiteral("30") << 0x30;
+        QTest::addRow("%s: three digits", d) << enemy << QStringLiteral("12C") << -1;
+        QTest::addRow("%s: not hex", d) << enemy << QStringLiteral("zz") << -1;
+        QTest::addRow("%s: empty", d) << enemy << QString() << -1;
+    }
+}
+
+void TestEditingDialogs::addDialogsReadTypesInHex()
+{
+    QFETCH(bool, enemy);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    const NameTables &names = f.window->GetEditor().Names();
+    const AreaDocument loaded = f.State().Document;
+    QString name;
+    bool canAdd = false;
+    bool pictured = false;
+    const auto typeIn = [&](QLineEdit *box, QLabel *typeName, QLabel *picture, QPushButton *add) {
+        box->setText(text);
+        name = typeName->text();
+        canAdd = add->isEnabled();
+        pictured = !picture->pixmap().isNull();
+        add->click();
+    };
+    if (enemy)
+        f.prompts.DialogHandlers << Handle<AddEnemyDialog>([&](AddEnemyDialog &d) {
+            typeIn(d.TypeBox(), d.TypeName(), d.TypePicture(), d.AddButton());
+            return 0;
+        });
+    else
+        f.prompts.DialogHandlers << Handle<AddObjectsDialog>([&](AddObjectsDialog &d) {
+            typeIn(d.TypeBox(), d.TypeName(), d.TypePicture(), d.AddButton());
+            return 0;
+        });
+    f.Entry(enemy ? "add-enemy" : "add-object")->trigger();
+    const AreaDocument &doc = f.State().Document;
+    if (code < 0) {
+        QVERIFY(!canAdd);
+        QVERIFY(!pictured);
+        QCOMPARE(name, QStringLiteral("Not a type code: 00 to FF in hexadecimal"));
+        QVERIFY(doc == loaded);
+        return;
+    }
+    // The name and the picture of the type as typed, and the type added is the one typed.
+    QVERIFY(canAdd);
+    QVERIFY(pictured);
+    QCOMPARE(name, enemy ? names.EnemyNameTable[std::size_t(code)]
+                         : names.ObjectName(ObjectSet(loaded), code));
+    if (enemy)
+        QCOMPARE(doc.Enemies.back().Type, code);
+    else
+        QCOMPARE(doc.Objects[1].Type, code);
+}
+
+void TestEditingDialogs::addDialogsOpenBesideTheView_data()
+{
+    QTest::addColumn<QRect>("view");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("clear");  // the whole view stays in sight
+    const QRect screen(0, 0, 1280, 1024);
+    QTest::newRow("room on the right")
+        << QRect(100, 200, 544, 544) << screen << QPoint(656, 200) << true;
+    QTest::newRow("room only on the left")
+        << QRect(700, 100, 544, 544) << screen << QPoint(388, 100) << true;
+    QTest::newRow("no room: the side with more room covers less")
+        << QRect(200, 100, 900, 544) << screen << QPoint(0, 100) << false;
+    QTest::newRow("kept within the screen's height")
+        << QRect(100, 900, 272, 272) << screen << QPoint(384, 624) << true;
+    QTest::newRow("a second screen to the right")
+        << QRect(1400, 50, 272, 272) << QRect(1280, 0, 1920, 1080) << QPoint(1684, 50) << true;
+}
+
+void TestEditingDialogs::addDialogsOpenBesideTheView()
+{
+    QFETCH(QRect, view);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, at);
+    QFETCH(bool, clear);
+    const QSize dialog(300, 400);
+    QCOMPARE(PlaceBeside(view, dialog, screen), at);
+    const QRect placed(at, dialog);
+    QVERIFY(screen.contains(placed));
+    QCOMPARE(!placed.intersects(view), clear);
 }
 
 void TestEditingDialogs::deletesAreStepsOfTheirOwn()
@@ -418,7 +536,8 @@ void TestEditingDialogs::dialogsClose_data()
     QTest::addColumn<Close>("how");
     QTest::addColumn<int>("result");
     const int accepted = QDialog::Accepted, rejected = QDialog::Rejected;
-    for (const char *name : {"Add objects", "Edit header", "Select area", "Level information"}) {
+    for (const char *name :
+         {"Add objects", "Add enemy", "Edit header", "Select area", "Level information"}) {
         const QString d = QString::fromLatin1(name);
         QTest::addRow("%s: OK", name) << d << Close::Ok << accepted;
         if (d == QLatin1String("Edit header") || d == QLatin1String("Select area"))
@@ -438,6 +557,11 @@ void TestEditingDialogs::dialogsClose()
     int closed = -1;
     if (dialog == QLatin1String("Add objects")) {
         AddObjectsDialog d(8, 0, 0, {});
+        QCOMPARE(d.windowTitle(), dialog);
+        QVERIFY(d.DoneButton()->isDefault());
+        closed = CloseDialog(d, how, d.DoneButton(), nullptr);
+    } else if (dialog == QLatin1String("Add enemy")) {
+        AddEnemyDialog d(4, QPoint(0, 0), {});
         QCOMPARE(d.windowTitle(), dialog);
         QVERIFY(d.DoneButton()->isDefault());
         closed = CloseDialog(d, how, d.DoneButton(), nullptr);

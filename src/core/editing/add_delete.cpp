@@ -1,5 +1,7 @@
 #include "core/editing/add_delete.h"
 
+#include "core/editing/edit_commands.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -124,6 +126,77 @@ Outcome AddEnemy(EditorState &state)
     doc.Enemies.push_back({kNewEnemyType, state.View.ScrollX, state.View.ScrollY});
     state.View.SelectedEnemy = doc.EnemyCount();
     return Outcome::Success();
+}
+
+std::optional<int> ReadHexTypeCode(const QString &text)
+{
+    QString digits = text.trimmed();
+    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        digits = digits.mid(2);
+    else if (digits.endsWith(QLatin1Char('h'), Qt::CaseInsensitive))
+        digits.chop(1);
+    if (digits.isEmpty() || digits.size() > 2)
+        return std::nullopt;
+    bool ok = false;
+    const int code = digits.toInt(&ok, 16);
+    if (!ok || digits.startsWith(QLatin1Char('+')) || digits.startsWith(QLatin1Char('-')))
+        return std::nullopt;
+    return code;
+}
+
+int EnemyPagesNeededAt(const AreaDocument &doc, QPoint cell)
+{
+    const int page = (doc.IsVertical ? cell.y() : cell.x()) / 16;
+    return std::max(0, page - doc.LastEnemyPage);
+}
+
+Outcome AddEnemyAt(EditorState &state, int type, QPoint cell)
+{
+    AreaDocument &doc = state.Document;
+    const bool vertical = doc.IsVertical != 0;
+    const QPoint at(std::clamp(cell.x(), 0, vertical ? kLastColumn : kLastPagedPosition),
+                    std::clamp(cell.y(), 0, vertical ? kLastPagedPosition : kLastRow));
+    const int pages = EnemyPagesNeededAt(doc, at);
+    if (doc.FreeEnemyBytes < 2 + pages)
+        return Outcome::Failure(QStringLiteral("Not enough free space!"));
+    if (doc.EnemyCount() >= kMaxEntries)
+        return Outcome::Failure(
+            QStringLiteral("The area holds %1 enemies, as many as the editor keeps.")
+                .arg(kMaxEntries));
+    doc.FreeEnemyBytes -= 2 + pages;
+    doc.LastEnemyPage += pages;
+    doc.Enemies.push_back({type & 255, at.x(), at.y()});
+    state.View.SelectedEnemy = doc.EnemyCount();
+    return Outcome::Success();
+}
+
+Outcome AddAtCell(EditorState &state, const PaletteChoice &choice, QPoint cell)
+{
+    if (choice.IsEnemy()) {
+        Outcome added = AddEnemyAt(state, choice.Code, cell);
+        if (added)
+            state.View.EditTarget = 1;
+        return added;
+    }
+    AddObjectRequest request;
+    request.Category = choice.Of == PaletteChoice::Kind::SpecialObject
+                           ? std::clamp(choice.Code, 0, kAddableSpecialKinds - 1)
+                           : kNormalObjectCategory;
+    request.Type = QString::number(choice.Code & 255);
+    request.X = QString::number(cell.x());
+    request.Y = QString::number(cell.y());
+    request.Z = QStringLiteral("0");
+    Outcome added = AddObject(state, request);
+    if (added)
+        state.View.EditTarget = 0;
+    return added;
+}
+
+QString AddStepName(const AreaDocument &doc, const PaletteChoice &choice)
+{
+    if (choice.IsEnemy())
+        return EditName(EditKind::AddEnemy, doc.EnemyCount() + 1);
+    return EditName(EditKind::AddObject, ObjectInsertionIndex(doc, 0));
 }
 
 bool DeleteSelected(EditorState &state)

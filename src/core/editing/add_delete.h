@@ -3,9 +3,11 @@
 #include "core/common/outcome.h"
 #include "core/editing/editor_state.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace reshaper {
 
@@ -100,5 +102,41 @@ bool DeleteSelected(EditorState &state);
  * and EditTarget stays. Returns false when the area was empty already.
  */
 bool DeleteAll(EditorState &state);
+
+/**
+ * A type code typed in hexadecimal: one or two hex digits, optionally written "0x1A" or "1Ah",
+ * blanks around it allowed. Nothing for anything else, so that a box can tell a typo from 00.
+ */
+std::optional<int> ReadHexTypeCode(const QString &text);
+
+/** What the palette places: a regular object type, a special object's kind, or an enemy type. */
+struct PaletteChoice {
+    enum class Kind { Object, SpecialObject, Enemy };
+    Kind Of = Kind::Object;
+    /** Object type 0..255, special kind 0..6, or enemy type 0..255. */
+    int Code = 0;
+    bool IsEnemy() const { return Of == Kind::Enemy; }
+    bool operator==(const PaletteChoice &) const = default;
+};
+
+/**
+ * Adds \a choice at the area cell \a cell (an object in layer 0, as "Add objects" adds it with
+ * Z 0; a special object takes its kind as its column within the cell's page), charged against
+ * the free bytes as "Add objects" and "Add enemy" charge. The new item becomes the selection and
+ * the keys act on it (EditTarget follows). Refused, changing nothing, with the same messages.
+ */
+Outcome AddAtCell(EditorState &state, const PaletteChoice &choice, QPoint cell);
+
+/**
+ * Adds an enemy of \a type at \a cell (kept on the area's grid) as the last enemy and selects
+ * it, charged 2 bytes plus one per enemy page it opens. EditTarget stays.
+ */
+Outcome AddEnemyAt(EditorState &state, int type, QPoint cell);
+
+/** Enemy pages an enemy at \a cell opens: its page minus LastEnemyPage, when positive. */
+int EnemyPagesNeededAt(const AreaDocument &doc, QPoint cell);
+
+/** The undo step's name for adding \a choice to \a doc ("Add object 1", "Add enemy 4"). */
+QString AddStepName(const AreaDocument &doc, const PaletteChoice &choice);
 
 }  // namespace reshaper

@@ -2,12 +2,17 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace reshaper {
 
@@ -26,7 +31,69 @@ QLineEdit *NumberBox(const QString &text, QWidget *parent)
     return box;
 }
 
+/** The gap between the view and a dialog beside it. */
+constexpr int kGap = 12;
+/** Pictures are shown twice their size, at most this high. */
+constexpr int kPictureHeight = 64;
+
 }  // namespace
+
+QPoint PlaceBeside(const QRect &view, const QSize &size, const QRect &screen)
+{
+    const int right = view.right() + 1 + kGap;
+    const int left = view.left() - kGap - size.width();
+    int x;
+    if (right + size.width() <= screen.right() + 1)
+        x = right;
+    else if (left >= screen.left())
+        x = left;
+    else  // no room on either side: the edge with more room covers the least of the view
+        x = screen.right() + 1 - view.right() >= view.left() - screen.left()
+                ? screen.right() + 1 - size.width()
+                : screen.left();
+    const int y = std::clamp(view.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+void MoveBesideView(QWidget &dialog, const QWidget *window)
+{
+    if (!window)
+        return;
+    const QWidget *view = window->findChild<QWidget *>(QStringLiteral("lvl"));
+    if (!view)
+        view = window;
+    // The part of the view that shows, when it scrolls inside its area.
+    QRect shown = view->visibleRegion().boundingRect();
+    if (shown.isEmpty())
+        shown = view->rect();
+    const QRect global(view->mapToGlobal(shown.topLeft()), shown.size());
+    const QScreen *screen = view->screen() ? view->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    dialog.adjustSize();
+    // The frame's size is known once shown; the caption bar is allowed for by the gap.
+    dialog.move(PlaceBeside(global, dialog.size(), screen->availableGeometry()));
+}
+
+void ShowTypeDescription(QLabel *name, QLabel *picture, const TypeDescription &description,
+                         bool valid)
+{
+    if (!valid) {
+        name->setText(QStringLiteral("Not a type code: 00 to FF in hexadecimal"));
+        picture->clear();
+        return;
+    }
+    name->setText(description.Name);
+    if (description.Picture.isNull()) {
+        picture->clear();
+        return;
+    }
+    QImage shown = description.Picture.scaled(description.Picture.size() * 2);
+    if (shown.height() > kPictureHeight)
+        shown = shown.scaledToHeight(kPictureHeight, Qt::SmoothTransformation);
+    picture->setPixmap(QPixmap::fromImage(shown));
+}
 
 AddObjectsDialog::AddObjectsDialog(int freeLevelBytes, int x, int y, AddFunction add,
                                    QWidget *parent)
@@ -62,10 +129,25 @@ void AddObjectsDialog::CreateWidgets(int freeLevelBytes, int x, int y)
     normal->addWidget(m_options[0]);
     normal->addSpacing(16);
     normal->addWidget(new QLabel(QStringLiteral("Object type :"), this));
-    m_type = NumberBox(QStringLiteral("0"), this);
+    m_type = NumberBox(QStringLiteral("00"), this);
+    m_type->setObjectName(QStringLiteral("TypeBox"));
     normal->addWidget(m_type);
     normal->addStretch(1);
     layout->addLayout(normal);
+    // The chosen type as it is typed: its picture and its name.
+    auto *chosen = new QHBoxLayout;
+    m_typePicture = new QLabel(this);
+    m_typePicture->setObjectName(QStringLiteral("TypePicture"));
+    m_typePicture->setFixedSize(2 * kPictureHeight, kPictureHeight);
+    m_typePicture->setAlignment(Qt::AlignCenter);
+    m_typeName = new QLabel(this);
+    m_typeName->setObjectName(QStringLiteral("TypeName"));
+    m_typeName->setWordWrap(true);
+    m_typeName->setMinimumWidth(200);
+    chosen->setContentsMargins(16, 0, 0, 0);
+    chosen->addWidget(m_typePicture);
+    chosen->addWidget(m_typeName, 1);
+    layout->addLayout(chosen);
     layout->addWidget(new QLabel(QStringLiteral("Special object"), this));
     auto *specials = new QVBoxLayout;
     specials->setContentsMargins(16, 0, 0, 0);
@@ -89,7 +171,7 @@ void AddObjectsDialog::CreateWidgets(int freeLevelBytes, int x, int y)
     position->setColumnStretch(2, 1);
     layout->addLayout(position);
     layout->addWidget(
-        new QLabel(QStringLiteral("Note : values are decimal, not hexadecimal"), this));
+        new QLabel(QStringLiteral("Note : the type is hexadecimal; X, Y and Z are decimal"), this));
 
     m_add = new QPushButton(QStringLiteral("Add object "), this);
     m_add->setAutoDefault(false);
@@ -101,6 +183,7 @@ void AddObjectsDialog::CreateWidgets(int freeLevelBytes, int x, int y)
     buttons->addWidget(m_done);
     layout->addLayout(buttons);
     SetFreeLevelBytes(freeLevelBytes);
+    ShowChosenType();
 }
 
 void AddObjectsDialog::ConnectWidgets()
@@ -112,9 +195,30 @@ void AddObjectsDialog::ConnectWidgets()
     connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
     // The type box belongs to the normal object only.
     connect(m_categories, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
-            m_type->setEnabled(id == GroupId(kNormalObjectCategory));
+        if (!checked)
+            return;
+        m_type->setEnabled(id == GroupId(kNormalObjectCategory));
+        ShowChosenType();
     });
+    connect(m_type, &QLineEdit::textChanged, this, &AddObjectsDialog::ShowChosenType);
+}
+
+void AddObjectsDialog::SetDescribeFunction(DescribeFunction describe)
+{
+    m_describe = std::move(describe);
+    ShowChosenType();
+}
+
+void AddObjectsDialog::ShowChosenType()
+{
+    const int category = m_categories->checkedId() - 1;
+    std::optional<int> code = category == kNormalObjectCategory
+                                  ? ReadHexTypeCode(m_type->text())
+                                  : std::optional<int>(kSpecialTypeCode + category);
+    m_add->setEnabled(code.has_value());
+    ShowTypeDescription(m_typeName, m_typePicture,
+                        code && m_describe ? m_describe(*code) : TypeDescription{},
+                        code.has_value());
 }
 
 void AddObjectsDialog::SetFreeLevelBytes(int bytes)
@@ -126,7 +230,9 @@ AddObjectRequest AddObjectsDialog::Request() const
 {
     AddObjectRequest r;
     r.Category = m_categories->checkedId() - 1;
-    r.Type = m_type->text();
+    // The core reads the type as a decimal number; the box holds it in hexadecimal.
+    const std::optional<int> code = ReadHexTypeCode(m_type->text());
+    r.Type = QString::number(code.value_or(0));
     r.X = m_x->text();
     r.Y = m_y->text();
     r.Z = m_z->text();

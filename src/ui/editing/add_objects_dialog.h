@@ -3,11 +3,14 @@
 #include "core/editing/add_delete.h"
 
 #include <QDialog>
+#include <QImage>
+#include <QRect>
 
 #include <array>
 #include <functional>
 
 class QButtonGroup;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,10 +18,34 @@ class QRadioButton;
 
 namespace reshaper {
 
+/** What the Add dialogs show of the type being typed: its name and its picture. */
+struct TypeDescription {
+    QString Name;
+    QImage Picture;
+};
+/** Describes an object type (0..255), a special kind (kSpecialTypeCode + kind) or an enemy type. */
+using DescribeFunction = std::function<TypeDescription(int code)>;
+
+/**
+ * Where a dialog of \a size opens beside \a view (global rectangles): to its right, else to its
+ * left, else at the screen's edge on the side with more room; within \a screen vertically.
+ */
+QPoint PlaceBeside(const QRect &view, const QSize &size, const QRect &screen);
+/** Moves \a dialog beside the level view of \a window (its child "lvl"), not over it. */
+void MoveBesideView(QWidget &dialog, const QWidget *window);
+
+/**
+ * Shows \a description in \a name and \a picture, or, when \a valid is false, says that the
+ * typed text is no type code.
+ */
+void ShowTypeDescription(QLabel *name, QLabel *picture, const TypeDescription &description,
+                         bool valid);
+
 /**
  * "Add objects": adds objects one after another while it stays open. "Add object " hands the
  * request to the window, which adds it (or tells why not) and rewrites the free-byte count;
- * "Done", Escape and the close box close it.
+ * "Done", Escape and the close box close it. The type is typed in hexadecimal ("1A", "0x1A" or
+ * "1Ah"), its name and picture shown as it is typed; "Add object " waits for a valid type.
  */
 class AddObjectsDialog : public QDialog {
     Q_OBJECT
@@ -30,6 +57,8 @@ public:
 
     /** Rewrites the free-byte count. */
     void SetFreeLevelBytes(int bytes);
+    /** Gives the names and pictures the dialog shows of the chosen type. */
+    void SetDescribeFunction(DescribeFunction describe);
     /** The boxes and the chosen category as they stand. */
     AddObjectRequest Request() const;
 
@@ -37,6 +66,9 @@ public:
     /** The option of \a category (kNormalObjectCategory, or a special kind 0..6). */
     QRadioButton *CategoryOption(int category) const;
     QLineEdit *TypeBox() const { return m_type; }
+    /** The chosen type's name (or why the typed text is no type) and its picture. */
+    QLabel *TypeName() const { return m_typeName; }
+    QLabel *TypePicture() const { return m_typePicture; }
     QLineEdit *XBox() const { return m_x; }
     QLineEdit *YBox() const { return m_y; }
     QLineEdit *ZBox() const { return m_z; }
@@ -46,8 +78,13 @@ public:
 private:
     void CreateWidgets(int freeLevelBytes, int x, int y);
     void ConnectWidgets();
+    /** Shows the chosen type's name and picture, and allows "Add object " for a valid one. */
+    void ShowChosenType();
 
     AddFunction m_addFunction;
+    DescribeFunction m_describe;
+    QLabel *m_typeName = nullptr;
+    QLabel *m_typePicture = nullptr;
     QLabel *m_freeBytes = nullptr;
     QButtonGroup *m_categories = nullptr;
     std::array<QRadioButton *, 1 + kAddableSpecialKinds> m_options{};

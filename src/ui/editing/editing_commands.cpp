@@ -7,11 +7,13 @@
 #include "ui/actions/action_context.h"
 #include "ui/actions/window_action.h"
 #include "ui/common/user_prompts.h"
+#include "ui/editing/add_enemy_dialog.h"
 #include "ui/editing/add_objects_dialog.h"
 #include "ui/editing/header_dialog.h"
 #include "ui/editing/level_info_dialog.h"
 #include "ui/editing/select_area_dialog.h"
 #include "view/editor/editor.h"
+#include "view/gamelook/type_pictures.h"
 
 #include <QAction>
 #include <QUndoGroup>
@@ -19,6 +21,19 @@
 namespace reshaper {
 
 namespace {
+
+/** Names and pictures of the types the Add dialogs show, in the window's look. */
+DescribeFunction Describer(Editor &editor, PaletteChoice::Kind kind)
+{
+    return [&editor, kind](int code) {
+        PaletteChoice choice{kind, code};
+        if (kind != PaletteChoice::Kind::Enemy && code >= kSpecialTypeCode)
+            choice = {PaletteChoice::Kind::SpecialObject, code - kSpecialTypeCode};
+        const EditorState &state = editor.State();
+        return TypeDescription{ChoiceName(editor.Names(), ObjectSet(state.Document), choice),
+                               DrawTypePicture(state, editor.Sheets(), editor.Tables(), choice)};
+    };
+}
 
 void AddObjects(ActionContext &context)
 {
@@ -38,19 +53,34 @@ void AddObjects(ActionContext &context)
     };
     AddObjectsDialog dialog(editor.Document().FreeLevelBytes, view.ScrollX, view.ScrollY, add,
                             context.Parent());
+    dialog.SetDescribeFunction(Describer(editor, PaletteChoice::Kind::Object));
+    // Beside the view, so that each addition can be seen as it lands.
+    MoveBesideView(dialog, context.Parent());
     open = &dialog;
     context.Prompts().RunDialog(dialog);
 }
 
-void AddOneEnemy(ActionContext &context)
+void AddEnemies(ActionContext &context)
 {
     Editor &editor = context.GetEditor();
-    Outcome added = Outcome::Success();
-    editor.Edit(EditName(EditKind::AddEnemy, editor.Document().EnemyCount() + 1),
-                [&](EditorState &s) { added = AddEnemy(s); });
-    if (!added)
-        context.Prompts().ShowMessage(context.Parent(), CantAddEnemyCaption(), added.Message,
-                                      MessageKind::Plain);
+    const ViewState &view = editor.State().View;
+    AddEnemyDialog *open = nullptr;
+    // Each addition is an undo step of its own; a refusal changes nothing and says why.
+    const auto add = [&context, &editor, &open](int type, QPoint cell) {
+        Outcome added = Outcome::Success();
+        editor.Edit(EditName(EditKind::AddEnemy, editor.Document().EnemyCount() + 1),
+                    [&](EditorState &s) { added = AddEnemyAt(s, type, cell); });
+        if (!added)
+            context.Prompts().ShowMessage(open, CantAddEnemyCaption(), added.Message,
+                                          MessageKind::Plain);
+        open->SetFreeEnemyBytes(editor.Document().FreeEnemyBytes);
+    };
+    AddEnemyDialog dialog(editor.Document().FreeEnemyBytes, QPoint(view.ScrollX, view.ScrollY), add,
+                          context.Parent());
+    dialog.SetDescribeFunction(Describer(editor, PaletteChoice::Kind::Enemy));
+    MoveBesideView(dialog, context.Parent());
+    open = &dialog;
+    context.Prompts().RunDialog(dialog);
 }
 
 void DeleteObjectOrEnemy(ActionContext &context)
@@ -149,7 +179,7 @@ void RegisterEditingActions(ActionRegistry &registry)
          .Run = AddObjects},
         {.Id = QStringLiteral("add-enemy"), .Caption = QStringLiteral("Add &enemy"),
          .Shortcut = QKeySequence(Qt::SHIFT | Qt::Key_Insert), .Place = place(Menu::Objects, 1, 20),
-         .Run = AddOneEnemy},
+         .Run = AddEnemies},
     };
     // clang-format on
     for (const WindowAction &action : actions)

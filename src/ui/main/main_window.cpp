@@ -13,6 +13,7 @@
 #include "ui/editing/editing_commands.h"
 #include "ui/editing/header_bit_panel.h"
 #include "ui/editing/level_view_widget.h"
+#include "ui/editing/palette_dock.h"
 #include "ui/editing/status_panel.h"
 #include "ui/gamedata/game_data_commands.h"
 #include "ui/main/main_menus.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -36,9 +38,22 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <cstdio>
 
 namespace reshaper {
+
+namespace {
+
+bool InsideDock(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (qobject_cast<const QDockWidget *>(widget))
+            return true;
+    return false;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString settingsPath,
                        QWidget *parent)
@@ -125,6 +140,28 @@ void MainWindow::CreateWidgets()
     setCentralWidget(central);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);  // a ROM dropped on the window opens it
+
+    m_palette = new PaletteDock(m_editor, m_prompts, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_palette);
+    m_palette->AttachView(m_view, [this](QPointF at) { return ViewCellAt(at); });
+}
+
+std::optional<QPoint> MainWindow::ViewCellAt(QPointF widgetPosition) const
+{
+    const int zoom = m_view->Zoom();
+    const int px = int(std::floor(widgetPosition.x() / zoom));
+    const int py = int(std::floor(widgetPosition.y() / zoom));
+    if (px < 0 || py < 0 || px >= kLevelViewSize || py >= kLevelViewSize)
+        return std::nullopt;
+    const ViewState &view = m_editor.State().View;
+    const QPoint cell(view.ScrollX + px / kTileSize, view.ScrollY + py / kTileSize);
+    // Cells beyond the area's grid take nothing.
+    const bool vertical = m_editor.Document().IsVertical != 0;
+    const int columns = vertical ? 16 : 256;
+    const int rows = vertical ? 256 : kScreenRows;
+    if (cell.x() >= columns || cell.y() >= rows)
+        return std::nullopt;
+    return cell;
 }
 
 void MainWindow::ConnectWidgets()
@@ -232,8 +269,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // Every key pressed in this window reaches the editing commands before its controls.
     if (event->type() != QEvent::KeyPress || !m_editor.IsStarted() || !watched->isWidgetType())
         return QMainWindow::eventFilter(watched, event);
-    // The menu bar keeps its own arrow keys while the user walks through the menus.
-    if (static_cast<QWidget *>(watched)->window() != this || qobject_cast<QMenuBar *>(watched))
+    // The menu bar keeps its own arrow keys while the user walks through the menus, and the
+    // docks (the palette's filter box) their typing.
+    if (static_cast<QWidget *>(watched)->window() != this || qobject_cast<QMenuBar *>(watched) ||
+        InsideDock(static_cast<QWidget *>(watched)))
         return QMainWindow::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     return HandleKey(key->key(), key->modifiers(), key->isAutoRepeat());

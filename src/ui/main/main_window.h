@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -23,6 +24,7 @@ namespace reshaper {
 
 class HeaderBitPanel;
 class LevelViewWidget;
+class PaletteDock;
 class Splash;
 class StatusPanel;
 class UserPrompts;
@@ -72,6 +74,10 @@ public:
     /** Every key of the window, as the About box lists it. */
     QList<KeyHelp> KeyList() const;
     LevelViewWidget *ViewWidget() const { return m_view; }
+    /** The palette of object and enemy pictures. */
+    PaletteDock *Palette() const { return m_palette; }
+    /** The area cell under \a widgetPosition of the level view; none outside the area. */
+    std::optional<QPoint> ViewCellAt(QPointF widgetPosition) const;
     StatusPanel *Status() const { return m_status; }
     HeaderBitPanel *HeaderPanel() const { return m_header; }
     QPushButton *RefreshButton() const { return m_refreshButton; }
@@ -165,6 +171,7 @@ private:
     /** Read from the settings file at the first start, kept here since each start reads it anew. */
     QStringList m_recentFiles;
     bool m_recentFilesRead = false;
+    PaletteDock *m_palette = nullptr;
     bool m_shutDown = false;
     /** What CurrentSharing was computed from: the file as last seen, the area, the pointers. */
     struct SharingKey {
