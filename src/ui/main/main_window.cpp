@@ -134,6 +134,8 @@ void MainWindow::ConnectWidgets()
     connect(m_view, &LevelViewWidget::Released, this, [this] { m_editor.MouseRelease(); });
     // Every change of the area, the view or the history reaches the window through this signal.
     connect(&m_editor, &Editor::Changed, this, &MainWindow::RefreshAll);
+    connect(&m_editor, &Editor::StatusNote, this,
+            [this](const QString &text) { ShowStatusNote(text, 5000); });
     connect(m_view, &LevelViewWidget::ZoomRequested, this, &MainWindow::SetZoom);
     connect(m_header, &HeaderBitPanel::CellClicked, this, &MainWindow::HeaderCellClicked);
 }

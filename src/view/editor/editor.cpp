@@ -5,6 +5,7 @@
 #include "core/common/atomic_file.h"
 #include "core/editing/area_io.h"
 #include "core/editing/mouse_commands.h"
+#include "core/editing/page_skips.h"
 #include "core/ops/area_ops.h"
 #include "core/rom/image_check.h"
 #include "core/rom/palettes.h"
@@ -275,6 +276,8 @@ bool Editor::Apply(const std::function<QString(EditorState &)> &edit, const Merg
     const int colourSet = LevelColourSet(m_state.Document);
     const QString name = edit(m_state);
     const bool changed = m_state.Document != before.Document;
+    // Objects placed beyond the level data's reach get their page skips in the same step.
+    const int skips = changed ? AddPageSkips(m_state.Document, m_state.View.SelectedObject) : 0;
     if (LevelColourSet(m_state.Document) != colourSet)
         RecolourSheets(m_sheets, m_state);
     if (!changed) {
@@ -284,6 +287,8 @@ bool Editor::Apply(const std::function<QString(EditorState &)> &edit, const Merg
     }
     // The push runs HistoryMoved, which redraws and tells the window.
     UndoStack().push(new AreaEditCommand(*this, name, std::move(before), Snapshot(), merge));
+    if (skips > 0)
+        Q_EMIT StatusNote(PageSkipNote(skips));
     return true;
 }
 
