@@ -7,6 +7,7 @@
 #include "ui/actions/action_context.h"
 #include "ui/actions/window_action.h"
 #include "ui/common/user_prompts.h"
+#include "ui/datatools/make_room.h"
 #include "ui/editing/add_objects_dialog.h"
 #include "ui/editing/header_dialog.h"
 #include "ui/editing/level_info_dialog.h"
@@ -31,9 +32,10 @@ void AddObjects(ActionContext &context)
         Outcome added = Outcome::Success();
         editor.Edit(EditName(EditKind::AddObject, index),
                     [&](EditorState &s) { added = AddObject(s, request); });
-        if (!added)
-            context.Prompts().ShowMessage(open, CantAddObjectCaption(), added.Message,
-                                          MessageKind::Information);
+        const auto addition = [&request](EditorState &s) { AddObject(s, request); };
+        if (!added && OfferMakeRoom(context, open, CantAddObjectCaption(), added.Message,
+                                    MessageKind::Information, addition))
+            editor.Edit(EditName(EditKind::AddObject, index), addition);
         open->SetFreeLevelBytes(editor.Document().FreeLevelBytes);
     };
     AddObjectsDialog dialog(editor.Document().FreeLevelBytes, view.ScrollX, view.ScrollY, add,
@@ -48,9 +50,10 @@ void AddOneEnemy(ActionContext &context)
     Outcome added = Outcome::Success();
     editor.Edit(EditName(EditKind::AddEnemy, editor.Document().EnemyCount() + 1),
                 [&](EditorState &s) { added = AddEnemy(s); });
-    if (!added)
-        context.Prompts().ShowMessage(context.Parent(), CantAddEnemyCaption(), added.Message,
-                                      MessageKind::Plain);
+    const auto addition = [](EditorState &s) { AddEnemy(s); };
+    if (!added && OfferMakeRoom(context, context.Parent(), CantAddEnemyCaption(), added.Message,
+                                MessageKind::Plain, addition))
+        editor.Edit(EditName(EditKind::AddEnemy, editor.Document().EnemyCount() + 1), addition);
 }
 
 void DeleteObjectOrEnemy(ActionContext &context)

@@ -3,6 +3,7 @@
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
 #include "core/common/atomic_file.h"
+#include "core/datatools/make_room.h"
 #include "core/editing/area_io.h"
 #include "core/editing/mouse_commands.h"
 #include "core/editing/page_skips.h"
@@ -290,6 +291,15 @@ bool Editor::Apply(const std::function<QString(EditorState &)> &edit, const Merg
     if (skips > 0)
         Q_EMIT StatusNote(PageSkipNote(skips));
     return true;
+}
+
+void Editor::TakeNewPlace(const AreaDocument &there)
+{
+    reshaper::TakeNewPlace(m_state.Document, there);
+    reshaper::TakeNewPlace(m_savedDocument, there);
+    UpdateUnsaved();
+    Redraw();
+    Q_EMIT Changed();
 }
 
 void Editor::Refresh()

@@ -141,6 +141,13 @@ public:
     bool Edit(const QString &name, const std::function<void(EditorState &)> &edit,
               const MergeKey &merge = {});
 
+    /**
+     * The area's data moved in the image to where \a there (the area decoded afresh) lies: the
+     * document keeps its content, unsaved changes and history, and takes the new place and the
+     * room gained there.
+     */
+    void TakeNewPlace(const AreaDocument &there);
+
     /** Sorts and re-normalises the area without writing (an undo step when anything moved). */
     void Refresh();
     CommandResult Key(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false);
