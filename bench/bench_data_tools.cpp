@@ -1,7 +1,6 @@
 // The level data tools on a generated image of busy areas with free room behind the data: the
-// checks of a move, the finder at its best and at its worst (also on a packed image, where every
-// place of the free room is refused), and the free space report, beside the decoding of every
-// area once (the floor of one check).
+// checks of a move, the finder at its best and at its worst, and the free space report, beside
+// the decoding of every area once (the floor of one check).
 #include "core/area/area_tables.h"
 #include "core/datatools/data_move.h"
 #include "core/datatools/free_space.h"
@@ -118,51 +117,6 @@ void BM_FindFreePlaceNowhere(benchmark::State &state)
     state.counters["free"] = double(CountFreeSpace(TheImage().Rom).Free);
 }
 BENCHMARK(BM_FindFreePlaceNowhere)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-/** The area whose enemy data is one final 0x01 byte, just before the packed image's moved area. */
-constexpr int kOneByteArea = 99;
-
-/**
- * The busy areas packed as real images are: no free byte behind any area's data, the free room
- * behind the last data, and area 99's enemy data a single 0x01 that ends it at area 100's data.
- */
-struct PackedImage {
-    RomFile Rom;
-    AreaAddressTable Table;
-
-    PackedImage()
-    {
-        QRandomGenerator rng(11);
-        TestImage image;
-        image.FreeRoomFilled = true;
-        for (int a = 0; a < kAreaCount; ++a) {
-            if (!image.SetArea(a, BusyArea(rng), 0, 0).Ok)
-                qFatal("generated area %d does not encode", a);
-            image.Areas[std::size_t(a)].FreeLevel = 0;
-        }
-        image.Areas[kOneByteArea].Enemy = {0x01};
-        Rom = RomFile::FromBytes(image.Build());
-        RomTables tables;
-        FillAreaTables(tables, Rom);
-        Table = tables.Addresses;
-    }
-};
-
-void BM_FindFreePlacePackedNowhere(benchmark::State &state)
-{
-    // A copy of area 100's enemy data anywhere moves area 99's end bound past its 0x01 byte,
-    // which then reads as a page of area 99 followed by area 100's enemies: every place of the
-    // free room is checked and refused.
-    static const PackedImage image;
-    const DataMover mover(image.Rom, image.Table, RomVariant::NesCartridge, DataKind::Enemy,
-                          kOneByteArea + 1);
-    std::optional<qint64> found;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(found = mover.FindFreePlace(MoveOption::Copy));
-    state.counters["found"] = found ? 1 : 0;
-    state.counters["free"] = double(CountFreeSpace(image.Rom).Free);
-}
-BENCHMARK(BM_FindFreePlacePackedNowhere)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_TotalFreeSpaceWithMap(benchmark::State &state)
 {

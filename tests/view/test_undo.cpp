@@ -1,6 +1,7 @@
 // Undo and redo: one step per edit, drags and held keys merged, a history per area, the saved
 // state, and random edit sequences that undo back to the loaded area and the loaded bytes.
 
+#include "core/editing/page_skips.h"
 #include "core/rom/rom_layout.h"
 #include "editing_fixture.h"
 #include "view/editor/editor.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void historyBelongsToItsArea();
     void reloadAndDroppingForgetTheHistory();
     void farObjectGetsItsSkipsInTheSameStep();
+    void aFarDragGetsItsSkipsWhenItEnds();
     void randomEditsUndoToTheLoadedBytes_data();
     void randomEditsUndoToTheLoadedBytes();
 };
@@ -260,6 +262,36 @@ void TestUndo::farObjectGetsItsSkipsInTheSameStep()
     editor.Edit(QStringLiteral("Flip"), [](EditorState &s) { s.Document.HeaderBits[30] ^= 1; });
     QCOMPARE(notes.size(), 1);
     editor.Undo();
+    editor.Undo();
+    QCOMPARE(e.Doc(), loaded);
+}
+
+void TestUndo::aFarDragGetsItsSkipsWhenItEnds()
+{
+    StartedEditor e;
+    Editor &editor = e.editor;
+    const AreaDocument loaded = e.Doc();
+    QSignalSpy notes(&editor, &Editor::StatusNote);
+    // The block at (3, 5) dragged a page at a time while the view scrolls along, eight pages on.
+    editor.MousePress(TileCentre(3, 5));
+    for (int page = 1; page <= 8; ++page) {
+        editor.State().View.ScrollX = 16 * page;
+        editor.MouseMove(TileCentre(3, 5), Qt::LeftButton);
+    }
+    QCOMPARE(e.Doc().Objects[1].X, 16 * 8 + 3);
+    // No skips while the drag lasts: one for every page passed would be too many.
+    QCOMPARE(e.Doc().ObjectCount(), loaded.ObjectCount());
+    QVERIFY(notes.isEmpty());
+    AreaDocument probe = e.Doc();
+    int selection = 1;
+    const int needed = AddPageSkips(probe, selection);
+    QVERIFY(needed > 0);
+
+    editor.MouseRelease();
+    QCOMPARE(e.Doc().ObjectCount(), loaded.ObjectCount() + needed);
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes.front().front().toString(), PageSkipNote(needed));
+    QCOMPARE(editor.UndoStack().count(), 1);
     editor.Undo();
     QCOMPARE(e.Doc(), loaded);
 }

@@ -3,6 +3,7 @@
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
 #include "core/datatools/make_room.h"
+#include "core/editing/page_skips.h"
 #include "core/ops/data_ops.h"
 #include "core/rom/rom_file.h"
 #include "ui/actions/action_context.h"
@@ -61,6 +62,21 @@ void MakeRoomOfferDialog::ConnectWidgets()
 
 namespace {
 
+/**
+ * The state as the editor will hold it once \a addition is made, page skips included; the byte
+ * budget is lifted, as the room is what is asked about.
+ */
+EditorState WithAddition(EditorState state, const RoomAddition &addition)
+{
+    if (!addition)
+        return state;
+    state.Document.FreeLevelBytes = kPlentyOfBytes;
+    state.Document.FreeEnemyBytes = kPlentyOfBytes;
+    addition(state);
+    AddPageSkips(state.Document, state.View.SelectedObject);
+    return state;
+}
+
 /** After moves were written: the editor's tables, the area's new place, the neighbours' history. */
 void FollowTheMoves(ActionContext &context, QWidget *parent, const std::vector<int> &changed)
 {
@@ -89,12 +105,7 @@ bool OfferMakeRoom(ActionContext &context, QWidget *parent, const QString &capti
 {
     Editor &editor = context.GetEditor();
     UserPrompts &prompts = context.Prompts();
-    EditorState trial = editor.State();
-    if (addition) {
-        trial.Document.FreeLevelBytes = kPlentyOfBytes;
-        trial.Document.FreeEnemyBytes = kPlentyOfBytes;
-        addition(trial);
-    }
+    const EditorState trial = WithAddition(editor.State(), addition);
     // Copier and disk images keep other data in the region: their data is never moved.
     const std::vector<RoomNeed> needs =
         editor.RomTablesWritable() ? RoomNeeds(trial.Document) : std::vector<RoomNeed>();
@@ -151,13 +162,7 @@ bool OfferMakeRoom(ActionContext &context, QWidget *parent, const QString &capti
         FollowTheMoves(context, parent, changed);
     if (!allMoved)
         return false;
-    EditorState grown = editor.State();
-    if (addition) {
-        grown.Document.FreeLevelBytes = kPlentyOfBytes;
-        grown.Document.FreeEnemyBytes = kPlentyOfBytes;
-        addition(grown);
-    }
-    return RoomNeeds(grown.Document).empty();
+    return RoomNeeds(WithAddition(editor.State(), addition).Document).empty();
 }
 
 }  // namespace reshaper
