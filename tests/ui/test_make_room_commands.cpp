@@ -21,6 +21,8 @@
 using namespace reshaper;
 using namespace reshaper::testing;
 
+Q_DECLARE_METATYPE(reshaper::ChangedOnDiskAnswer)
+
 namespace {
 
 /** An area with objects, one free level byte and no room for another enemy. */
@@ -37,6 +39,12 @@ QByteArray FileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 std::vector<AreaDocument> DecodeAll(const QByteArray &bytes)
@@ -63,6 +71,8 @@ class TestMakeRoomCommands : public QObject {
 private Q_SLOTS:
     void refusalsOfferToMakeRoom_data();
     void refusalsOfferToMakeRoom();
+    void changedOnDiskIsAskedBeforeTheMove_data();
+    void changedOnDiskIsAskedBeforeTheMove();
     void roomForNothingElseIsAPlainRefusal();
 };
 
@@ -152,6 +162,44 @@ void TestMakeRoomCommands::refusalsOfferToMakeRoom()
         QVERIFY(fixture.window->SaveCurrentArea());
         QCOMPARE(DecodeAll(FileBytes(fixture.romPath))[kGrowingArea].EnemyCount(),
                  loaded.EnemyCount() + 1);
+    }
+}
+
+void TestMakeRoomCommands::changedOnDiskIsAskedBeforeTheMove_data()
+{
+    QTest::addColumn<ChangedOnDiskAnswer>("answer");
+    QTest::newRow("cancel") << ChangedOnDiskAnswer::Cancel;
+    QTest::newRow("overwrite") << ChangedOnDiskAnswer::Overwrite;
+}
+
+void TestMakeRoomCommands::changedOnDiskIsAskedBeforeTheMove()
+{
+    QFETCH(ChangedOnDiskAnswer, answer);
+    WindowFixture fixture(GrowingImage());
+    QVERIFY(fixture.Start());
+    Editor &editor = fixture.window->GetEditor();
+    QVERIFY(editor.GoToArea(kGrowingArea));
+    const AreaDocument loaded = editor.Document();
+    // Another program changes the image's last byte behind the editor's back.
+    QByteArray changed = FileBytes(fixture.romPath);
+    changed[changed.size() - 1] = char(~changed[changed.size() - 1]);
+    QVERIFY(WriteBytes(fixture.romPath, changed));
+
+    fixture.prompts.DialogHandlers << [](QDialog &) { return int(QDialog::Accepted); };
+    fixture.prompts.YesNoAnswers << true;
+    fixture.prompts.ChangedOnDiskAnswers << answer;
+    fixture.Entry("add-enemy")->trigger();
+
+    QCOMPARE(fixture.prompts.ChangedOnDiskPaths, QStringList{fixture.romPath});
+    const QByteArray now = FileBytes(fixture.romPath);
+    QCOMPARE(now.back(), changed.back());
+    if (answer == ChangedOnDiskAnswer::Cancel) {
+        QVERIFY(now == changed);
+        QCOMPARE(editor.Document(), loaded);
+    } else {
+        QVERIFY(now != changed);
+        QCOMPARE(editor.Document().EnemyCount(), loaded.EnemyCount() + 1);
+        QVERIFY(editor.Document().EnemyDataOffset != loaded.EnemyDataOffset);
     }
 }
 
