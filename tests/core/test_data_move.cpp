@@ -80,6 +80,8 @@ private Q_SLOTS:
     void readBackRefusals_data();
     void readBackRefusals();
     void finderGivesTheLowestPlace();
+    void finderLeavesOtherAreasTheirRoom_data();
+    void finderLeavesOtherAreasTheirRoom();
     void finderFindsNothingWithoutFreeRoom();
     void killAtEachStageLeavesOldOrNewBytes_data();
     void killAtEachStageLeavesOldOrNewBytes();
@@ -344,15 +346,81 @@ void TestDataMove::finderGivesTheLowestPlace()
     const DataMover mover(image.Rom, image.Table, RomVariant::NesCartridge, DataKind::Enemy,
                           kEmptyPageArea);
     QCOMPARE(mover.FindFreePlace(MoveOption::CopyAndFree), std::optional<qint64>(room + 5 + 1));
+    // A one-byte region would fit into the free bytes behind area 0's level data, after its end
+    // byte; that is area 0's room, so the gap between the stops, a run of its own, is taken.
     const DataMover small(image.Rom, image.Table, RomVariant::NesCartridge, DataKind::Enemy, 207);
-    // A one-byte region fits into the free bytes behind area 0's level data, after its end byte.
     const AreaDocument first =
         DecodeArea(image.Rom, image.Table, kEmptyPageArea, RomVariant::NesCartridge);
     QCOMPARE(first.FreeLevelBytes, 3);
+    QCOMPARE(small.FindFreePlace(MoveOption::CopyAndFree), std::optional<qint64>(room + 2));
+    // Without the stops every free run is some area's room: the lowest place is kept.
+    const DataMover plainSmall(plain.Rom, plain.Table, RomVariant::NesCartridge, DataKind::Enemy,
+                               207);
     const qint64 afterEndByte = first.LevelRoomEnd - 2;
-    QCOMPARE(small.FindFreePlace(MoveOption::CopyAndFree), std::optional<qint64>(afterEndByte));
+    QCOMPARE(plainSmall.FindFreePlace(MoveOption::CopyAndFree),
+             std::optional<qint64>(afterEndByte));
     // "Change pointers only" searches as for a copy.
-    QCOMPARE(small.FindFreePlace(MoveOption::PointersOnly), std::optional<qint64>(afterEndByte));
+    QCOMPARE(plainSmall.FindFreePlace(MoveOption::PointersOnly),
+             std::optional<qint64>(afterEndByte));
+}
+
+void TestDataMove::finderLeavesOtherAreasTheirRoom_data()
+{
+    QTest::addColumn<DataKind>("kind");
+    QTest::addColumn<qint64>("ownRun");
+
+    // A packed image: no free bytes but area 2's 107 behind its data, and a run of 40 free
+    // bytes behind a byte that no area reads, when the row has one.
+    QTest::newRow("level data, a run of its own") << DataKind::Level << qint64(0x12400);
+    QTest::newRow("enemy data, a run of its own") << DataKind::Enemy << qint64(0x13F00);
+    QTest::newRow("level data, only area 2's room fits") << DataKind::Level << qint64(0);
+    QTest::newRow("enemy data, only area 2's room fits") << DataKind::Enemy << qint64(0);
+}
+
+void TestDataMove::finderLeavesOtherAreasTheirRoom()
+{
+    QFETCH(DataKind, kind);
+    QFETCH(qint64, ownRun);
+
+    constexpr int kRoomArea = 2;
+    constexpr int kMovedArea = 5;
+    constexpr int kRoom = 108;
+    TestImage builder;
+    builder.FreeRoomFilled = false;
+    for (TestArea &area : builder.Areas)
+        area.FreeLevel = 0;
+    (kind == DataKind::Level ? builder.Areas[kRoomArea].FreeLevel
+                             : builder.Areas[kRoomArea].FreeEnemy) = kRoom;
+    builder.Areas[kMovedArea].Level = Hex("25 11 47 12");
+    builder.Areas[kMovedArea].Enemy = Hex("03 07 3A FF");
+    for (qint64 at = ownRun; ownRun > 0 && at < ownRun + 40; ++at)
+        builder.Patches.emplace_back(at, 0xFF);
+    Image image = LoadImage(builder);
+    const auto freeBytes = [kind](const AreaDocument &doc) {
+        return kind == DataKind::Level ? doc.FreeLevelBytes : doc.FreeEnemyBytes;
+    };
+    const AreaDocument before =
+        DecodeArea(image.Rom, image.Table, kRoomArea, RomVariant::NesCartridge);
+    QVERIFY(freeBytes(before) >= kRoom - 1);
+
+    const DataMover mover(image.Rom, image.Table, RomVariant::NesCartridge, kind, kMovedArea);
+    const std::optional<qint64> place = mover.FindFreePlace(MoveOption::CopyAndFree);
+    // The first place of a run needs the byte before it free too.
+    const qint64 roomStart = kind == DataKind::Level
+                                 ? before.LevelRoomEnd - before.FreeLevelBytes + 1
+                                 : before.EnemyFinalOffset + 1;
+    QCOMPARE(place, std::optional<qint64>(ownRun > 0 ? ownRun + 1 : roomStart));
+    const MoveResult moved = MoveData(image.Rom, image.Table, RomVariant::NesCartridge, kind,
+                                      kMovedArea, place, MoveOption::CopyAndFree);
+    QVERIFY2(moved.Verdict, qPrintable(moved.Verdict.Message));
+    RomTables tables;
+    FillAreaTables(tables, image.Rom);
+    const AreaDocument after =
+        DecodeArea(image.Rom, tables.Addresses, kRoomArea, RomVariant::NesCartridge);
+    if (ownRun > 0)
+        QCOMPARE(freeBytes(after), freeBytes(before));
+    else
+        QVERIFY(freeBytes(after) < freeBytes(before) - mover.Size());
 }
 
 void TestDataMove::finderFindsNothingWithoutFreeRoom()

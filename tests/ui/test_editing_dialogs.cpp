@@ -132,16 +132,22 @@ void TestEditingDialogs::addObjectsStaysOpenAndCharges()
         d.DoneButton()->click();
         return d.result();
     });
+    // The refusal offers to make room; the test declines.
+    QString refusal;
+    f.prompts.DialogHandlers << [&refusal](QDialog &d) {
+        refusal = d.findChild<QLabel *>()->text();
+        return int(QDialog::Rejected);
+    };
     f.Entry("add-object")->trigger();
 
-    QCOMPARE(f.prompts.DialogTitles, QStringList{QStringLiteral("Add objects")});
+    QCOMPARE(f.prompts.DialogTitles,
+             (QStringList{QStringLiteral("Add objects"), QStringLiteral("Can't add object!")}));
     QCOMPARE(labels,
              (QStringList{QStringLiteral("8"), QStringLiteral("16,0,0,00"), QStringLiteral("6"),
                           QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("0")}));
-    QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Can't add object!")});
-    QCOMPARE(f.prompts.MessageTexts,
-             QStringList{QStringLiteral("Not enough free space to add object!")});
-    QCOMPARE(f.prompts.MessageKinds, QList<MessageKind>{MessageKind::Information});
+    QVERIFY2(refusal.startsWith(QStringLiteral("Not enough free space to add object!")),
+             qPrintable(refusal));
+    QVERIFY(f.prompts.MessageCaptions.isEmpty());
     const AreaDocument &doc = f.State().Document;
     QCOMPARE(doc.ObjectCount(), 6);
     QCOMPARE(doc.FreeLevelBytes, 0);
@@ -179,17 +185,23 @@ void TestEditingDialogs::addEnemyAndItsRefusal()
         d.DoneButton()->click();
         return d.result();
     });
+    // The refusal offers to make room; the test declines.
+    QString refusal;
+    f.prompts.DialogHandlers << [&refusal](QDialog &d) {
+        refusal = d.findChild<QLabel *>()->text();
+        return int(QDialog::Rejected);
+    };
     f.Entry("add-enemy")->trigger();
-    QCOMPARE(f.prompts.DialogTitles, QStringList{QStringLiteral("Add enemy")});
+    QCOMPARE(f.prompts.DialogTitles,
+             (QStringList{QStringLiteral("Add enemy"), QStringLiteral("Can't add an enemy!")}));
     QCOMPARE(labels, (QStringList{QStringLiteral("4"), QStringLiteral("0,0,01"),
                                   QStringLiteral("0"), QStringLiteral("0")}));
     QCOMPARE(f.State().Document.EnemyCount(), 4);
     QCOMPARE(f.State().Document.Enemies[4], (AreaEnemy{1, 0, 0}));
     QCOMPARE(f.State().View.SelectedEnemy, 4);
     QCOMPARE(f.State().View.EditTarget, 0);
-    QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Can't add an enemy!")});
-    QCOMPARE(f.prompts.MessageTexts, QStringList{QStringLiteral("Not enough free space!")});
-    QCOMPARE(f.prompts.MessageKinds, QList<MessageKind>{MessageKind::Plain});
+    QVERIFY2(refusal.startsWith(QStringLiteral("Not enough free space!")), qPrintable(refusal));
+    QVERIFY(f.prompts.MessageCaptions.isEmpty());
     QCOMPARE(StepNames(f.window->GetEditor().UndoStack()),
              (QStringList{QStringLiteral("Add enemy 3"), QStringLiteral("Add enemy 4")}));
 }

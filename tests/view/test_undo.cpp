@@ -1,11 +1,13 @@
 // Undo and redo: one step per edit, drags and held keys merged, a history per area, the saved
 // state, and random edit sequences that undo back to the loaded area and the loaded bytes.
 
+#include "core/editing/page_skips.h"
 #include "core/rom/rom_layout.h"
 #include "editing_fixture.h"
 #include "view/editor/editor.h"
 
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
 
@@ -52,6 +54,8 @@ private Q_SLOTS:
     void savedStateFollowsTheHistory();
     void historyBelongsToItsArea();
     void reloadAndDroppingForgetTheHistory();
+    void farObjectGetsItsSkipsInTheSameStep();
+    void aFarDragGetsItsSkipsWhenItEnds();
     void randomEditsUndoToTheLoadedBytes_data();
     void randomEditsUndoToTheLoadedBytes();
 };
@@ -223,6 +227,73 @@ void TestUndo::reloadAndDroppingForgetTheHistory()
     editor.DropHistory(0);
     QVERIFY(!editor.UndoStack().canUndo());
     QCOMPARE(e.Doc().Objects[1].X, 4);  // the area itself stays as it is
+}
+
+void TestUndo::farObjectGetsItsSkipsInTheSameStep()
+{
+    StartedEditor e;
+    Editor &editor = e.editor;
+    const AreaDocument loaded = e.Doc();
+    const bool vertical = loaded.IsVertical != 0;
+    int lastPage = 0;
+    for (int n = 1; n <= loaded.ObjectCount(); ++n) {
+        const AreaObject &o = loaded.Objects[std::size_t(n)];
+        lastPage = std::max(lastPage, vertical ? o.Y / 15 : o.X / 16);
+    }
+    QSignalSpy notes(&editor, &Editor::StatusNote);
+    const int steps = editor.UndoStack().count();
+
+    // Five pages past the furthest object: two "skip two pages" and one "skip one page".
+    const int page = lastPage + 5;
+    const AreaObject far =
+        vertical ? Normal(0x30, 3, page * 15 + 3) : Normal(0x30, page * 16 + 3, 3);
+    editor.Edit(QStringLiteral("Place object"), [&](EditorState &s) {
+        s.Document.Objects.push_back(far);
+        s.View.SelectedObject = s.Document.ObjectCount();
+    });
+    QCOMPARE(editor.UndoStack().count(), steps + 1);
+    QCOMPARE(e.Doc().ObjectCount(), loaded.ObjectCount() + 4);
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes.front().front().toString(), QStringLiteral("3 page skips added"));
+    // The selection stays on the placed object.
+    QCOMPARE(e.Doc().Objects[std::size_t(editor.State().View.SelectedObject)], far);
+
+    // A move that needs none says nothing; undo takes the skips back with the placement.
+    editor.Edit(QStringLiteral("Flip"), [](EditorState &s) { s.Document.HeaderBits[30] ^= 1; });
+    QCOMPARE(notes.size(), 1);
+    editor.Undo();
+    editor.Undo();
+    QCOMPARE(e.Doc(), loaded);
+}
+
+void TestUndo::aFarDragGetsItsSkipsWhenItEnds()
+{
+    StartedEditor e;
+    Editor &editor = e.editor;
+    const AreaDocument loaded = e.Doc();
+    QSignalSpy notes(&editor, &Editor::StatusNote);
+    // The block at (3, 5) dragged a page at a time while the view scrolls along, eight pages on.
+    editor.MousePress(TileCentre(3, 5));
+    for (int page = 1; page <= 8; ++page) {
+        editor.State().View.ScrollX = 16 * page;
+        editor.MouseMove(TileCentre(3, 5), Qt::LeftButton);
+    }
+    QCOMPARE(e.Doc().Objects[1].X, 16 * 8 + 3);
+    // No skips while the drag lasts: one for every page passed would be too many.
+    QCOMPARE(e.Doc().ObjectCount(), loaded.ObjectCount());
+    QVERIFY(notes.isEmpty());
+    AreaDocument probe = e.Doc();
+    int selection = 1;
+    const int needed = AddPageSkips(probe, selection);
+    QVERIFY(needed > 0);
+
+    editor.MouseRelease();
+    QCOMPARE(e.Doc().ObjectCount(), loaded.ObjectCount() + needed);
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes.front().front().toString(), PageSkipNote(needed));
+    QCOMPARE(editor.UndoStack().count(), 1);
+    editor.Undo();
+    QCOMPARE(e.Doc(), loaded);
 }
 
 void TestUndo::randomEditsUndoToTheLoadedBytes_data()

@@ -4,6 +4,8 @@
 #include "core/common/hex.h"
 #include "core/rom/rom_file.h"
 
+#include <algorithm>
+
 namespace reshaper {
 
 namespace {
@@ -101,6 +103,13 @@ DataMover::DataMover(const RomFile &rom, const AreaAddressTable &table, RomVaria
         mark(m_layout.EnemyBlocks[std::size_t(a)]);
     }
 
+    for (int a = 0; a < kAreaCount; ++a) {
+        for (DataKind k : {DataKind::Level, DataKind::Enemy})
+            if (!(a == area && k == kind))
+                m_blockEnds.push_back(m_layout.Block(k, a).Last);
+    }
+    std::sort(m_blockEnds.begin(), m_blockEnds.end());
+
     // Only bytes of the data room that no other block reads are freed: shared data stays for
     // the areas that still read it, and nothing outside the region is ever wiped.
     for (qint64 at = m_block.First; at <= m_block.Last; ++at) {
@@ -118,7 +127,7 @@ DataMover::DataMover(const RomFile &rom, const AreaAddressTable &table, RomVaria
     }
 }
 
-QString DataMover::PlaceRefusal(qint64 target, MoveOption option) const
+QString DataMover::PlaceRefusal(qint64 target, MoveOption option, int size) const
 {
     if (target > kMoveTargetLast || target < kDataRegionFirst)
         return QStringLiteral("Address must be between $101C9 and $1400B.");
@@ -128,17 +137,19 @@ QString DataMover::PlaceRefusal(qint64 target, MoveOption option) const
     if (option == MoveOption::PointersOnly)
         return {};
     const QString kind = CapitalKindWord(m_kind);
-    if (target + m_size > kCopyLimit)
+    if (target + size > kCopyLimit)
         return kind + QStringLiteral(" data won't fit there, it exceeds $1400F!");
-    if (target < kPointerZoneFirst && target + m_size > kCopyLimitBeforeZone)
+    if (target < kPointerZoneFirst && target + size > kCopyLimitBeforeZone)
         return kind +
                QStringLiteral(" data won't fit there, it would overwrite enemy pointer data!");
     // The byte before the new place and the place itself must be free: 0xFF bytes, and none of
-    // them part of an area's data (an 0xFF byte can be a header or entry byte).
+    // them part of an area's data (an 0xFF byte can be a header or entry byte). Data about to
+    // grow needs its room free too.
+    const qint64 placed = std::max<qint64>(CopiedLength(), size + (m_kind == DataKind::Level));
     bool free = true;
-    for (qint64 at = target - 1; at <= target + m_size && free; ++at)
+    for (qint64 at = target - 1; at <= target + size && free; ++at)
         free = ByteAt(at) == 0xFF;
-    for (qint64 at = target; at < target + CopiedLength() && free; ++at)
+    for (qint64 at = target; at < target + placed && free; ++at)
         free = !m_read[std::size_t(at)];  // inside the file: the byte was 0xFF
     if (!free)
         return kind + QStringLiteral(
@@ -148,32 +159,53 @@ QString DataMover::PlaceRefusal(qint64 target, MoveOption option) const
     return {};
 }
 
+bool DataMover::MoveTouches(const MoveResult &move, int area, const AreaAddressTable &table) const
+{
+    const AreaDocument &doc = m_layout.Documents[std::size_t(area)];
+    // The end bound of an area's enemy data follows the pointers of the areas after it.
+    if (EnemyDataEndOf(table, area, m_variant) != doc.EnemyDataEnd)
+        return true;
+    // The decoder reads the data, the free bytes after it and the byte that ends them.
+    const qint64 levelLast = std::max(doc.LevelRoomEnd, BlockOf(doc, DataKind::Level).Last) + 2;
+    const qint64 enemyLast = std::max(doc.EnemyRoomEnd, doc.EnemyFinalOffset) + 2;
+    for (const auto &[at, value] : move.Writes) {
+        if ((at >= doc.LevelDataOffset && at <= levelLast) ||
+            (at >= doc.EnemyDataOffset && at <= enemyLast))
+            return true;
+    }
+    return false;
+}
+
 QString DataMover::ReadBackRefusal(const RomFile &after, const AreaAddressTable &table,
-                                   qint64 target, MoveOption option,
+                                   qint64 target, MoveOption option, const MoveResult &move,
                                    std::vector<int> &changed) const
 {
     const QString kind = CapitalKindWord(m_kind);
     changed = {m_area};
+    // The moved area first: most places that are refused fail there.
+    const AreaDocument moved = DecodeArea(after, table, m_area, m_variant);
+    if (option != MoveOption::PointersOnly &&
+        !ReadsAsBefore(m_layout.Documents[std::size_t(m_area)], moved)) {
+        // The decoder ends enemy data at an empty page at or after the next area's data.
+        const qint64 end = EnemyDataEndOf(table, m_area, m_variant);
+        if (m_kind == DataKind::Enemy && target + m_size - 1 >= end - 1) {
+            const QString where = end - 1 <= kDataRegionFirst
+                                      ? QStringLiteral("anywhere in the region")
+                                      : QStringLiteral("from %1 on").arg(HexOffset(end - 1));
+            return QStringLiteral("Enemy data won't fit there, it would not read back as it "
+                                  "is: %1, a page without enemies ends this area's enemy "
+                                  "data, and this data has such a page before its last "
+                                  "enemy.")
+                .arg(where);
+        }
+        return kind + QStringLiteral(" data won't fit there, it would not read back as it is.");
+    }
     for (int a = 0; a < kAreaCount; ++a) {
+        // An area whose bytes and bounds the move leaves alone reads as it did.
+        if (a == m_area || !MoveTouches(move, a, table))
+            continue;
         const AreaDocument &before = m_layout.Documents[std::size_t(a)];
         const AreaDocument now = DecodeArea(after, table, a, m_variant);
-        if (a == m_area) {
-            if (option == MoveOption::PointersOnly || ReadsAsBefore(before, now))
-                continue;
-            // The decoder ends enemy data at an empty page at or after the next area's data.
-            const qint64 end = EnemyDataEndOf(table, a, m_variant);
-            if (m_kind == DataKind::Enemy && target + m_size - 1 >= end - 1) {
-                const QString where = end - 1 <= kDataRegionFirst
-                                          ? QStringLiteral("anywhere in the region")
-                                          : QStringLiteral("from %1 on").arg(HexOffset(end - 1));
-                return QStringLiteral("Enemy data won't fit there, it would not read back as it "
-                                      "is: %1, a page without enemies ends this area's enemy "
-                                      "data, and this data has such a page before its last "
-                                      "enemy.")
-                    .arg(where);
-            }
-            return kind + QStringLiteral(" data won't fit there, it would not read back as it is.");
-        }
         if (!ReadsAsBefore(before, now))
             return kind + QStringLiteral(" data won't fit there, %1 would no longer read as it "
                                          "does now (the end of its enemy data follows this "
@@ -187,13 +219,19 @@ QString DataMover::ReadBackRefusal(const RomFile &after, const AreaAddressTable 
 
 MoveResult DataMover::Check(qint64 target, MoveOption option) const
 {
+    RomFile scratch = RomFile::FromBytes(m_bytes);
+    return CheckOn(scratch, target, option, m_size);
+}
+
+MoveResult DataMover::CheckOn(RomFile &scratch, qint64 target, MoveOption option, int size) const
+{
     MoveResult result;
     result.Target = target;
     if (m_variant != RomVariant::NesCartridge) {
         result.Verdict = Outcome::Failure(CartridgeOnlyReason());
         return result;
     }
-    if (const QString refusal = PlaceRefusal(target, option); !refusal.isEmpty()) {
+    if (const QString refusal = PlaceRefusal(target, option, size); !refusal.isEmpty()) {
         result.Verdict = Outcome::Failure(refusal);
         return result;
     }
@@ -211,31 +249,67 @@ MoveResult DataMover::Check(qint64 target, MoveOption option) const
         result.StillReading = m_sharedWith;
     }
 
-    RomFile after = RomFile::FromBytes(m_bytes);
-    for (const auto &[at, value] : result.Writes)
-        after.Write(at, value);
+    // The writes go into the scratch copy and come out again afterwards, in reverse order, so
+    // that the finder checks many places without copying the image for each.
+    std::vector<std::pair<qint64, int>> undo;
+    undo.reserve(result.Writes.size());
+    for (const auto &[at, value] : result.Writes) {
+        undo.emplace_back(at, scratch.Read(at));
+        scratch.Write(at, value);
+    }
     AreaAddressTable table = m_table;
     SetTableEntry(table, m_kind, m_area, target);
-    if (const QString refusal = ReadBackRefusal(after, table, target, option, result.ChangedAreas);
-        !refusal.isEmpty()) {
+    const QString refusal =
+        ReadBackRefusal(scratch, table, target, option, result, result.ChangedAreas);
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+        if (it->second >= 0)
+            scratch.Write(it->first, std::uint8_t(it->second));
+    if (!refusal.isEmpty()) {
         result.Verdict = Outcome::Failure(refusal);
         result.Writes.clear();
     }
     return result;
 }
 
-std::optional<qint64> DataMover::FindFreePlace(MoveOption option) const
+std::optional<qint64> DataMover::FindFreePlace(MoveOption option, int size,
+                                               const PlaceFilter &accept) const
 {
     if (m_variant != RomVariant::NesCartridge)
         return std::nullopt;
     const MoveOption search = option == MoveOption::PointersOnly ? MoveOption::Copy : option;
+    const int wanted = std::max(size, m_size);
+    // Places in free runs of their own come first; a run right behind another area's data is
+    // that area's room to grow, taken only when nothing else fits.
+    RomFile scratch = RomFile::FromBytes(m_bytes);
+    const auto passes = [&](qint64 target) {
+        const MoveResult move = CheckOn(scratch, target, search, wanted);
+        return move.Verdict && (!accept || accept(target, move));
+    };
+    std::vector<qint64> someonesRoom;
+    bool inRun = false;
+    bool runIsRoom = false;
     for (qint64 target = kDataRegionFirst; target <= kMoveTargetLast; ++target) {
-        // Cheap first: most offsets fail at their first byte.
-        if (ByteAt(target) != 0xFF || !PlaceRefusal(target, search).isEmpty())
+        const bool free =
+            !InPointerZone(target) && ByteAt(target) == 0xFF && !m_read[std::size_t(target)];
+        if (!free) {
+            inRun = false;
             continue;
-        if (Check(target, search).Verdict)
-            return target;
+        }
+        if (!inRun) {
+            inRun = true;
+            runIsRoom = std::binary_search(m_blockEnds.begin(), m_blockEnds.end(), target - 1);
+        }
+        // Cheap first: the place checks before any decoding.
+        if (!PlaceRefusal(target, search, wanted).isEmpty())
+            continue;
+        if (runIsRoom)
+            someonesRoom.push_back(target);
+        else if (passes(target))
+            return target;  // the lowest place in a run of its own
     }
+    for (const qint64 target : someonesRoom)
+        if (passes(target))
+            return target;
     return std::nullopt;
 }
 

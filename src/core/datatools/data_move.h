@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -90,18 +91,36 @@ public:
     /** Checks a move to \a target; the writes are collected in the result, nothing is written. */
     MoveResult Check(qint64 target, MoveOption option) const;
 
+    /** Says whether a place that passed every check of the move suits the caller too. */
+    using PlaceFilter = std::function<bool(qint64 target, const MoveResult &move)>;
+
     /**
-     * The lowest offset that passes every check for a move that copies the data (with
-     * "Change pointers only" the search is made as for a copy), or none.
+     * A place that passes every check for a move that copies the data (with "Change pointers
+     * only" the search is made as for a copy), or none. The place takes no other area's room
+     * to grow, the free bytes right behind its data, while a free run elsewhere fits; among
+     * equals, and when only such runs fit, the lowest place wins.
+     *
+     * \a size asks for free bytes for data of that size S (at least the data's own) behind the
+     * copied data, for data that is about to grow; \a accept turns down places the caller
+     * cannot use.
      */
-    std::optional<qint64> FindFreePlace(MoveOption option) const;
+    std::optional<qint64> FindFreePlace(MoveOption option, int size = 0,
+                                        const PlaceFilter &accept = {}) const;
+
+    /** True when the free bytes from \a offset on are another area's room to grow. */
+    bool IsAnotherAreasRoom(qint64 offset) const;
 
 private:
     /** The refusal of the first check of the place that fails, or an empty text. */
-    QString PlaceRefusal(qint64 target, MoveOption option) const;
+    QString PlaceRefusal(qint64 target, MoveOption option, int size) const;
     /** The refusal when an area would read differently from the moved bytes, or an empty text. */
     QString ReadBackRefusal(const RomFile &after, const AreaAddressTable &table, qint64 target,
-                            MoveOption option, std::vector<int> &changed) const;
+                            MoveOption option, const MoveResult &move,
+                            std::vector<int> &changed) const;
+    /** Check() against \a scratch, the image's bytes, which it gives back unchanged. */
+    MoveResult CheckOn(RomFile &scratch, qint64 target, MoveOption option, int size) const;
+    /** True when a write of \a move lands on bytes that decoding area \a area reads. */
+    bool MoveTouches(const MoveResult &move, int area, const AreaAddressTable &table) const;
     /** The byte at \a offset, or -1 outside the file. */
     int ByteAt(qint64 offset) const
     {
@@ -123,6 +142,8 @@ private:
     std::vector<qint64> m_freeable;
     /** One flag per byte of the file: some area's level or enemy data covers it. */
     std::vector<bool> m_read;
+    /** The last bytes of the blocks that other areas read: the free bytes after them are room. */
+    std::vector<qint64> m_blockEnds;
 };
 
 /**

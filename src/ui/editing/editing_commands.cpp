@@ -7,6 +7,7 @@
 #include "ui/actions/action_context.h"
 #include "ui/actions/window_action.h"
 #include "ui/common/user_prompts.h"
+#include "ui/datatools/make_room.h"
 #include "ui/editing/add_enemy_dialog.h"
 #include "ui/editing/add_objects_dialog.h"
 #include "ui/editing/header_dialog.h"
@@ -46,9 +47,10 @@ void AddObjects(ActionContext &context)
         Outcome added = Outcome::Success();
         editor.Edit(EditName(EditKind::AddObject, index),
                     [&](EditorState &s) { added = AddObject(s, request); });
-        if (!added)
-            context.Prompts().ShowMessage(open, CantAddObjectCaption(), added.Message,
-                                          MessageKind::Information);
+        const auto addition = [&request](EditorState &s) { AddObject(s, request); };
+        if (!added && OfferMakeRoom(context, open, CantAddObjectCaption(), added.Message,
+                                    MessageKind::Information, addition))
+            editor.Edit(EditName(EditKind::AddObject, index), addition);
         open->SetFreeLevelBytes(editor.Document().FreeLevelBytes);
     };
     AddObjectsDialog dialog(editor.Document().FreeLevelBytes, view.ScrollX, view.ScrollY, add,
@@ -65,14 +67,16 @@ void AddEnemies(ActionContext &context)
     Editor &editor = context.GetEditor();
     const ViewState &view = editor.State().View;
     AddEnemyDialog *open = nullptr;
-    // Each addition is an undo step of its own; a refusal changes nothing and says why.
+    // Each addition is an undo step of its own; a refusal changes nothing, says why and offers
+    // to make room.
     const auto add = [&context, &editor, &open](int type, QPoint cell) {
+        const QString name = EditName(EditKind::AddEnemy, editor.Document().EnemyCount() + 1);
         Outcome added = Outcome::Success();
-        editor.Edit(EditName(EditKind::AddEnemy, editor.Document().EnemyCount() + 1),
-                    [&](EditorState &s) { added = AddEnemyAt(s, type, cell); });
-        if (!added)
-            context.Prompts().ShowMessage(open, CantAddEnemyCaption(), added.Message,
-                                          MessageKind::Plain);
+        editor.Edit(name, [&](EditorState &s) { added = AddEnemyAt(s, type, cell); });
+        const auto addition = [type, cell](EditorState &s) { AddEnemyAt(s, type, cell); };
+        if (!added && OfferMakeRoom(context, open, CantAddEnemyCaption(), added.Message,
+                                    MessageKind::Plain, addition))
+            editor.Edit(name, addition);
         open->SetFreeEnemyBytes(editor.Document().FreeEnemyBytes);
     };
     AddEnemyDialog dialog(editor.Document().FreeEnemyBytes, QPoint(view.ScrollX, view.ScrollY), add,

@@ -10,6 +10,7 @@
 #include "ui/backups/restore_commands.h"
 #include "ui/common/user_prompts.h"
 #include "ui/datatools/data_tool_commands.h"
+#include "ui/datatools/make_room.h"
 #include "ui/editing/editing_commands.h"
 #include "ui/editing/header_bit_panel.h"
 #include "ui/editing/level_view_widget.h"
@@ -174,6 +175,8 @@ void MainWindow::ConnectWidgets()
     connect(m_view, &LevelViewWidget::Released, this, [this] { m_editor.MouseRelease(); });
     // Every change of the area, the view or the history reaches the window through this signal.
     connect(&m_editor, &Editor::Changed, this, &MainWindow::RefreshAll);
+    connect(&m_editor, &Editor::StatusNote, this,
+            [this](const QString &text) { ShowStatusNote(text, 5000); });
     connect(m_view, &LevelViewWidget::ZoomRequested, this, &MainWindow::SetZoom);
     connect(m_header, &HeaderBitPanel::CellClicked, this, &MainWindow::HeaderCellClicked);
 }
@@ -324,14 +327,22 @@ bool MainWindow::SaveCurrentArea()
 {
     if (!m_editor.IsStarted())
         return false;
-    const std::optional<WriteResult> saved = WriteIntoImage(
-        *this, [this](const ImageWriteOptions &options) { return m_editor.Save(options); });
-    if (!saved)
-        return false;  // the user chose not to write
-    if (!*saved)
-        m_prompts.ShowMessage(this, QStringLiteral("Can't save area!"), saved->Message,
-                              MessageKind::Information);
-    return saved->Ok();
+    // A save refused for want of room may make room once, then saves again.
+    for (bool offered = false;; offered = true) {
+        const std::optional<WriteResult> saved = WriteIntoImage(
+            *this, [this](const ImageWriteOptions &options) { return m_editor.Save(options); });
+        if (!saved)
+            return false;  // the user chose not to write
+        if (saved->Ok())
+            return true;
+        const QString caption = QStringLiteral("Can't save area!");
+        if (offered) {
+            m_prompts.ShowMessage(this, caption, saved->Message, MessageKind::Information);
+            return false;
+        }
+        if (!OfferMakeRoom(*this, this, caption, saved->Message, MessageKind::Information))
+            return false;
+    }
 }
 
 void MainWindow::RefreshCurrentArea()

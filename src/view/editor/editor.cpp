@@ -3,8 +3,10 @@
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
 #include "core/common/atomic_file.h"
+#include "core/datatools/make_room.h"
 #include "core/editing/area_io.h"
 #include "core/editing/mouse_commands.h"
+#include "core/editing/page_skips.h"
 #include "core/ops/area_ops.h"
 #include "core/rom/image_check.h"
 #include "core/rom/palettes.h"
@@ -275,6 +277,11 @@ bool Editor::Apply(const std::function<QString(EditorState &)> &edit, const Merg
     const int colourSet = LevelColourSet(m_state.Document);
     const QString name = edit(m_state);
     const bool changed = m_state.Document != before.Document;
+    // Objects placed beyond the level data's reach get their page skips in the same step; a
+    // drag gets them when it ends (MouseRelease), not one for every page it passes.
+    const int skips = changed && merge.Of != MergeKey::Kind::Drag
+                          ? AddPageSkips(m_state.Document, m_state.View.SelectedObject)
+                          : 0;
     if (LevelColourSet(m_state.Document) != colourSet)
         RecolourSheets(m_sheets, m_state);
     if (!changed) {
@@ -284,7 +291,18 @@ bool Editor::Apply(const std::function<QString(EditorState &)> &edit, const Merg
     }
     // The push runs HistoryMoved, which redraws and tells the window.
     UndoStack().push(new AreaEditCommand(*this, name, std::move(before), Snapshot(), merge));
+    if (skips > 0)
+        Q_EMIT StatusNote(PageSkipNote(skips));
     return true;
+}
+
+void Editor::TakeNewPlace(const AreaDocument &there)
+{
+    reshaper::TakeNewPlace(m_state.Document, there);
+    reshaper::TakeNewPlace(m_savedDocument, there);
+    UpdateUnsaved();
+    Redraw();
+    Q_EMIT Changed();
 }
 
 void Editor::Refresh()
@@ -347,6 +365,23 @@ CommandResult Editor::MouseMove(QPointF pixel, Qt::MouseButtons buttons)
 
 void Editor::MouseRelease()
 {
+    // The page skips the dragged object needs where it was dropped join the drag's step.
+    AreaDocument probe = m_state.Document;
+    int probeSelection = m_state.View.SelectedObject;
+    if (m_started && AddPageSkips(probe, probeSelection) > 0) {
+        const int target = m_state.View.EditTarget;
+        MergeKey merge;
+        merge.Of = MergeKey::Kind::Drag;
+        merge.Serial = m_dragSerial;
+        merge.Target = target;
+        merge.Index = target == 0 ? m_state.View.SelectedObject : m_state.View.SelectedEnemy;
+        int skips = 0;
+        Edit(
+            EditName(target == 0 ? EditKind::MoveObject : EditKind::MoveEnemy, merge.Index),
+            [&skips](EditorState &s) { skips = AddPageSkips(s.Document, s.View.SelectedObject); },
+            merge);
+        Q_EMIT StatusNote(PageSkipNote(skips));
+    }
     ++m_dragSerial;
 }
 

@@ -137,11 +137,19 @@ public:
 
     /**
      * The one entry for changes of the area: runs \a edit on the document and the view state,
-     * and when the document changed pushes one undo step named \a name (merged with the previous
-     * step when \a merge says so). Returns true when the document changed.
+     * and when the document changed adds the page skips that objects beyond the level data's
+     * reach need (StatusNote says so) and pushes one undo step named \a name (merged with the
+     * previous step when \a merge says so). Returns true when the document changed.
      */
     bool Edit(const QString &name, const std::function<void(EditorState &)> &edit,
               const MergeKey &merge = {});
+
+    /**
+     * The area's data moved in the image to where \a there (the area decoded afresh) lies: the
+     * document keeps its content, unsaved changes and history, and takes the new place and the
+     * room gained there.
+     */
+    void TakeNewPlace(const AreaDocument &there);
 
     /** Sorts and re-normalises the area without writing (an undo step when anything moved). */
     void Refresh();
@@ -190,6 +198,8 @@ public:
 Q_SIGNALS:
     /** Anything the window shows may have changed: the area, the view, the undo history. */
     void Changed();
+    /** A short note for the status bar about what an edit did besides ("2 page skips added"). */
+    void StatusNote(const QString &text);
 
 private:
     AreaSnapshot Snapshot() const;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/common/user_prompts.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QPushButton;
+
+namespace reshaper {
+
+class ActionContext;
+struct EditorState;
+
+/** "Make room" */
+QString MakeRoomTitle();
+
+/**
+ * A refusal that offers to make room: the refusal, what the data needs beyond its room, and the
+ * buttons "Make room..." (accepts) and "Cancel".
+ */
+class MakeRoomOfferDialog : public QDialog {
+    Q_OBJECT
+public:
+    MakeRoomOfferDialog(const QString &caption, const QString &refusal, const QString &need,
+                        QWidget *parent = nullptr);
+
+    QPushButton *MakeRoomButton() const { return m_makeRoom; }
+    QPushButton *CancelButton() const { return m_cancel; }
+
+private:
+    void CreateWidgets(const QString &refusal, const QString &need);
+    void ConnectWidgets();
+
+    QPushButton *m_makeRoom = nullptr;
+    QPushButton *m_cancel = nullptr;
+};
+
+/** The addition a refusal was about, made on a copy of the state to see what it needs. */
+using RoomAddition = std::function<void(EditorState &state)>;
+
+/**
+ * Shows the refusal \a refusal of an addition or a save. When the area's level or enemy data
+ * needs more bytes than its room (the current document, with \a addition made when given),
+ * the refusal offers "Make room...": it finds free space for the grown data as "Find free space"
+ * does, says where and which areas share the data today, and on the user's OK moves the data
+ * there through the one door for writes (read-back check, restore point, lock, the question
+ * when the file changed on disk). The document keeps its content, unsaved changes and history
+ * at the new place. Returns true when room was made: the caller then completes what was asked.
+ * Nothing moves without the user's OK.
+ */
+bool OfferMakeRoom(ActionContext &context, QWidget *parent, const QString &caption,
+                   const QString &refusal, MessageKind kind, const RoomAddition &addition = {});
+
+}  // namespace reshaper

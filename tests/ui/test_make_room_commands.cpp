@@ -1,0 +1,224 @@
+// "Make room..." in the refusals of "Add enemy" and Save: on a packed image the refusal offers it,
+// the data moves only after the user's OK and the addition or the save is then completed; Cancel
+// and No change nothing, on disk or in the editor.
+
+#include "core/area/area_codec.h"
+#include "core/area/area_tables.h"
+#include "core/datatools/data_blocks.h"
+#include "core/editing/add_delete.h"
+#include "core/rom/rom_file.h"
+#include "data_tools_fixture.h"
+#include "main_window_fixture.h"
+#include "ui/datatools/make_room.h"
+#include "view/editor/editor.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace reshaper;
+using namespace reshaper::testing;
+
+Q_DECLARE_METATYPE(reshaper::ChangedOnDiskAnswer)
+
+namespace {
+
+/** An area with objects, one free level byte and no room for another enemy. */
+constexpr int kGrowingArea = 10;
+
+TestImage GrowingImage()
+{
+    TestImage builder = SharedDataImage();
+    builder.Areas[kGrowingArea].Level = Hex("34 10 52 20");
+    return builder;
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+std::vector<AreaDocument> DecodeAll(const QByteArray &bytes)
+{
+    const RomFile rom = RomFile::FromBytes(bytes);
+    RomTables tables;
+    FillAreaTables(tables, rom);
+    std::vector<AreaDocument> docs;
+    for (int a = 0; a < kAreaCount; ++a)
+        docs.push_back(DecodeArea(rom, tables.Addresses, a, RomVariant::NesCartridge));
+    return docs;
+}
+
+int NormalObjectCount(const AreaDocument &doc)
+{
+    return int(std::count_if(doc.Objects.begin() + 1, doc.Objects.end(),
+                             [](const AreaObject &o) { return !o.IsSpecial; }));
+}
+
+}  // namespace
+
+class TestMakeRoomCommands : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void refusalsOfferToMakeRoom_data();
+    void refusalsOfferToMakeRoom();
+    void changedOnDiskIsAskedBeforeTheMove_data();
+    void changedOnDiskIsAskedBeforeTheMove();
+    void roomForNothingElseIsAPlainRefusal();
+};
+
+void TestMakeRoomCommands::refusalsOfferToMakeRoom_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("makeRoom");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("add enemy, make room") << false << true << true;
+    QTest::newRow("add enemy, cancel the offer") << false << false << true;
+    QTest::newRow("add enemy, no to the move") << false << true << false;
+    QTest::newRow("save, make room") << true << true << true;
+    QTest::newRow("save, cancel the offer") << true << false << true;
+    QTest::newRow("save, no to the move") << true << true << false;
+}
+
+void TestMakeRoomCommands::refusalsOfferToMakeRoom()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, makeRoom);
+    QFETCH(bool, yes);
+
+    WindowFixture fixture(GrowingImage());
+    QVERIFY(fixture.Start());
+    Editor &editor = fixture.window->GetEditor();
+    QVERIFY(editor.GoToArea(kGrowingArea));
+    const QByteArray before = FileBytes(fixture.romPath);
+    const std::vector<AreaDocument> areasBefore = DecodeAll(before);
+    const AreaDocument &loaded = areasBefore[kGrowingArea];
+
+    // Three more objects than the level data's room holds, for the save.
+    if (save) {
+        editor.Edit(QStringLiteral("Add"), [](EditorState &s) {
+            for (int column = 5; column < 8; ++column)
+                s.Document.Objects.push_back(Normal(0x30, column, 9));
+        });
+    }
+    const AreaDocument pending = editor.Document();
+    const int steps = editor.UndoStack().count();
+    fixture.prompts.DialogHandlers << [&](QDialog &dialog) {
+        auto *offer = qobject_cast<MakeRoomOfferDialog *>(&dialog);
+        if (!offer)
+            return int(QDialog::Rejected);
+        (makeRoom ? offer->MakeRoomButton() : offer->CancelButton())->click();
+        return dialog.result();
+    };
+    fixture.prompts.YesNoAnswers << yes;
+
+    if (save)
+        QCOMPARE(fixture.window->SaveCurrentArea(), makeRoom && yes);
+    else
+        fixture.Entry("add-enemy")->trigger();
+
+    const QString caption = save ? QStringLiteral("Can't save area!") : CantAddEnemyCaption();
+    QCOMPARE(fixture.prompts.DialogTitles, QStringList{caption});
+    QCOMPARE(fixture.prompts.YesNoQuestions.size(), makeRoom ? 1 : 0);
+    const QByteArray after = FileBytes(fixture.romPath);
+    if (!makeRoom || !yes) {
+        // Nothing moved, nothing was added, the area is as it was.
+        QVERIFY(after == before);
+        QCOMPARE(editor.Document(), pending);
+        QCOMPARE(editor.UndoStack().count(), steps);
+        return;
+    }
+    QVERIFY(fixture.prompts.YesNoQuestions.front().contains(save ? QStringLiteral("level data")
+                                                                 : QStringLiteral("enemy data")));
+    // The data moved, the rest of the image reads as before.
+    const std::vector<AreaDocument> areasAfter = DecodeAll(after);
+    for (int a = 0; a < kAreaCount; ++a)
+        if (a != kGrowingArea)
+            QVERIFY2(ReadsAsBefore(areasBefore[std::size_t(a)], areasAfter[std::size_t(a)]),
+                     qPrintable(AreaLabel(a)));
+    const AreaDocument &moved = areasAfter[kGrowingArea];
+    if (save) {
+        // The save was completed at the new place.
+        QVERIFY(moved.LevelDataOffset != loaded.LevelDataOffset);
+        QCOMPARE(NormalObjectCount(moved), NormalObjectCount(loaded) + 3);
+        QVERIFY(!editor.HasUnsavedChanges());
+    } else {
+        // The enemy was added as one more step of the area's history, still to be saved.
+        QVERIFY(moved.EnemyDataOffset != loaded.EnemyDataOffset);
+        QCOMPARE(editor.Document().EnemyDataOffset, moved.EnemyDataOffset);
+        QCOMPARE(editor.Document().EnemyCount(), loaded.EnemyCount() + 1);
+        QCOMPARE(editor.UndoStack().count(), steps + 1);
+        QVERIFY(editor.HasUnsavedChanges());
+        QVERIFY(fixture.window->SaveCurrentArea());
+        QCOMPARE(DecodeAll(FileBytes(fixture.romPath))[kGrowingArea].EnemyCount(),
+                 loaded.EnemyCount() + 1);
+    }
+}
+
+void TestMakeRoomCommands::changedOnDiskIsAskedBeforeTheMove_data()
+{
+    QTest::addColumn<ChangedOnDiskAnswer>("answer");
+    QTest::newRow("cancel") << ChangedOnDiskAnswer::Cancel;
+    QTest::newRow("overwrite") << ChangedOnDiskAnswer::Overwrite;
+}
+
+void TestMakeRoomCommands::changedOnDiskIsAskedBeforeTheMove()
+{
+    QFETCH(ChangedOnDiskAnswer, answer);
+    WindowFixture fixture(GrowingImage());
+    QVERIFY(fixture.Start());
+    Editor &editor = fixture.window->GetEditor();
+    QVERIFY(editor.GoToArea(kGrowingArea));
+    const AreaDocument loaded = editor.Document();
+    // Another program changes the image's last byte behind the editor's back.
+    QByteArray changed = FileBytes(fixture.romPath);
+    changed[changed.size() - 1] = char(~changed[changed.size() - 1]);
+    QVERIFY(WriteBytes(fixture.romPath, changed));
+
+    fixture.prompts.DialogHandlers << [](QDialog &) { return int(QDialog::Accepted); };
+    fixture.prompts.YesNoAnswers << true;
+    fixture.prompts.ChangedOnDiskAnswers << answer;
+    fixture.Entry("add-enemy")->trigger();
+
+    QCOMPARE(fixture.prompts.ChangedOnDiskPaths, QStringList{fixture.romPath});
+    const QByteArray now = FileBytes(fixture.romPath);
+    QCOMPARE(now.back(), changed.back());
+    if (answer == ChangedOnDiskAnswer::Cancel) {
+        QVERIFY(now == changed);
+        QCOMPARE(editor.Document(), loaded);
+    } else {
+        QVERIFY(now != changed);
+        QCOMPARE(editor.Document().EnemyCount(), loaded.EnemyCount() + 1);
+        QVERIFY(editor.Document().EnemyDataOffset != loaded.EnemyDataOffset);
+    }
+}
+
+void TestMakeRoomCommands::roomForNothingElseIsAPlainRefusal()
+{
+    // An object behind the level data's reach backwards is no matter of room: the save's
+    // refusal is shown as it is, without an offer.
+    WindowFixture fixture(GrowingImage());
+    QVERIFY(fixture.Start());
+    Editor &editor = fixture.window->GetEditor();
+    QVERIFY(editor.GoToArea(kGrowingArea));
+    editor.Edit(QStringLiteral("Off the grid"),
+                [](EditorState &s) { s.Document.Objects[1].Y = 20; });
+    const QByteArray before = FileBytes(fixture.romPath);
+    QVERIFY(!fixture.window->SaveCurrentArea());
+    QVERIFY(fixture.prompts.DialogTitles.isEmpty());
+    QCOMPARE(fixture.prompts.MessageCaptions, QStringList{QStringLiteral("Can't save area!")});
+    QVERIFY(FileBytes(fixture.romPath) == before);
+}
+
+QTEST_MAIN(TestMakeRoomCommands)
+#include "test_make_room_commands.moc"
