@@ -8,6 +8,7 @@
 #include "ui/actions/window_action.h"
 #include "ui/common/user_prompts.h"
 #include "ui/editing/add_objects_dialog.h"
+#include "ui/editing/clipboard_commands.h"
 #include "ui/editing/header_dialog.h"
 #include "ui/editing/level_info_dialog.h"
 #include "ui/editing/select_area_dialog.h"
@@ -55,12 +56,7 @@ void AddOneEnemy(ActionContext &context)
 
 void DeleteObjectOrEnemy(ActionContext &context)
 {
-    Editor &editor = context.GetEditor();
-    const ViewState &view = editor.State().View;
-    const QString name = view.EditTarget == 0
-                             ? EditName(EditKind::DeleteObject, view.SelectedObject)
-                             : EditName(EditKind::DeleteEnemy, view.SelectedEnemy);
-    editor.Edit(name, [](EditorState &s) { DeleteSelected(s); });
+    DeleteSelection(context);
 }
 
 void EditHeader(ActionContext &context)

@@ -51,11 +51,15 @@ void DrawEnemyMarks(const EditorState &state, Canvas &canvas)
 
 QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables)
 {
+    return DrawEnemySelection(state, canvas, tables, state.View.SelectedEnemy);
+}
+
+QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables, int j)
+{
     const AreaDocument &doc = state.Document;
     if (doc.EnemyCount() == 0)
         return {};
     const PropertyTables &sizes = tables.Properties;
-    const int j = state.View.SelectedEnemy;
     // A selection beyond the list frames an empty enemy, as entry 0 would.
     const AreaEnemy e = j >= 0 && j <= doc.EnemyCount() ? doc.Enemies[std::size_t(j)] : AreaEnemy{};
     const int type = e.Type & 255;

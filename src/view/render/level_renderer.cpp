@@ -1,5 +1,6 @@
 #include "core/area/area_tables.h"
 #include "core/editing/editor_state.h"
+#include "core/editing/selection.h"
 #include "reshaper_version.h"
 #include "view/render/game_steps.h"
 #include "view/render/raster.h"
@@ -186,15 +187,28 @@ QList<QRect> DrawSelection(const Look &look, const EditorState &state, QImage &i
                            const SheetSet &sheets, const ViewTables &tables)
 {
     Canvas canvas(image);
-    const QRect frame = DrawObjectSelection(state, canvas, tables);
-    canvas.SetClip(frame);
-    if (!canvas.Clip().isEmpty())
-        DrawEnemyLayerIn(look, state, canvas, sheets, tables);
-    canvas.ResetClip();
+    QList<QRect> frames;
+    // The other items of a multiple selection first: the current item's frame lies on top.
+    const auto frameObject = [&](int index) {
+        const QRect frame = DrawObjectSelection(state, canvas, tables, index);
+        canvas.SetClip(frame);
+        if (!canvas.Clip().isEmpty())
+            DrawEnemyLayerIn(look, state, canvas, sheets, tables);
+        canvas.ResetClip();
+        frames.append(frame);
+    };
+    const int current = state.View.SelectedObject;
+    for (int index : SelectedItems(state, kObjectTarget))
+        if (index != current)
+            frameObject(index);
+    frameObject(current);
     if (!state.View.Options.ShowEnemies)
-        return {frame};
-    const QRect enemyFrame = DrawEnemySelection(state, canvas, tables);
-    return {frame, enemyFrame};
+        return frames;
+    for (int index : SelectedItems(state, kEnemyTarget))
+        if (index != state.View.SelectedEnemy)
+            frames.append(DrawEnemySelection(state, canvas, tables, index));
+    frames.append(DrawEnemySelection(state, canvas, tables));
+    return frames;
 }
 
 /** Whether the view shows the selection: never in a picture without overlays. */
@@ -248,6 +262,10 @@ bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &
     const bool selection = ShowsSelection(state, view);
     const int framedObject = selection ? state.View.SelectedObject : -2;
     const int framedEnemy = selection ? state.View.SelectedEnemy : -2;
+    const std::vector<int> framedObjects =
+        selection ? SelectedItems(state, kObjectTarget) : std::vector<int>();
+    const std::vector<int> framedEnemies =
+        selection ? SelectedItems(state, kEnemyTarget) : std::vector<int>();
     view.Caption = LevelViewCaption();
     if (rebuilt) {
         if (view.Base.size() != view.Image.size())
@@ -257,7 +275,8 @@ bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &
         // The whole picture is the base again; the copy keeps the picture's own buffer.
         std::memcpy(view.Image.bits(), view.Base.constBits(),
                     std::size_t(view.Image.sizeInBytes()));
-    } else if (framedObject == view.FramedObject && framedEnemy == view.FramedEnemy) {
+    } else if (framedObject == view.FramedObject && framedEnemy == view.FramedEnemy &&
+               framedObjects == view.FramedObjects && framedEnemies == view.FramedEnemies) {
         return false;  // nothing the picture shows has changed
     } else {
         // Only the old frames differ from the base: they go, the new ones come.
@@ -270,6 +289,8 @@ bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &
     }
     view.FramedObject = framedObject;
     view.FramedEnemy = framedEnemy;
+    view.FramedObjects = framedObjects;
+    view.FramedEnemies = framedEnemies;
     return rebuilt;
 }
 

@@ -95,6 +95,9 @@ void DrawObjectMarks(const EditorState &state, Canvas &canvas);
  * rectangle in the view's pixels.
  */
 QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables);
+/** The frame around object \a index, one of a multiple selection. */
+QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables,
+                          int index);
 /** The enemies near the view from the editor's enemy sheets. */
 void DrawEnemySprites(const EditorState &state, Canvas &canvas, const SheetSet &sheets,
                       const ViewTables &tables);
@@ -102,5 +105,8 @@ void DrawEnemySprites(const EditorState &state, Canvas &canvas, const SheetSet &
 void DrawEnemyMarks(const EditorState &state, Canvas &canvas);
 /** Frame around the selected enemy, when the area has enemies; returns its rectangle. */
 QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables);
+/** The frame around enemy \a index, one of a multiple selection. */
+QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables,
+                         int index);
 
 }  // namespace reshaper
