@@ -165,7 +165,7 @@ void TestEditingDialogs::addEnemyAndItsRefusal()
     add->trigger();
     QCOMPARE(f.State().Document.EnemyCount(), 4);
     QCOMPARE(f.State().View.SelectedEnemy, 4);
-    QCOMPARE(f.State().View.EditTarget, 0);
+    QCOMPARE(f.State().View.EditTarget, 1);  // the keys act on the new enemy
     QVERIFY(f.prompts.MessageCaptions.isEmpty());
     add->trigger();
     QCOMPARE(f.State().Document.EnemyCount(), 4);
