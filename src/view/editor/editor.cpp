@@ -328,7 +328,7 @@ CommandResult Editor::Key(int key, Qt::KeyboardModifiers modifiers, bool autoRep
 CommandResult Editor::MousePress(QPointF pixel, Qt::KeyboardModifiers modifiers)
 {
     ++m_dragSerial;
-    m_pointerCell = TileAtPixel(m_state, pixel);
+    m_pointerPixel = pixel;
     CommandResult r;
     Edit(QString(), [&](EditorState &s) {
         r = PressOnView(s, m_tables.Properties, pixel, modifiers, m_drag);
@@ -338,7 +338,7 @@ CommandResult Editor::MousePress(QPointF pixel, Qt::KeyboardModifiers modifiers)
 
 CommandResult Editor::MouseMove(QPointF pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers)
 {
-    m_pointerCell = TileAtPixel(m_state, pixel);
+    m_pointerPixel = pixel;
     CommandResult r;
     if (buttons != Qt::LeftButton || m_drag.Of == MouseDrag::Kind::None) {
         // Hovering changes nothing: the picture stays as it is.
@@ -384,10 +384,17 @@ CommandResult Editor::ContextPress(QPointF pixel)
 {
     ++m_dragSerial;
     m_drag = MouseDrag();
-    m_pointerCell = TileAtPixel(m_state, pixel);
+    m_pointerPixel = pixel;
     CommandResult r;
     Edit(QString(), [&](EditorState &s) { r = ContextPressOnView(s, m_tables.Properties, pixel); });
     return r;
+}
+
+std::optional<QPoint> Editor::PointerCell() const
+{
+    if (!m_pointerPixel)
+        return std::nullopt;
+    return TileAtPixel(m_state, *m_pointerPixel);
 }
 
 QList<QRect> Editor::SelectionCells() const

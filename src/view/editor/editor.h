@@ -82,10 +82,13 @@ public:
     std::optional<QRect> RubberBand() const { return m_drag.Band(); }
     /** The cells of every selected object and enemy, by the boxes the view frames. */
     QList<QRect> SelectionCells() const;
-    /** The cell under the pointer while it is over the view: where a paste goes. */
-    std::optional<QPoint> PointerCell() const { return m_pointerCell; }
+    /**
+     * The cell under the pointer while it is over the view (as the view is scrolled now): where
+     * a paste goes.
+     */
+    std::optional<QPoint> PointerCell() const;
     /** The pointer left the view. */
-    void PointerLeft() { m_pointerCell.reset(); }
+    void PointerLeft() { m_pointerPixel.reset(); }
 
     /** True once an image has been opened. */
     bool IsStarted() const { return m_started; }
@@ -226,7 +229,8 @@ private:
     NameTables m_names;
     LevelView m_view;
     MouseDrag m_drag;
-    std::optional<QPoint> m_pointerCell;
+    /** The view pixel the pointer was last seen at, while it is over the view. */
+    std::optional<QPointF> m_pointerPixel;
     bool m_started = false;
     QUndoGroup m_undoGroup;
     std::map<int, QUndoStack *> m_stacks;
