@@ -1,7 +1,8 @@
 // From a mouse movement delivered to the main window's level view to the repainted view, while an
-// object is dragged and while the mouse only hovers; floors: clearing a 272 x 272 picture once, and
+// object or a group of ten is dragged and while the mouse only hovers; floors: clearing a 272 x 272 picture once, and
 // delivering the same event to a widget that does nothing with it and repainting that widget.
 
+#include "core/editing/selection.h"
 #include "headless_main.h"
 #include "testimage/test_image.h"
 #include "ui/common/user_prompts.h"
@@ -28,7 +29,7 @@ public:
     QString AskRomPath(QWidget *, const QString &) override { return m_path; }
     void ShowMessage(QWidget *, const QString &, const QString &, MessageKind) override {}
     SaveChangesAnswer AskSaveChanges(QWidget *) override { return SaveChangesAnswer::Discard; }
-    void ShowAboutBox(QWidget *) override {}
+    void ShowAboutBox(QWidget *, const QList<KeyHelp> &) override {}
 
 private:
     QString m_path;
@@ -101,6 +102,27 @@ void BM_DragMoveToRepaint(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DragMoveToRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_GroupDragMoveToRepaint(benchmark::State &state)
+{
+    Window w;
+    QWidget *view = w.window->ViewWidget();
+    // The first ten objects of page 0, the grabbed one among them: the whole group follows.
+    std::vector<int> group;
+    for (int index = 1; index <= 10; ++index)
+        group.push_back(index);
+    SelectItems(w.window->GetEditor().State(), kObjectTarget, group, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(88, 24), view->mapToGlobal(QPointF(88, 24)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &press);
+    int step = 0;
+    for (auto _ : state) {
+        Move(view, QPoint(40 + 16 * (step % 8), 24 + 16 * (step % 5)), Qt::LeftButton);
+        view->repaint();
+        ++step;
+    }
+}
+BENCHMARK(BM_GroupDragMoveToRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_HoverMoveToRepaint(benchmark::State &state)
 {

@@ -289,7 +289,8 @@ void TestAddDelete::enemyPageCharges()
     QCOMPARE(outcome.Ok, added);
     QCOMPARE(s.Document.FreeEnemyBytes, freeAfter);
     QCOMPARE(s.Document.LastEnemyPage, lastPageAfter);
-    QCOMPARE(s.View.EditTarget, 0);
+    // An added enemy takes the keys; a refusal leaves the mode alone.
+    QCOMPARE(s.View.EditTarget, added ? 1 : 0);
     if (!added) {
         QCOMPARE(outcome.Message, QStringLiteral("Not enough free space!"));
         QVERIFY(s.Document == before);

@@ -109,9 +109,12 @@ void TestStatusText::objectSection_data()
     QTest::newRow("after door, door: a normal object")
         << twoDoors << 3 << false << QStringLiteral("X:05   Y:05   Z:00")
         << QStringLiteral("Object type: 30") << QStringLiteral("Row of 1 brick");
-    QTest::newRow("no objects: an all-zero object")
-        << MakeDocument(false, {}) << 0 << false << QStringLiteral("X:00   Y:00   Z:00")
-        << QStringLiteral("Object type: 00") << QStringLiteral("Mushroom block");
+    // No phantom object at X:00 Y:00 when nothing is selected.
+    QTest::newRow("no objects: nothing selected")
+        << MakeDocument(false, {}) << 0 << false << QString() << QString()
+        << QStringLiteral("Nothing selected");
+    QTest::newRow("selection past the list: nothing selected")
+        << twoDoors << 4 << false << QString() << QString() << QStringLiteral("Nothing selected");
 }
 
 void TestStatusText::objectSection()
@@ -153,9 +156,8 @@ void TestStatusText::enemySection_data()
                                              QStringLiteral("Enemy type: 01"),
                                              QStringLiteral("Shyguy (red)")};
     QTest::newRow("no enemies") << MakeDocument(false, {}) << 0
-                                << QStringList{
-                                       QStringLiteral("Enemy #000"), QStringLiteral("X:00   Y:00"),
-                                       QStringLiteral("Enemy type: 00"), QStringLiteral("Heart")};
+                                << QStringList{QStringLiteral("Enemy #000"), QString(), QString(),
+                                               QStringLiteral("Nothing selected")};
 }
 
 void TestStatusText::enemySection()

@@ -48,10 +48,10 @@ struct WindowFixture : ImageOnDisk {
 
 /** A mouse event with the given buttons held, delivered to \a widget. */
 inline void SendMouse(QWidget *widget, QEvent::Type type, QPoint position, Qt::MouseButton button,
-                      Qt::MouseButtons buttons)
+                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QMouseEvent event(type, QPointF(position), widget->mapToGlobal(QPointF(position)), button,
-                      buttons, Qt::NoModifier);
+                      buttons, modifiers);
     QCoreApplication::sendEvent(widget, &event);
 }
 

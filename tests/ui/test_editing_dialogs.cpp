@@ -199,7 +199,7 @@ void TestEditingDialogs::addEnemyAndItsRefusal()
     QCOMPARE(f.State().Document.EnemyCount(), 4);
     QCOMPARE(f.State().Document.Enemies[4], (AreaEnemy{1, 0, 0}));
     QCOMPARE(f.State().View.SelectedEnemy, 4);
-    QCOMPARE(f.State().View.EditTarget, 0);
+    QCOMPARE(f.State().View.EditTarget, 1);  // the keys act on the new enemy
     QVERIFY2(refusal.startsWith(QStringLiteral("Not enough free space!")), qPrintable(refusal));
     QVERIFY(f.prompts.MessageCaptions.isEmpty());
     QCOMPARE(StepNames(f.window->GetEditor().UndoStack()),

@@ -77,7 +77,9 @@ void TestWindowActions::menusKeepTheirLayout_data()
                                            s("Restore a &backup ..."),
                                            s("-"),
                                            s("&Quit")};
-    QTest::newRow("edit") << 1 << s("&Edit") << QStringList{s("Undo"), s("Redo")};
+    QTest::newRow("edit") << 1 << s("&Edit")
+                          << QStringList{s("Undo"),  s("Redo"),   s("-"),      s("Cu&t"),
+                                         s("&Copy"), s("&Paste"), s("&Delete")};
     QStringList settings;  // the settings file's own captions
     for (const char *caption : SaveSettingCaptions())
         settings << QStringLiteral("  ") + s(caption);
@@ -237,6 +239,17 @@ void TestWindowActions::shortcutsReachTheirEntries_data()
                                   << QStringLiteral("open-rom");
     QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y)
                             << QStringLiteral("various-enemy-properties");
+    // The clipboard takes Ctrl+C and Ctrl+V; the palette and lives dialogs add Shift.
+    QTest::newRow("Ctrl+C") << QKeySequence(Qt::CTRL | Qt::Key_C) << QStringLiteral("copy");
+    QTest::newRow("Ctrl+X") << QKeySequence(Qt::CTRL | Qt::Key_X) << QStringLiteral("cut");
+    QTest::newRow("Ctrl+V") << QKeySequence(Qt::CTRL | Qt::Key_V) << QStringLiteral("paste");
+    QTest::newRow("Delete") << QKeySequence(Qt::Key_Delete) << QStringLiteral("delete-selection");
+    QTest::newRow("Ctrl+D") << QKeySequence(Qt::CTRL | Qt::Key_D)
+                            << QStringLiteral("delete-object");
+    QTest::newRow("Ctrl+Shift+C") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)
+                                  << QStringLiteral("colour-palettes");
+    QTest::newRow("Ctrl+Shift+V") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)
+                                  << QStringLiteral("lives");
 }
 
 void TestWindowActions::shortcutsReachTheirEntries()

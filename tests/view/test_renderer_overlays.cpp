@@ -243,6 +243,49 @@ private Q_SLOTS:
         QCOMPARE(state.View.SelectedObject, std::max(setup.selectedObject, 0));
     }
 
+    void everySelectedItemIsFramed()
+    {
+        SceneSetup setup;
+        setup.objects = {Obj(0, 1, 1), Obj(0, 5, 2), Obj(0, 9, 3)};
+        setup.enemies = {Enemy(10, 2, 8), Enemy(10, 7, 8), Enemy(10, 12, 8)};
+        setup.selectedObject = 1;
+        setup.selectedEnemy = 1;
+        EditorState state = MakeState(setup);
+        state.View.SelectedObjects = {3};
+        state.View.SelectedEnemies = {3};
+        const auto framed = [&](const QImage &image, QList<QRect> objects, QList<QRect> enemies) {
+            int objectLit = 0;
+            int enemyLit = 0;
+            for (const QRect &frame : objects) {
+                int lit = 0;
+                if (!FrameIsDrawn(image, frame, kC.SelectedObjectFrame, &lit))
+                    return false;
+                objectLit += lit;
+            }
+            for (const QRect &frame : enemies) {
+                int lit = 0;
+                if (!FrameIsDrawn(image, frame, kC.SelectedEnemyFrame, &lit))
+                    return false;
+                enemyLit += lit;
+            }
+            // No other frame anywhere.
+            return CountColour(image, kC.SelectedObjectFrame) == objectLit &&
+                   CountColour(image, kC.SelectedEnemyFrame) == enemyLit;
+        };
+        LevelView view = Render(state);
+        QVERIFY(framed(view.Image, {QRect(16, 16, 16, 16), QRect(144, 48, 16, 16)},
+                       {QRect(32, 128, 32, 32), QRect(192, 128, 32, 32)}));
+
+        // The kept picture follows a change of the group alone, as a full redraw draws it.
+        QVERIFY(UpdateLevelView(state, view, m_sheets, m_tables));
+        state.View.SelectedObjects = {2};
+        state.View.SelectedEnemies = {};
+        UpdateLevelView(state, view, m_sheets, m_tables);
+        QVERIFY(framed(view.Image, {QRect(16, 16, 16, 16), QRect(80, 32, 16, 16)},
+                       {QRect(32, 128, 32, 32)}));
+        QCOMPARE(view.Image, Render(state).Image);
+    }
+
     void enemies_data()
     {
         QTest::addColumn<int>("colourSet");

@@ -1,6 +1,8 @@
 #include "core/editing/add_delete.h"
 
 #include "core/editing/edit_commands.h"
+#include "core/area/forms.h"
+#include "core/editing/selection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +17,6 @@ constexpr int kLastPagedPosition = 255;
 constexpr int kLastColumn = 15;
 constexpr int kLastRow = 14;
 constexpr int kNewEnemyType = 1;
-
-bool HasSelection(int selected, int count)
-{
-    return selected >= 1 && selected <= count;
-}
 
 }  // namespace
 
@@ -100,7 +97,7 @@ Outcome AddObject(EditorState &state, const AddObjectRequest &request)
     const int at = ObjectInsertionIndex(doc, o.Layer);
     doc.Objects.insert(doc.Objects.begin() + at, o);
     doc.FreeLevelBytes -= bytes;
-    state.View.SelectedObject = at;
+    SelectOnly(state, kObjectTarget, at);
     return Outcome::Success();
 }
 
@@ -113,8 +110,16 @@ int EnemyPagesNeeded(const EditorState &state)
 
 Outcome AddEnemy(EditorState &state)
 {
+    return AddEnemyAt(state, kNewEnemyType, QPoint(state.View.ScrollX, state.View.ScrollY));
+}
+
+Outcome AddEnemyAt(EditorState &state, int type, QPoint cell)
+{
     AreaDocument &doc = state.Document;
-    const int pages = EnemyPagesNeeded(state);
+    AreaEnemy enemy{type & 255, cell.x(), cell.y()};
+    ClampToGrid(enemy, doc.IsVertical != 0);
+    const int page = (doc.IsVertical ? enemy.Y : enemy.X) / 16;
+    const int pages = std::max(0, page - doc.LastEnemyPage);
     if (doc.FreeEnemyBytes < 2 + pages)
         return Outcome::Failure(QStringLiteral("Not enough free space!"));
     if (doc.EnemyCount() >= kMaxEntries)
@@ -123,8 +128,10 @@ Outcome AddEnemy(EditorState &state)
                 .arg(kMaxEntries));
     doc.FreeEnemyBytes -= 2 + pages;
     doc.LastEnemyPage += pages;
-    doc.Enemies.push_back({kNewEnemyType, state.View.ScrollX, state.View.ScrollY});
-    state.View.SelectedEnemy = doc.EnemyCount();
+    doc.Enemies.push_back(enemy);
+    // The keys act on the new enemy.
+    SelectOnly(state, kEnemyTarget, doc.EnemyCount());
+    state.View.EditTarget = kEnemyTarget;
     return Outcome::Success();
 }
 
@@ -148,26 +155,6 @@ int EnemyPagesNeededAt(const AreaDocument &doc, QPoint cell)
 {
     const int page = (doc.IsVertical ? cell.y() : cell.x()) / 16;
     return std::max(0, page - doc.LastEnemyPage);
-}
-
-Outcome AddEnemyAt(EditorState &state, int type, QPoint cell)
-{
-    AreaDocument &doc = state.Document;
-    const bool vertical = doc.IsVertical != 0;
-    const QPoint at(std::clamp(cell.x(), 0, vertical ? kLastColumn : kLastPagedPosition),
-                    std::clamp(cell.y(), 0, vertical ? kLastPagedPosition : kLastRow));
-    const int pages = EnemyPagesNeededAt(doc, at);
-    if (doc.FreeEnemyBytes < 2 + pages)
-        return Outcome::Failure(QStringLiteral("Not enough free space!"));
-    if (doc.EnemyCount() >= kMaxEntries)
-        return Outcome::Failure(
-            QStringLiteral("The area holds %1 enemies, as many as the editor keeps.")
-                .arg(kMaxEntries));
-    doc.FreeEnemyBytes -= 2 + pages;
-    doc.LastEnemyPage += pages;
-    doc.Enemies.push_back({type & 255, at.x(), at.y()});
-    state.View.SelectedEnemy = doc.EnemyCount();
-    return Outcome::Success();
 }
 
 Outcome AddAtCell(EditorState &state, const PaletteChoice &choice, QPoint cell)
@@ -202,21 +189,62 @@ QString AddStepName(const AreaDocument &doc, const PaletteChoice &choice)
 bool DeleteSelected(EditorState &state)
 {
     AreaDocument &doc = state.Document;
-    ViewState &view = state.View;
-    if (view.EditTarget == 0) {
-        if (!HasSelection(view.SelectedObject, doc.ObjectCount()))
-            return false;
-        doc.FreeLevelBytes += doc.Objects[std::size_t(view.SelectedObject)].RecordLength();
-        doc.Objects.erase(doc.Objects.begin() + view.SelectedObject);
-        view.SelectedObject = std::min(view.SelectedObject, doc.ObjectCount());
-        return true;
-    }
-    if (!HasSelection(view.SelectedEnemy, doc.EnemyCount()))
+    const int target = state.View.EditTarget;
+    const std::vector<int> items = SelectedItems(state, target);
+    if (items.empty())
         return false;
-    doc.FreeEnemyBytes += 2;  // the pages stay
-    doc.Enemies.erase(doc.Enemies.begin() + view.SelectedEnemy);
-    view.SelectedEnemy = std::min(view.SelectedEnemy, doc.EnemyCount());
+    // From the back, so that the indices still to go stay where they are.
+    for (auto n = items.rbegin(); n != items.rend(); ++n) {
+        if (target == kObjectTarget) {
+            doc.FreeLevelBytes += doc.Objects[std::size_t(*n)].RecordLength();
+            doc.Objects.erase(doc.Objects.begin() + *n);
+        } else {
+            doc.FreeEnemyBytes += 2;  // the pages stay
+            doc.Enemies.erase(doc.Enemies.begin() + *n);
+        }
+    }
+    // The item after the first deleted one takes the selection, as after a single delete.
+    SelectOnly(state, target, std::min(items.front(), ItemCount(state, target)));
     return true;
+}
+
+QString DeleteStepName(const EditorState &state)
+{
+    const int target = state.View.EditTarget;
+    const std::vector<int> items = SelectedItems(state, target);
+    if (items.size() > 1)
+        return EditName(target == kObjectTarget ? EditKind::DeleteObjects : EditKind::DeleteEnemies,
+                        int(items.size()));
+    return EditName(target == kObjectTarget ? EditKind::DeleteObject : EditKind::DeleteEnemy,
+                    CurrentItem(state.View, target));
+}
+
+bool ChangeSelectedTypes(EditorState &state, int type)
+{
+    bool changed = false;
+    const int target = state.View.EditTarget;
+    for (int index : SelectedItems(state, target)) {
+        int &value = target == kObjectTarget ? state.Document.Objects[std::size_t(index)].Type
+                                             : state.Document.Enemies[std::size_t(index)].Type;
+        if (target == kObjectTarget && state.Document.Objects[std::size_t(index)].IsSpecial)
+            continue;
+        changed = changed || value != (type & 255);
+        value = type & 255;
+    }
+    return changed;
+}
+
+QString ChangeTypeStepName(const EditorState &state)
+{
+    const int target = state.View.EditTarget;
+    const std::vector<int> items = SelectedItems(state, target);
+    if (items.size() > 1)
+        return EditName(target == kObjectTarget ? EditKind::ChangeObjectTypes
+                                                : EditKind::ChangeEnemyTypes,
+                        int(items.size()));
+    return EditName(target == kObjectTarget ? EditKind::ChangeObjectType
+                                            : EditKind::ChangeEnemyType,
+                    CurrentItem(state.View, target));
 }
 
 bool DeleteAll(EditorState &state)
@@ -228,8 +256,8 @@ bool DeleteAll(EditorState &state)
     doc.FreeEnemyBytes += 2 * doc.EnemyCount();
     doc.Objects.resize(1);
     doc.Enemies.resize(1);
-    state.View.SelectedObject = 0;
-    state.View.SelectedEnemy = 0;
+    SelectOnly(state, kObjectTarget, 0);
+    SelectOnly(state, kEnemyTarget, 0);
     return any;
 }
 

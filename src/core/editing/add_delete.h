@@ -85,20 +85,36 @@ Outcome AddObject(EditorState &state, const AddObjectRequest &request);
 int EnemyPagesNeeded(const EditorState &state);
 
 /**
- * Adds an enemy of type 1 at (ScrollX, ScrollY) as the last enemy and selects it; charged 2
- * bytes plus one per page it opens. Refused, changing nothing, when the free enemy bytes are too
- * few or the area holds 1000 enemies. EditTarget stays.
+ * Adds an enemy of type 1 at (ScrollX, ScrollY) as the last enemy and makes it the only selected
+ * enemy, with the enemies as the keys' target; charged 2 bytes plus one per page it opens.
+ * Refused, changing nothing, when the free enemy bytes are too few or the area holds 1000
+ * enemies.
  */
 Outcome AddEnemy(EditorState &state);
 
+/** AddEnemy of type \a type at \a cell (kept on the area's grid), charged the pages it opens. */
+Outcome AddEnemyAt(EditorState &state, int type, QPoint cell);
+
 /**
- * Deletes the selected object (EditTarget 0) or enemy (EditTarget 1) and gives its bytes back
- * (enemy pages stay). Returns false, changing nothing, when there is nothing to delete.
+ * Deletes the selected objects (EditTarget 0) or enemies (EditTarget 1) and gives their bytes
+ * back (enemy pages stay); the item after the first deleted one becomes the selection. Returns
+ * false, changing nothing, when there is nothing to delete.
  */
 bool DeleteSelected(EditorState &state);
 
+/** The undo step's name of DeleteSelected: "Delete object 2", "Delete 3 enemies". */
+QString DeleteStepName(const EditorState &state);
+
 /**
- * Deletes every object and every enemy, giving back all their bytes; both selections become 0
+ * Gives every selected normal object (EditTarget 0) or enemy (EditTarget 1) type \a type
+ * (0..255); special objects keep theirs. Returns false when nothing changed.
+ */
+bool ChangeSelectedTypes(EditorState &state, int type);
+/** The undo step's name of ChangeSelectedTypes. */
+QString ChangeTypeStepName(const EditorState &state);
+
+/**
+ * Deletes every object and every enemy, giving back all their bytes; nothing stays selected
  * and EditTarget stays. Returns false when the area was empty already.
  */
 bool DeleteAll(EditorState &state);
@@ -126,12 +142,6 @@ struct PaletteChoice {
  * the keys act on it (EditTarget follows). Refused, changing nothing, with the same messages.
  */
 Outcome AddAtCell(EditorState &state, const PaletteChoice &choice, QPoint cell);
-
-/**
- * Adds an enemy of \a type at \a cell (kept on the area's grid) as the last enemy and selects
- * it, charged 2 bytes plus one per enemy page it opens. EditTarget stays.
- */
-Outcome AddEnemyAt(EditorState &state, int type, QPoint cell);
 
 /** Enemy pages an enemy at \a cell opens: its page minus LastEnemyPage, when positive. */
 int EnemyPagesNeededAt(const AreaDocument &doc, QPoint cell);

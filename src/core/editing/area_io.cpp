@@ -23,6 +23,8 @@ Outcome LoadArea(EditorState &state, const RomFile &rom)
     state.View.ScrollY = 0;
     state.View.SelectedObject = std::min(1, state.Document.ObjectCount());
     state.View.SelectedEnemy = std::min(1, state.Document.EnemyCount());
+    state.View.SelectedObjects.clear();
+    state.View.SelectedEnemies.clear();
     return Outcome::Success();
 }
 

@@ -1,6 +1,7 @@
 #include "core/editing/edit_commands.h"
 
 #include "core/area/property_tables.h"
+#include "core/editing/selection.h"
 
 #include <algorithm>
 
@@ -170,6 +171,62 @@ bool IsMovePad(Pad pad)
     return pad == Pad::Digit2 || pad == Pad::Digit4 || pad == Pad::Digit6 || pad == Pad::Digit8;
 }
 
+/** One keypad step of an enemy; false when it can't go that way. */
+bool MoveEnemy(AreaEnemy &e, bool vertical, Pad pad)
+{
+    if (pad == Pad::Digit4 && e.X > 0)
+        --e.X;
+    else if (pad == Pad::Digit8 && e.Y > 0)
+        --e.Y;
+    else if (pad == Pad::Digit2 && e.Y < (vertical ? 255 : 14))
+        ++e.Y;
+    else if (pad == Pad::Digit6)
+        ++e.X;
+    else
+        return false;
+    return true;
+}
+
+/**
+ * Moves every object of \a group one keypad step; a group keeps its shape, so when one of them
+ * can't move none does.
+ */
+void MoveObjects(AreaDocument &doc, const std::vector<int> &group, bool vertical, Pad pad)
+{
+    std::vector<AreaObject> moved;
+    for (int index : group) {
+        AreaObject o = doc.Objects[std::size_t(index)];
+        MoveObject(o, vertical, pad);
+        if (group.size() > 1 && o == doc.Objects[std::size_t(index)])
+            return;
+        moved.push_back(o);
+    }
+    for (std::size_t n = 0; n < group.size(); ++n)
+        doc.Objects[std::size_t(group[n])] = moved[n];
+}
+
+/**
+ * As MoveObjects for enemies, which then open the pages they reach (all but \a current, which
+ * KeepEnemyInView brings into view first).
+ */
+bool MoveEnemies(AreaDocument &doc, const std::vector<int> &group, int current, bool vertical,
+                 Pad pad)
+{
+    std::vector<AreaEnemy> moved;
+    for (int index : group) {
+        AreaEnemy e = doc.Enemies[std::size_t(index)];
+        if (!MoveEnemy(e, vertical, pad))
+            return false;
+        moved.push_back(e);
+    }
+    for (std::size_t n = 0; n < group.size(); ++n) {
+        doc.Enemies[std::size_t(group[n])] = moved[n];
+        if (group[n] != current)
+            FitEnemyToPages(doc, group[n]);
+    }
+    return true;
+}
+
 void Toggle(int &value)
 {
     value = value ? 0 : 1;
@@ -199,6 +256,16 @@ bool IsTableKey(int key, Pad pad, bool noModifiers)
 
 }  // namespace
 
+namespace {
+
+/** "Paste 1 object", "Paste 3 objects". */
+QString Counted(const QString &verb, int count, const QString &one, const QString &many)
+{
+    return QStringLiteral("%1 %2 %3").arg(verb).arg(count).arg(count == 1 ? one : many);
+}
+
+}  // namespace
+
 QString EditName(EditKind kind, int index)
 {
     switch (kind) {
@@ -213,6 +280,32 @@ QString EditName(EditKind kind, int index)
     case EditKind::DeleteObject: return QStringLiteral("Delete object %1").arg(index);
     case EditKind::DeleteEnemy: return QStringLiteral("Delete enemy %1").arg(index);
     case EditKind::DeleteAll: return QStringLiteral("Delete all objects and enemies");
+    case EditKind::MoveObjects:
+        return Counted(QStringLiteral("Move"), index, QStringLiteral("object"),
+                       QStringLiteral("objects"));
+    case EditKind::MoveEnemies:
+        return Counted(QStringLiteral("Move"), index, QStringLiteral("enemy"),
+                       QStringLiteral("enemies"));
+    case EditKind::DeleteObjects:
+        return Counted(QStringLiteral("Delete"), index, QStringLiteral("object"),
+                       QStringLiteral("objects"));
+    case EditKind::DeleteEnemies:
+        return Counted(QStringLiteral("Delete"), index, QStringLiteral("enemy"),
+                       QStringLiteral("enemies"));
+    case EditKind::PasteObjects:
+        return Counted(QStringLiteral("Paste"), index, QStringLiteral("object"),
+                       QStringLiteral("objects"));
+    case EditKind::PasteEnemies:
+        return Counted(QStringLiteral("Paste"), index, QStringLiteral("enemy"),
+                       QStringLiteral("enemies"));
+    case EditKind::ChangeObjectTypes: return QStringLiteral("Change type of %1 objects").arg(index);
+    case EditKind::ChangeEnemyTypes: return QStringLiteral("Change type of %1 enemies").arg(index);
+    case EditKind::CutObjects:
+        return Counted(QStringLiteral("Cut"), index, QStringLiteral("object"),
+                       QStringLiteral("objects"));
+    case EditKind::CutEnemies:
+        return Counted(QStringLiteral("Cut"), index, QStringLiteral("enemy"),
+                       QStringLiteral("enemies"));
     case EditKind::None: break;
     }
     return QStringLiteral("Edit area");
@@ -288,19 +381,20 @@ CommandResult ApplyKey(EditorState &s, const PropertyTables &tables, int key,
     if (s.View.EditTarget == 0 && HasSelectedObject(s)) {
         // Selecting changes no object: the pointer of a selected door stays where it is.
         if (previousKey && s.View.SelectedObject >= 2) {
-            --s.View.SelectedObject;
+            SelectOnly(s, kObjectTarget, s.View.SelectedObject - 1);
             KeepObjectInView(s, tables, false);
             r.Redraw = true;
         }
         if (nextKey) {
-            ++s.View.SelectedObject;
+            SelectOnly(s, kObjectTarget, s.View.SelectedObject + 1);
             KeepObjectInView(s, tables, false);
             r.Redraw = true;
         }
         if (IsMovePad(pad)) {
-            r.Edit = EditKind::MoveObject;
-            r.EditIndex = s.View.SelectedObject;
-            MoveObject(doc.Objects[std::size_t(s.View.SelectedObject)], vertical, pad);
+            const std::vector<int> group = SelectedItems(s, kObjectTarget);
+            r.Edit = group.size() > 1 ? EditKind::MoveObjects : EditKind::MoveObject;
+            r.EditIndex = group.size() > 1 ? int(group.size()) : s.View.SelectedObject;
+            MoveObjects(doc, group, vertical, pad);
             KeepObjectInView(s, tables);
             r.Redraw = true;
         }
@@ -319,37 +413,24 @@ CommandResult ApplyKey(EditorState &s, const PropertyTables &tables, int key,
 
     if (s.View.EditTarget == 1 && doc.EnemyCount() > 0) {
         if (previousKey && s.View.SelectedEnemy > 0) {
-            --s.View.SelectedEnemy;
+            SelectOnly(s, kEnemyTarget, s.View.SelectedEnemy - 1);
             KeepEnemyInView(s);
             r.Redraw = true;
         }
         if (nextKey) {
-            ++s.View.SelectedEnemy;
+            SelectOnly(s, kEnemyTarget, s.View.SelectedEnemy + 1);
             KeepEnemyInView(s);
             r.Redraw = true;
         }
     }
     if (s.View.EditTarget == 1 && HasSelectedEnemy(s) && pad != Pad::None) {
         AreaEnemy &e = doc.Enemies[std::size_t(s.View.SelectedEnemy)];
-        r.Edit = IsOperator(pad) ? EditKind::ChangeEnemyType : EditKind::MoveEnemy;
-        r.EditIndex = s.View.SelectedEnemy;
-        bool moved = false;
-        if (pad == Pad::Digit4 && e.X > 0) {
-            --e.X;
-            moved = true;
-        }
-        if (pad == Pad::Digit8 && e.Y > 0) {
-            --e.Y;
-            moved = true;
-        }
-        if (pad == Pad::Digit2 && e.Y < (vertical ? 255 : 14)) {
-            ++e.Y;
-            moved = true;
-        }
-        if (pad == Pad::Digit6) {
-            ++e.X;
-            moved = true;
-        }
+        const std::vector<int> group = SelectedItems(s, kEnemyTarget);
+        const bool many = group.size() > 1 && !IsOperator(pad);
+        r.Edit = IsOperator(pad) ? EditKind::ChangeEnemyType
+                                 : (many ? EditKind::MoveEnemies : EditKind::MoveEnemy);
+        r.EditIndex = many ? int(group.size()) : s.View.SelectedEnemy;
+        bool moved = IsMovePad(pad) && MoveEnemies(doc, group, s.View.SelectedEnemy, vertical, pad);
         if (IsOperator(pad)) {
             e.Type = (e.Type + OperatorDelta(pad) + 256) & 255;
             moved = OperatorKeepsInView(pad);
@@ -443,8 +524,14 @@ void KeepEnemyInView(EditorState &s)
         return;
     }
     s.View.SelectedEnemy = std::clamp(s.View.SelectedEnemy, 1, doc.EnemyCount());
-    AreaEnemy &e = doc.Enemies[std::size_t(s.View.SelectedEnemy)];
+    const AreaEnemy &e = doc.Enemies[std::size_t(s.View.SelectedEnemy)];
     Recentre(s, e.X, e.Y);
+    FitEnemyToPages(doc, s.View.SelectedEnemy);
+}
+
+void FitEnemyToPages(AreaDocument &doc, int index)
+{
+    AreaEnemy &e = doc.Enemies[std::size_t(index)];
     int &coordinate = doc.IsVertical ? e.Y : e.X;
     while (coordinate > doc.LastEnemyPage * 16 + 15) {
         if (doc.FreeEnemyBytes > 0) {

@@ -22,9 +22,20 @@ enum class EditKind {
     DeleteObject,
     DeleteEnemy,
     DeleteAll,
+    /** Steps on a group; their index is the number of items. */
+    MoveObjects,
+    MoveEnemies,
+    DeleteObjects,
+    DeleteEnemies,
+    PasteObjects,
+    PasteEnemies,
+    CutObjects,
+    CutEnemies,
+    ChangeObjectTypes,
+    ChangeEnemyTypes,
 };
 
-/** The name of an undo step: "Move object 12", "Change type of enemy 3". */
+/** The name of an undo step: "Move object 12", "Change type of enemy 3", "Move 4 objects". */
 QString EditName(EditKind kind, int index);
 
 /** What a keyboard or mouse command did, so that the window only has to show it. */
@@ -83,5 +94,11 @@ void FollowPointer(EditorState &state, const PropertyTables &tables);
  * enemy bytes remain, else it stops at the last column (or row) of the last page.
  */
 void KeepEnemyInView(EditorState &state);
+
+/**
+ * Enemy \a index beyond the last enemy page opens pages while free enemy bytes remain, else it
+ * stops at the last column (or row) of the last page.
+ */
+void FitEnemyToPages(AreaDocument &doc, int index);
 
 }  // namespace reshaper

@@ -11,12 +11,12 @@ struct KeyboardHelpLine {
 };
 
 /** The keyboard commands of the main window, in the order the About box lists them. */
-inline constexpr std::array<KeyboardHelpLine, 21> kKeyboardHelp = {{
+inline constexpr std::array<KeyboardHelpLine, 24> kKeyboardHelp = {{
     {"Space", "Switch between editing objects and enemies"},
     {"Left / Right", "Scroll a horizontal area (Shift: one screen)"},
     {"Up / Down", "Scroll a vertical area (Shift: one screen)"},
     {"Up / Down (Left / Right in vertical areas)", "Select the previous / next object or enemy"},
-    {"Keypad 2, 4, 6, 8", "Move the selected object or enemy down, left, right, up"},
+    {"Keypad 2, 4, 6, 8", "Move the selected objects or enemies down, left, right, up"},
     {"Keypad 2 / 8 on special objects 0 and 1", "Switch between the two kinds"},
     {"Keypad 4 / 6 on special objects", "Move one page left / right"},
     {"Keypad + / -", "Next / previous type (special objects: parameter)"},
@@ -32,7 +32,10 @@ inline constexpr std::array<KeyboardHelpLine, 21> kKeyboardHelp = {{
     {"M", "Object marks on / off"},
     {"F", "Pointers follow doors on / off"},
     {"F1", "This box"},
-    {"Mouse", "Click to select, drag with the left button to move; Ctrl+wheel zooms"},
+    {"Mouse", "Click to select, drag with the left button to move the selection; Ctrl+wheel zooms"},
+    {"Ctrl+click", "Add an object or enemy to the selection, or take it out"},
+    {"Drag on empty space", "Select what the band touches (with Ctrl: add it to the selection)"},
+    {"Right click", "Add, delete, copy, cut, paste here; change the selection's type"},
 }};
 
 }  // namespace reshaper

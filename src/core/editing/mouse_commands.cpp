@@ -2,8 +2,10 @@
 
 #include "core/area/forms.h"
 #include "core/area/property_tables.h"
+#include "core/editing/selection.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace reshaper {
@@ -60,66 +62,225 @@ int ObjectAt(const EditorState &state, const PropertyTables &tables, QPoint tile
     return hit;
 }
 
+std::optional<QRect> MouseDrag::Band() const
+{
+    if (Of != Kind::Band)
+        return std::nullopt;
+    return QRect(
+        QPoint(std::min(BandStart.x(), BandEnd.x()), std::min(BandStart.y(), BandEnd.y())),
+        QPoint(std::max(BandStart.x(), BandEnd.x()), std::max(BandStart.y(), BandEnd.y())));
+}
+
+namespace {
+
+QPoint PositionOf(const EditorState &state, int target, int index)
+{
+    if (target == kObjectTarget) {
+        const AreaObject &o = state.Document.Objects[std::size_t(index)];
+        return {o.X, o.Y};
+    }
+    const AreaEnemy &e = state.Document.Enemies[std::size_t(index)];
+    return {e.X, e.Y};
+}
+
+/** Grabs the selected items of \a target, \a grabbed among them, at \a offset from it. */
+void GrabSelection(const EditorState &state, int target, int grabbed, QPoint offset,
+                   MouseDrag &drag)
+{
+    drag = MouseDrag();
+    drag.Of = MouseDrag::Kind::Items;
+    drag.Target = target;
+    drag.Grabbed = grabbed;
+    drag.Offset = offset;
+    drag.Items = SelectedItems(state, target);
+    for (int index : drag.Items)
+        drag.Origins.push_back(PositionOf(state, target, index));
+}
+
+/** Item under \a tile, enemies first: (target, index), index 0 when there is none. */
+std::pair<int, int> ItemAt(const EditorState &state, const PropertyTables &tables, QPoint tile)
+{
+    if (const int enemy = EnemyAt(state, tables, tile))
+        return {kEnemyTarget, enemy};
+    return {kObjectTarget, ObjectAt(state, tables, tile)};
+}
+
+void MoveObjectTo(AreaObject &o, QPoint to, bool vertical)
+{
+    if (!o.IsSpecial) {
+        o.X = to.x();
+        o.Y = to.y();
+    } else if (!vertical) {
+        // A special object keeps its kind: it moves by whole pages.
+        o.X = (to.x() / 16) * 16 + o.SpecialKind();
+        o.Y = to.y();
+    } else {
+        o.Y = to.y();
+    }
+    // The mouse may point past the rows and columns the level data can hold: the object stays
+    // on the grid, where it will be saved.
+    ClampToGrid(o, vertical);
+}
+
+}  // namespace
+
 CommandResult PressOnView(EditorState &state, const PropertyTables &tables, QPointF pixel,
-                          QPoint &dragOffset)
+                          Qt::KeyboardModifiers modifiers, MouseDrag &drag)
 {
     CommandResult r;
     r.Handled = true;
     r.Redraw = true;
     const QPoint tile = TileAtPixel(state, pixel);
-    if (const int enemy = EnemyAt(state, tables, tile)) {
-        const AreaEnemy &e = state.Document.Enemies[std::size_t(enemy)];
-        state.View.SelectedEnemy = enemy;
-        state.View.EditTarget = 1;
-        dragOffset = tile - QPoint(e.X, e.Y);
-    } else if (const int object = ObjectAt(state, tables, tile)) {
-        const AreaObject &o = state.Document.Objects[std::size_t(object)];
-        state.View.SelectedObject = object;
-        state.View.EditTarget = 0;
-        dragOffset = tile - QPoint(o.X, o.Y);
+    const auto [target, index] = ItemAt(state, tables, tile);
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    if (index == 0) {
+        drag = MouseDrag();
+        drag.Of = MouseDrag::Kind::Band;
+        drag.Target = state.View.EditTarget;
+        drag.BandStart = drag.BandEnd = tile;
+        drag.Adds = ctrl;
+        return r;
     }
+    state.View.EditTarget = target;
+    if (ctrl) {
+        ToggleItem(state, target, index);
+        drag = MouseDrag();
+        return r;
+    }
+    if (IsSelected(state, target, index))
+        SelectItems(state, target, SelectedItems(state, target), index);
+    else
+        SelectOnly(state, target, index);
+    GrabSelection(state, target, index, tile - PositionOf(state, target, index), drag);
     return r;
 }
 
 CommandResult MoveOverView(EditorState &state, const PropertyTables &tables, QPointF pixel,
-                           Qt::MouseButtons buttons, QPoint dragOffset)
+                           Qt::MouseButtons buttons, MouseDrag &drag)
 {
     CommandResult r;
     r.Handled = true;
     r.Redraw = true;
     if (buttons != Qt::LeftButton)
         return r;
-    const QPoint grabbed = TileAtPixel(state, pixel) - dragOffset;
-    const QPoint target(std::max(0, grabbed.x()), std::max(0, grabbed.y()));
+    const QPoint tile = TileAtPixel(state, pixel);
+    if (drag.Of == MouseDrag::Kind::Band) {
+        drag.BandEnd = tile;
+        return r;
+    }
+    if (drag.Of != MouseDrag::Kind::Items)
+        return r;
+    const int count = ItemCount(state, drag.Target);
+    QPoint grabbedOrigin;
+    QPoint lowest(INT_MAX, INT_MAX);
+    for (std::size_t n = 0; n < drag.Items.size(); ++n) {
+        if (drag.Items[n] < 1 || drag.Items[n] > count)
+            return r;  // the list changed under the drag
+        if (drag.Items[n] == drag.Grabbed)
+            grabbedOrigin = drag.Origins[n];
+        lowest.setX(std::min(lowest.x(), drag.Origins[n].x()));
+        lowest.setY(std::min(lowest.y(), drag.Origins[n].y()));
+    }
+    if (drag.Items.empty())
+        return r;
+    // The group keeps its shape: it stops where its first item reaches column or row 0.
+    QPoint delta = tile - drag.Offset - grabbedOrigin;
+    delta.setX(std::max(delta.x(), -lowest.x()));
+    delta.setY(std::max(delta.y(), -lowest.y()));
     AreaDocument &doc = state.Document;
-    if (state.View.EditTarget == 1) {
-        if (state.View.SelectedEnemy < 1 || state.View.SelectedEnemy > doc.EnemyCount())
-            return r;
-        AreaEnemy &e = doc.Enemies[std::size_t(state.View.SelectedEnemy)];
-        e.X = target.x();
-        e.Y = target.y();
-        ClampToGrid(e, doc.IsVertical != 0);
+    const bool vertical = doc.IsVertical != 0;
+    for (std::size_t n = 0; n < drag.Items.size(); ++n) {
+        const QPoint to = drag.Origins[n] + delta;
+        if (drag.Target == kEnemyTarget) {
+            AreaEnemy &e = doc.Enemies[std::size_t(drag.Items[n])];
+            e.X = to.x();
+            e.Y = to.y();
+            ClampToGrid(e, vertical);
+            if (drag.Items[n] != state.View.SelectedEnemy)  // KeepEnemyInView fits that one
+                FitEnemyToPages(doc, drag.Items[n]);
+        } else {
+            MoveObjectTo(doc.Objects[std::size_t(drag.Items[n])], to, vertical);
+        }
+    }
+    if (drag.Target == kEnemyTarget)
         KeepEnemyInView(state);
-        return r;
-    }
-    if (state.View.SelectedObject < 1 || state.View.SelectedObject > doc.ObjectCount())
-        return r;
-    AreaObject &o = doc.Objects[std::size_t(state.View.SelectedObject)];
-    if (!o.IsSpecial) {
-        o.X = target.x();
-        o.Y = target.y();
-    } else if (!doc.IsVertical) {
-        // A special object keeps its kind: it moves by whole pages.
-        o.X = (target.x() / 16) * 16 + o.SpecialKind();
-        o.Y = target.y();
-    } else {
-        o.Y = target.y();
-    }
-    // The mouse may point past the rows and columns the level data can hold: the object stays
-    // on the grid, where it will be saved.
-    ClampToGrid(o, doc.IsVertical != 0);
-    FollowObjectEdge(state, tables);
+    else
+        FollowObjectEdge(state, tables);
     return r;
+}
+
+CommandResult ReleaseOnView(EditorState &state, const PropertyTables &tables, MouseDrag &drag)
+{
+    CommandResult r;
+    r.Handled = true;
+    const std::optional<QRect> band = drag.Band();
+    const bool adds = drag.Adds;
+    drag = MouseDrag();
+    if (!band)
+        return r;
+    r.Redraw = true;
+    int target = state.View.EditTarget;
+    std::vector<int> touched = ItemsInCells(state, tables, target, *band);
+    const int other = 1 - target;
+    if (touched.empty()) {
+        std::vector<int> others = ItemsInCells(state, tables, other, *band);
+        if (!others.empty()) {
+            target = other;
+            touched = std::move(others);
+        }
+    }
+    std::vector<int> items = touched;
+    int current = CurrentItem(state.View, target);
+    if (adds) {
+        const std::vector<int> before = SelectedItems(state, target);
+        items.insert(items.end(), before.begin(), before.end());
+        std::sort(items.begin(), items.end());
+        items.erase(std::unique(items.begin(), items.end()), items.end());
+        if (touched.empty())
+            return r;
+    }
+    if (std::find(items.begin(), items.end(), current) == items.end())
+        current = items.empty() ? 0 : items.front();
+    state.View.EditTarget = target;
+    SelectItems(state, target, items, current);
+    return r;
+}
+
+CommandResult ContextPressOnView(EditorState &state, const PropertyTables &tables, QPointF pixel)
+{
+    CommandResult r;
+    r.Handled = true;
+    r.Redraw = true;
+    const auto [target, index] = ItemAt(state, tables, TileAtPixel(state, pixel));
+    if (index == 0)
+        return r;
+    state.View.EditTarget = target;
+    if (IsSelected(state, target, index))
+        SelectItems(state, target, SelectedItems(state, target), index);
+    else
+        SelectOnly(state, target, index);
+    return r;
+}
+
+CommandResult PressOnView(EditorState &state, const PropertyTables &tables, QPointF pixel,
+                          QPoint &dragOffset)
+{
+    MouseDrag drag;
+    const CommandResult r = PressOnView(state, tables, pixel, Qt::NoModifier, drag);
+    if (drag.Of == MouseDrag::Kind::Items)
+        dragOffset = drag.Offset;
+    return r;
+}
+
+CommandResult MoveOverView(EditorState &state, const PropertyTables &tables, QPointF pixel,
+                           Qt::MouseButtons buttons, QPoint dragOffset)
+{
+    const int target = state.View.EditTarget;
+    const int current = CurrentItem(state.View, target);
+    MouseDrag drag;
+    if (current >= 1 && current <= ItemCount(state, target))
+        GrabSelection(state, target, current, dragOffset, drag);
+    return MoveOverView(state, tables, pixel, buttons, drag);
 }
 
 }  // namespace reshaper

@@ -22,6 +22,11 @@ const AreaEnemy &EnemyOrEmpty(const AreaDocument &doc, int index)
 
 const QString kSeparator = QStringLiteral("   ");
 
+QString NothingSelected()
+{
+    return QStringLiteral("Nothing selected");
+}
+
 }  // namespace
 
 StatusTexts InitialStatusTexts()
@@ -46,9 +51,15 @@ StatusTexts MakeStatusTexts(const EditorState &state, const PropertyTables &prop
 
     const int index = state.View.SelectedObject;
     const AreaObject &o = ObjectOrEmpty(doc, index);
+    const bool noObject = index < 1 || index > doc.ObjectCount();
     t.ObjectPosition = QStringLiteral("X:") + HexByte(o.X) + kSeparator + QStringLiteral("Y:") +
                        HexByte(o.Y) + kSeparator + QStringLiteral("Z:") + HexByte(o.Layer);
-    if (o.IsSpecial) {
+    if (noObject) {
+        // An empty area, or a selection that a delete or a band took away: no phantom object.
+        t.ObjectPosition.clear();
+        t.ObjectType.clear();
+        t.ObjectDescription = NothingSelected();
+    } else if (o.IsSpecial) {
         const int kind = o.SpecialKind();
         const int count = SpecialParamCount[std::size_t(kind)];
         QString a = HexByte(o.Param1);
@@ -75,6 +86,11 @@ StatusTexts MakeStatusTexts(const EditorState &state, const PropertyTables &prop
         QStringLiteral("X:") + HexByte(e.X) + kSeparator + QStringLiteral("Y:") + HexByte(e.Y);
     t.EnemyType = QStringLiteral("Enemy type: ") + HexByte(e.Type);
     t.EnemyDescription = names.EnemyNameTable[std::size_t(e.Type & 255)];
+    if (state.View.SelectedEnemy < 1 || state.View.SelectedEnemy > doc.EnemyCount()) {
+        t.EnemyPosition.clear();
+        t.EnemyType.clear();
+        t.EnemyDescription = NothingSelected();
+    }
     return t;
 }
 

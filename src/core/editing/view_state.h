@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 namespace reshaper {
 
@@ -40,6 +41,12 @@ struct ViewState {
     int SelectedObject = 1;
     int SelectedEnemy = 1;
     int EditTarget = 0;  ///< 0 objects, 1 enemies
+    /**
+     * The rest of each mode's selection: SelectedObject (SelectedEnemy) is the current item of a
+     * set that also holds these indices (see core/editing/selection.h). Empty for a single item.
+     */
+    std::vector<int> SelectedObjects;
+    std::vector<int> SelectedEnemies;
     ViewOptions Options;
     /** Check marks of the eight "&INI file" items: which settings are written at exit. */
     std::array<bool, 8> SaveSettingMarks{true, true, true, true, true, true, true, true};

@@ -10,6 +10,7 @@
 #include "ui/datatools/make_room.h"
 #include "ui/editing/add_enemy_dialog.h"
 #include "ui/editing/add_objects_dialog.h"
+#include "ui/editing/clipboard_commands.h"
 #include "ui/editing/header_dialog.h"
 #include "ui/editing/level_info_dialog.h"
 #include "ui/editing/select_area_dialog.h"
@@ -89,12 +90,7 @@ void AddEnemies(ActionContext &context)
 
 void DeleteObjectOrEnemy(ActionContext &context)
 {
-    Editor &editor = context.GetEditor();
-    const ViewState &view = editor.State().View;
-    const QString name = view.EditTarget == 0
-                             ? EditName(EditKind::DeleteObject, view.SelectedObject)
-                             : EditName(EditKind::DeleteEnemy, view.SelectedEnemy);
-    editor.Edit(name, [](EditorState &s) { DeleteSelected(s); });
+    DeleteSelection(context);
 }
 
 void EditHeader(ActionContext &context)

@@ -59,17 +59,17 @@ void LevelViewWidget::paintEvent(QPaintEvent *)
 
 void LevelViewWidget::mousePressEvent(QMouseEvent *event)
 {
-    Q_EMIT Pressed(PictureCoordinates(event->position()), event->button());
+    Q_EMIT Pressed(PictureCoordinates(event->position()), event->button(), event->modifiers());
 }
 
 void LevelViewWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    Q_EMIT Moved(PictureCoordinates(event->position()), event->buttons());
+    Q_EMIT Moved(PictureCoordinates(event->position()), event->buttons(), event->modifiers());
 }
 
-void LevelViewWidget::mouseReleaseEvent(QMouseEvent *)
+void LevelViewWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    Q_EMIT Released();
+    Q_EMIT Released(event->button(), event->modifiers());
 }
 
 void LevelViewWidget::wheelEvent(QWheelEvent *event)

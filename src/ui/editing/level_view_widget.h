@@ -27,10 +27,10 @@ public:
     QSize sizeHint() const override;
 
 Q_SIGNALS:
-    void Pressed(QPointF pixel, Qt::MouseButton button);
-    void Moved(QPointF pixel, Qt::MouseButtons buttons);
+    void Pressed(QPointF pixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void Moved(QPointF pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     /** A button was let go: the end of a drag. */
-    void Released();
+    void Released(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     /** Ctrl+wheel asks for another zoom. */
     void ZoomRequested(int zoom);
 

@@ -11,6 +11,7 @@
 #include "ui/common/user_prompts.h"
 #include "ui/datatools/data_tool_commands.h"
 #include "ui/datatools/make_room.h"
+#include "ui/editing/clipboard_commands.h"
 #include "ui/editing/editing_commands.h"
 #include "ui/editing/header_bit_panel.h"
 #include "ui/editing/level_view_widget.h"
@@ -27,10 +28,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QCursor>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -67,6 +70,7 @@ MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString set
     RegisterOwnActions();
     RegisterOpenActions();
     RegisterEditingActions(m_registry);
+    RegisterClipboardActions(m_registry);
     RegisterDataToolActions(m_registry);
     RegisterGameDataActions(m_registry);
     RegisterPlaytestActions(m_registry);
@@ -172,7 +176,7 @@ void MainWindow::ConnectWidgets()
     connect(m_reloadButton, &QPushButton::clicked, this, &MainWindow::Reload);
     connect(m_view, &LevelViewWidget::Pressed, this, &MainWindow::ViewPressed);
     connect(m_view, &LevelViewWidget::Moved, this, &MainWindow::ViewMoved);
-    connect(m_view, &LevelViewWidget::Released, this, [this] { m_editor.MouseRelease(); });
+    connect(m_view, &LevelViewWidget::Released, this, &MainWindow::ViewReleased);
     // Every change of the area, the view or the history reaches the window through this signal.
     connect(&m_editor, &Editor::Changed, this, &MainWindow::RefreshAll);
     connect(&m_editor, &Editor::StatusNote, this,
@@ -269,6 +273,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Off the view, a paste goes one cell right of the originals.
+    if (watched == m_view && event->type() == QEvent::Leave)
+        m_editor.PointerLeft();
     // Every key pressed in this window reaches the editing commands before its controls.
     if (event->type() != QEvent::KeyPress || !m_editor.IsStarted() || !watched->isWidgetType())
         return QMainWindow::eventFilter(watched, event);
@@ -293,18 +300,34 @@ bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRe
     return true;
 }
 
-void MainWindow::ViewPressed(QPointF pixel)
+void MainWindow::ViewPressed(QPointF pixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     if (!m_editor.IsStarted())
         return;
-    m_editor.MousePress(pixel);
+    if (button != Qt::RightButton) {
+        m_editor.MousePress(pixel, modifiers);
+        return;
+    }
+    // A right click selects what lies there (unless it is selected already) and offers the menu.
+    m_editor.ContextPress(pixel);
+    const std::optional<QPoint> cell = m_editor.PointerCell();
+    QMenu *menu = MakeViewContextMenu(*this, cell.value_or(QPoint()), m_paletteChoices, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(QCursor::pos());
 }
 
-void MainWindow::ViewMoved(QPointF pixel, Qt::MouseButtons buttons)
+void MainWindow::ViewMoved(QPointF pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
     if (!m_editor.IsStarted())
         return;
-    m_editor.MouseMove(pixel, buttons);
+    m_editor.MouseMove(pixel, buttons, modifiers);
+}
+
+void MainWindow::ViewReleased(Qt::MouseButton, Qt::KeyboardModifiers modifiers)
+{
+    if (!m_editor.IsStarted())
+        return;
+    m_editor.MouseRelease(modifiers);
 }
 
 void MainWindow::HeaderCellClicked(int bit)

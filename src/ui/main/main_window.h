@@ -5,6 +5,7 @@
 #include "ui/actions/action_context.h"
 #include "ui/actions/window_action.h"
 #include "ui/common/about_box.h"
+#include "ui/editing/view_context_menu.h"
 #include "view/editor/editor.h"
 
 #include <QDateTime>
@@ -100,6 +101,9 @@ public:
     bool SaveCurrentArea() override;
     void ShowStatusNote(const QString &text, int milliseconds) override;
 
+    /** What the palette has chosen, for the view's right-click menu. */
+    void SetPaletteChoices(PaletteChoices choices) { m_paletteChoices = std::move(choices); }
+
     /** Rewrites the status panel from the editor's state. */
     void RefreshStatusPanel();
     /** Repaints the header cells and the bit text. */
@@ -132,8 +136,9 @@ private:
     void RunAction(const WindowAction &action);
 
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
-    void ViewPressed(QPointF pixel);
-    void ViewMoved(QPointF pixel, Qt::MouseButtons buttons);
+    void ViewPressed(QPointF pixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void ViewMoved(QPointF pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void ViewReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void HeaderCellClicked(int bit);
     void RefreshCurrentArea();
     void ChangeOptions(const std::function<void(ViewOptions &)> &change);
@@ -183,6 +188,7 @@ private:
         bool operator==(const SharingKey &) const = default;
     };
     SharingKey m_sharingKey;
+    PaletteChoices m_paletteChoices;
     DataSharing m_sharing;
 };
 

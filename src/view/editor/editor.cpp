@@ -7,6 +7,7 @@
 #include "core/editing/area_io.h"
 #include "core/editing/mouse_commands.h"
 #include "core/editing/page_skips.h"
+#include "core/editing/selection.h"
 #include "core/ops/area_ops.h"
 #include "core/rom/image_check.h"
 #include "core/rom/palettes.h"
@@ -119,7 +120,7 @@ Outcome Editor::StartUp(const QString &romPath)
     m_state = std::move(next);
     m_fingerprint = FingerprintOf(romPath, rom.Bytes());
     LoadGameLook(m_sheets, rom.Bytes(), m_state.Rom.Variant);
-    m_dragOffset = QPoint();
+    m_drag = MouseDrag();
     m_started = true;
     DropAllHistory();
     ActivateHistory();
@@ -184,9 +185,17 @@ void Editor::RememberWrite(const WriteResult &result)
 
 WriteResult Editor::Save(const ImageWriteOptions &options)
 {
+    const AreaDocument before = m_state.Document;
+    ViewState selection = m_state.View;
     WriteResult saved = SaveAreaToImage(m_state, options);
     if (!saved)
         return saved;
+    // The save sorts the lists: the same items stay selected.
+    FollowSelection(before, m_state.Document, selection);
+    m_state.View.SelectedObject = selection.SelectedObject;
+    m_state.View.SelectedEnemy = selection.SelectedEnemy;
+    m_state.View.SelectedObjects = selection.SelectedObjects;
+    m_state.View.SelectedEnemies = selection.SelectedEnemies;
     RememberWrite(saved);
     UndoStack().setClean();
     RememberSavedDocument();
@@ -256,8 +265,8 @@ void Editor::Redraw()
 
 AreaSnapshot Editor::Snapshot() const
 {
-    return {m_state.Document, m_state.View.SelectedObject, m_state.View.SelectedEnemy,
-            m_state.View.EditTarget};
+    return {m_state.Document,        m_state.View.SelectedObject,  m_state.View.SelectedEnemy,
+            m_state.View.EditTarget, m_state.View.SelectedObjects, m_state.View.SelectedEnemies};
 }
 
 bool Editor::Edit(const QString &name, const std::function<void(EditorState &)> &edit,
@@ -307,7 +316,11 @@ void Editor::TakeNewPlace(const AreaDocument &there)
 
 void Editor::Refresh()
 {
-    Edit(QStringLiteral("Refresh"), [](EditorState &s) { RefreshArea(s.Document, s.View); });
+    Edit(QStringLiteral("Refresh"), [](EditorState &s) {
+        const AreaDocument before = s.Document;
+        RefreshArea(s.Document, s.View);
+        FollowSelection(before, s.Document, s.View);
+    });
 }
 
 CommandResult Editor::Key(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
@@ -330,40 +343,51 @@ CommandResult Editor::Key(int key, Qt::KeyboardModifiers modifiers, bool autoRep
     return r;
 }
 
-CommandResult Editor::MousePress(QPointF pixel)
+CommandResult Editor::MousePress(QPointF pixel, Qt::KeyboardModifiers modifiers)
 {
     ++m_dragSerial;
+    m_pointerPixel = pixel;
     CommandResult r;
-    Edit(QString(),
-         [&](EditorState &s) { r = PressOnView(s, m_tables.Properties, pixel, m_dragOffset); });
+    Edit(QString(), [&](EditorState &s) {
+        r = PressOnView(s, m_tables.Properties, pixel, modifiers, m_drag);
+    });
     return r;
 }
 
-CommandResult Editor::MouseMove(QPointF pixel, Qt::MouseButtons buttons)
+CommandResult Editor::MouseMove(QPointF pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers)
 {
+    m_pointerPixel = pixel;
     CommandResult r;
-    if (buttons != Qt::LeftButton) {
+    if (buttons != Qt::LeftButton || m_drag.Of == MouseDrag::Kind::None) {
         // Hovering changes nothing: the picture stays as it is.
-        return MoveOverView(m_state, m_tables.Properties, pixel, buttons, m_dragOffset);
+        return MoveOverView(m_state, m_tables.Properties, pixel, buttons, m_drag);
     }
-    const int target = m_state.View.EditTarget;
-    const int index = target == 0 ? m_state.View.SelectedObject : m_state.View.SelectedEnemy;
+    if (m_drag.Of == MouseDrag::Kind::Band) {
+        const std::optional<QRect> before = m_drag.Band();
+        r = MoveOverView(m_state, m_tables.Properties, pixel, buttons, m_drag);
+        if (m_drag.Band() != before)
+            Q_EMIT Changed();  // the view paints the band
+        return r;
+    }
+    const int target = m_drag.Target;
+    const int count = int(m_drag.Items.size());
     MergeKey merge;
     merge.Of = MergeKey::Kind::Drag;
     merge.Serial = m_dragSerial;
     merge.Target = target;
-    merge.Index = index;
-    const QString name = EditName(target == 0 ? EditKind::MoveObject : EditKind::MoveEnemy, index);
+    merge.Index = m_drag.Grabbed;
+    const QString name =
+        count > 1
+            ? EditName(target == 0 ? EditKind::MoveObjects : EditKind::MoveEnemies, count)
+            : EditName(target == 0 ? EditKind::MoveObject : EditKind::MoveEnemy, m_drag.Grabbed);
     Edit(
         name,
-        [&](EditorState &s) {
-            r = MoveOverView(s, m_tables.Properties, pixel, buttons, m_dragOffset);
-        },
+        [&](EditorState &s) { r = MoveOverView(s, m_tables.Properties, pixel, buttons, m_drag); },
         merge);
     return r;
 }
 
-void Editor::MouseRelease()
+void Editor::MouseRelease(Qt::KeyboardModifiers)
 {
     // The page skips the dragged object needs where it was dropped join the drag's step.
     AreaDocument probe = m_state.Document;
@@ -383,6 +407,34 @@ void Editor::MouseRelease()
         Q_EMIT StatusNote(PageSkipNote(skips));
     }
     ++m_dragSerial;
+    if (m_drag.Of != MouseDrag::Kind::Band) {
+        m_drag = MouseDrag();
+        return;
+    }
+    // A band selects: no step of the history, but the window shows the new selection.
+    Edit(QString(), [&](EditorState &s) { ReleaseOnView(s, m_tables.Properties, m_drag); });
+}
+
+CommandResult Editor::ContextPress(QPointF pixel)
+{
+    ++m_dragSerial;
+    m_drag = MouseDrag();
+    m_pointerPixel = pixel;
+    CommandResult r;
+    Edit(QString(), [&](EditorState &s) { r = ContextPressOnView(s, m_tables.Properties, pixel); });
+    return r;
+}
+
+std::optional<QPoint> Editor::PointerCell() const
+{
+    if (!m_pointerPixel)
+        return std::nullopt;
+    return TileAtPixel(m_state, *m_pointerPixel);
+}
+
+QList<QRect> Editor::SelectionCells() const
+{
+    return reshaper::SelectionCells(m_state, m_tables.Properties);
 }
 
 void Editor::FlipHeaderBit(int bit)
@@ -494,6 +546,8 @@ void Editor::RestoreSnapshot(const AreaSnapshot &snapshot)
     m_state.View.SelectedObject = snapshot.SelectedObject;
     m_state.View.SelectedEnemy = snapshot.SelectedEnemy;
     m_state.View.EditTarget = snapshot.EditTarget;
+    m_state.View.SelectedObjects = snapshot.SelectedObjects;
+    m_state.View.SelectedEnemies = snapshot.SelectedEnemies;
     if (LevelColourSet(m_state.Document) != colourSet)
         RecolourSheets(m_sheets, m_state);
     // The stack tells the window (indexChanged) once its index has moved.

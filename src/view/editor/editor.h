@@ -4,6 +4,7 @@
 #include "core/common/outcome.h"
 #include "core/editing/edit_commands.h"
 #include "core/editing/editor_state.h"
+#include "core/editing/mouse_commands.h"
 #include "core/editing/name_tables.h"
 #include "core/ops/image_write.h"
 #include "core/settings/settings_file.h"
@@ -15,8 +16,12 @@
 #include <QPointF>
 #include <QUndoGroup>
 
+#include <QList>
+#include <QRect>
+
 #include <functional>
 #include <map>
+#include <optional>
 
 class QUndoStack;
 
@@ -28,6 +33,9 @@ struct AreaSnapshot {
     int SelectedObject = 0;
     int SelectedEnemy = 0;
     int EditTarget = 0;
+    /** The rest of each mode's selection (see core/editing/selection.h). */
+    std::vector<int> SelectedObjects;
+    std::vector<int> SelectedEnemies;
 };
 
 /** Which undo steps may merge into one: the moves of one drag, or one held key's repeats. */
@@ -72,7 +80,18 @@ public:
      */
     RestorePointKeeper &RestorePoints() { return m_restorePoints; }
     /** Tile distance between the last grab point and the grabbed item's position. */
-    QPoint DragOffset() const { return m_dragOffset; }
+    QPoint DragOffset() const { return m_drag.Offset; }
+    /** The rubber band's cells (columns and rows of the area) while the left button spans one. */
+    std::optional<QRect> RubberBand() const { return m_drag.Band(); }
+    /** The cells of every selected object and enemy, by the boxes the view frames. */
+    QList<QRect> SelectionCells() const;
+    /**
+     * The cell under the pointer while it is over the view (as the view is scrolled now): where
+     * a paste goes.
+     */
+    std::optional<QPoint> PointerCell() const;
+    /** The pointer left the view. */
+    void PointerLeft() { m_pointerPixel.reset(); }
 
     /** True once an image has been opened. */
     bool IsStarted() const { return m_started; }
@@ -154,10 +173,18 @@ public:
     /** Sorts and re-normalises the area without writing (an undo step when anything moved). */
     void Refresh();
     CommandResult Key(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false);
-    CommandResult MousePress(QPointF pixel);
-    CommandResult MouseMove(QPointF pixel, Qt::MouseButtons buttons);
-    /** The end of a drag: the next drag is a step of its own. */
-    void MouseRelease();
+    /**
+     * A press of the left button at \a pixel of the view: selects (Ctrl adds or takes out) and
+     * grabs the selection, or starts a rubber band on empty space.
+     */
+    CommandResult MousePress(QPointF pixel, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /** Movement: drags the grabbed group (one undo step a drag) or spans the band. */
+    CommandResult MouseMove(QPointF pixel, Qt::MouseButtons buttons,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /** The end of a drag (the next drag is a step of its own), or of a band, which selects. */
+    void MouseRelease(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /** A press of the right button: an item not selected yet becomes the selection. */
+    CommandResult ContextPress(QPointF pixel);
     /** Flips header bit \a bit; a level-colour bit recolours the sheets. */
     void FlipHeaderBit(int bit);
     /**
@@ -220,7 +247,9 @@ private:
     ViewTables m_tables;
     NameTables m_names;
     LevelView m_view;
-    QPoint m_dragOffset;
+    MouseDrag m_drag;
+    /** The view pixel the pointer was last seen at, while it is over the view. */
+    std::optional<QPointF> m_pointerPixel;
     bool m_started = false;
     QUndoGroup m_undoGroup;
     std::map<int, QUndoStack *> m_stacks;

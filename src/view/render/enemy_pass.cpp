@@ -52,6 +52,12 @@ void DrawEnemyMarks(const EditorState &state, Canvas &canvas)
 QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables,
                          const QRect &pictureBox)
 {
+    return DrawEnemySelection(state, canvas, tables, state.View.SelectedEnemy, pictureBox);
+}
+
+QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables, int j,
+                         const QRect &pictureBox)
+{
     if (pictureBox.isValid() && state.Document.EnemyCount() > 0) {
         DrawSelectionFrame(canvas, pictureBox.left(), pictureBox.top(), pictureBox.right(),
                            pictureBox.bottom(), kLineColours.SelectedEnemyFrame,
@@ -62,7 +68,6 @@ QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTab
     if (doc.EnemyCount() == 0)
         return {};
     const PropertyTables &sizes = tables.Properties;
-    const int j = state.View.SelectedEnemy;
     // A selection beyond the list frames an empty enemy, as entry 0 would.
     const AreaEnemy e = j >= 0 && j <= doc.EnemyCount() ? doc.Enemies[std::size_t(j)] : AreaEnemy{};
     const int type = e.Type & 255;

@@ -1,5 +1,6 @@
 #include "core/area/area_tables.h"
 #include "core/editing/editor_state.h"
+#include "core/editing/selection.h"
 #include "reshaper_version.h"
 #include "view/gamelook/enemy_picture_box.h"
 #include "view/render/game_steps.h"
@@ -196,18 +197,34 @@ QList<QRect> DrawSelection(const Look &look, const EditorState &state, QImage &i
     Canvas canvas(image);
     if (!draw)
         canvas.SetClip(QRect());
-    const QRect frame = DrawObjectSelection(state, canvas, tables);
-    if (draw) {
-        canvas.SetClip(frame);
-        if (!canvas.Clip().isEmpty())
-            DrawEnemyLayerIn(look, state, canvas, sheets, tables);
-        canvas.ResetClip();
-    }
+    QList<QRect> frames;
+    // The other items of a multiple selection first: the current item's frame lies on top.
+    const auto frameObject = [&](int index) {
+        const QRect frame = DrawObjectSelection(state, canvas, tables, index);
+        if (draw) {
+            canvas.SetClip(frame);
+            if (!canvas.Clip().isEmpty())
+                DrawEnemyLayerIn(look, state, canvas, sheets, tables);
+            canvas.ResetClip();
+        }
+        frames.append(frame);
+    };
+    const int current = state.View.SelectedObject;
+    for (int index : SelectedItems(state, kObjectTarget))
+        if (index != current)
+            frameObject(index);
+    frameObject(current);
     if (!state.View.Options.ShowEnemies)
-        return {frame};
-    const QRect enemyFrame =
-        DrawEnemySelection(state, canvas, tables, SelectedEnemyBox(look, state, sheets));
-    return {frame, enemyFrame};
+        return frames;
+    const auto frameEnemy = [&](int index) {
+        const QRect box = look.Game ? EnemyPictureBox(state, sheets, index) : QRect();
+        frames.append(DrawEnemySelection(state, canvas, tables, index, box));
+    };
+    for (int index : SelectedItems(state, kEnemyTarget))
+        if (index != state.View.SelectedEnemy)
+            frameEnemy(index);
+    frameEnemy(state.View.SelectedEnemy);
+    return frames;
 }
 
 /** Whether the view shows the selection: never in a picture without overlays. */
@@ -261,12 +278,17 @@ bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &
     const bool selection = ShowsSelection(state, view);
     const int framedObject = selection ? state.View.SelectedObject : -2;
     const int framedEnemy = selection ? state.View.SelectedEnemy : -2;
+    const std::vector<int> framedObjects =
+        selection ? SelectedItems(state, kObjectTarget) : std::vector<int>();
+    const std::vector<int> framedEnemies =
+        selection ? SelectedItems(state, kEnemyTarget) : std::vector<int>();
     view.Caption = LevelViewCaption();
     if (rebuilt) {
         // The base is drawn straight into the picture; only what the frames cover is kept aside.
         view.BaseLook = DrawBase(state, view.Image, view, sheets, tables).Game;
         view.BaseKey = std::make_shared<const LevelViewKey>(std::move(key));
-    } else if (framedObject == view.FramedObject && framedEnemy == view.FramedEnemy) {
+    } else if (framedObject == view.FramedObject && framedEnemy == view.FramedEnemy &&
+               framedObjects == view.FramedObjects && framedEnemies == view.FramedEnemies) {
         return false;  // nothing the picture shows has changed
     } else {
         // Only the old frames differ from the base: they go, the new ones come.
@@ -285,6 +307,8 @@ bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &
     }
     view.FramedObject = framedObject;
     view.FramedEnemy = framedEnemy;
+    view.FramedObjects = framedObjects;
+    view.FramedEnemies = framedEnemies;
     return rebuilt;
 }
 

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace reshaper {
 
@@ -67,6 +68,9 @@ struct LevelView {
     /** The selection those frames show; -1: the picture is not the base with frames. */
     int FramedObject = -1;
     int FramedEnemy = -1;
+    /** The other selected objects and enemies those frames show. */
+    std::vector<int> FramedObjects;
+    std::vector<int> FramedEnemies;
     /**
      * The game look's map of the area and what it was built from (UpdateGameMap): it is built
      * again only when the document or the world changed.

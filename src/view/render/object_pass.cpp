@@ -165,7 +165,11 @@ void DrawObjectMarks(const EditorState &state, Canvas &canvas)
 
 QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables)
 {
-    const int j = state.View.SelectedObject;
+    return DrawObjectSelection(state, canvas, tables, state.View.SelectedObject);
+}
+
+QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables, int j)
+{
     const AreaObject &o = ObjectOrEmpty(state.Document, j);
     const ObjectBoxSize box =
         ObjectBox(tables.Properties, state.Document, j, state.View.Options.ShowPointersAsObjects);

@@ -95,6 +95,9 @@ void DrawObjectMarks(const EditorState &state, Canvas &canvas);
  * rectangle in the view's pixels.
  */
 QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables);
+/** The frame around object \a index, one of a multiple selection. */
+QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables,
+                          int index);
 /** The enemies near the view from the editor's enemy sheets. */
 void DrawEnemySprites(const EditorState &state, Canvas &canvas, const SheetSet &sheets,
                       const ViewTables &tables);
@@ -107,5 +110,8 @@ void DrawEnemyMarks(const EditorState &state, Canvas &canvas);
  */
 QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables,
                          const QRect &pictureBox = {});
+/** The frame around enemy \a index, one of a multiple selection; \a pictureBox as above. */
+QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables,
+                         int index, const QRect &pictureBox = {});
 
 }  // namespace reshaper
