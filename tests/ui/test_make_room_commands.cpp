@@ -10,6 +10,7 @@
 #include "data_tools_fixture.h"
 #include "main_window_fixture.h"
 #include "ui/datatools/make_room.h"
+#include "ui/editing/add_enemy_dialog.h"
 #include "view/editor/editor.h"
 
 #include <QAction>
@@ -24,6 +25,17 @@ using namespace reshaper::testing;
 Q_DECLARE_METATYPE(reshaper::ChangedOnDiskAnswer)
 
 namespace {
+
+/** Answers the "Add enemy" dialog: one addition, then Done. */
+int AddOneEnemy(QDialog &dialog)
+{
+    auto *add = qobject_cast<AddEnemyDialog *>(&dialog);
+    if (!add)
+        return int(QDialog::Rejected);
+    add->AddButton()->click();
+    add->DoneButton()->click();
+    return add->result();
+}
 
 /** An area with objects, one free level byte and no room for another enemy. */
 constexpr int kGrowingArea = 10;
@@ -113,6 +125,8 @@ void TestMakeRoomCommands::refusalsOfferToMakeRoom()
     }
     const AreaDocument pending = editor.Document();
     const int steps = editor.UndoStack().count();
+    if (!save)
+        fixture.prompts.DialogHandlers << AddOneEnemy;
     fixture.prompts.DialogHandlers << [&](QDialog &dialog) {
         auto *offer = qobject_cast<MakeRoomOfferDialog *>(&dialog);
         if (!offer)
@@ -127,8 +141,9 @@ void TestMakeRoomCommands::refusalsOfferToMakeRoom()
     else
         fixture.Entry("add-enemy")->trigger();
 
-    const QString caption = save ? QStringLiteral("Can't save area!") : CantAddEnemyCaption();
-    QCOMPARE(fixture.prompts.DialogTitles, QStringList{caption});
+    const QStringList titles = save ? QStringList{QStringLiteral("Can't save area!")}
+                                    : QStringList{QStringLiteral("Add enemy"), CantAddEnemyCaption()};
+    QCOMPARE(fixture.prompts.DialogTitles, titles);
     QCOMPARE(fixture.prompts.YesNoQuestions.size(), makeRoom ? 1 : 0);
     const QByteArray after = FileBytes(fixture.romPath);
     if (!makeRoom || !yes) {
@@ -185,6 +200,7 @@ void TestMakeRoomCommands::changedOnDiskIsAskedBeforeTheMove()
     changed[changed.size() - 1] = char(~changed[changed.size() - 1]);
     QVERIFY(WriteBytes(fixture.romPath, changed));
 
+    fixture.prompts.DialogHandlers << AddOneEnemy;
     fixture.prompts.DialogHandlers << [](QDialog &) { return int(QDialog::Accepted); };
     fixture.prompts.YesNoAnswers << true;
     fixture.prompts.ChangedOnDiskAnswers << answer;

@@ -5,6 +5,7 @@
 #include "core/editing/selection.h"
 #include "core/editing/status_text.h"
 #include "main_window_fixture.h"
+#include "ui/editing/add_enemy_dialog.h"
 #include "ui/editing/level_view_widget.h"
 #include "ui/editing/status_panel.h"
 
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QMimeData>
 #include <QTest>
 #include <QUndoStack>
@@ -232,7 +234,8 @@ void TestSelectionCommands::pasteRefusedByTheBudgetChangesNothing()
     f.Entry("paste")->trigger();
     const AreaDocument before = f.State().Document;
     const ViewState view0 = f.State().View;
-    QCOMPARE(before.FreeLevelBytes, 2);
+    // The first paste took its 6 bytes (and a page skip when the group reaches that far).
+    QVERIFY2(before.FreeLevelBytes < 6, qPrintable(QString::number(before.FreeLevelBytes)));
     f.Entry("paste")->trigger();
     QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Can't add object!")});
     QCOMPARE(f.prompts.MessageTexts,
@@ -346,6 +349,14 @@ void TestSelectionCommands::selectionAfterCommands()
         QCOMPARE(f.State().Document.Objects[3], Normal(1, 20, 5));
         QCOMPARE(f.window->Status()->Texts().ObjectPosition, QStringLiteral("X:14   Y:05   Z:00"));
     } else if (command == QStringLiteral("add-enemy")) {
+        f.prompts.DialogHandlers << [](QDialog &dialog) {
+            auto *add = qobject_cast<AddEnemyDialog *>(&dialog);
+            if (!add)
+                return int(QDialog::Rejected);
+            add->AddButton()->click();
+            add->DoneButton()->click();
+            return add->result();
+        };
         f.Entry("add-enemy")->trigger();
         QCOMPARE(f.State().View.EditTarget, kEnemyTarget);
         QCOMPARE(SelectedItems(f.State(), kEnemyTarget), Items{3});

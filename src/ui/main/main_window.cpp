@@ -149,6 +149,19 @@ void MainWindow::CreateWidgets()
     m_palette = new PaletteDock(m_editor, m_prompts, this);
     addDockWidget(Qt::RightDockWidgetArea, m_palette);
     m_palette->AttachView(m_view, [this](QPointF at) { return ViewCellAt(at); });
+    // The right-click menu adds what the palette has picked.
+    m_paletteChoices.Object = [this]() -> std::optional<int> {
+        const std::optional<PaletteChoice> c = m_palette->CurrentChoice();
+        if (!c || c->IsEnemy())
+            return std::nullopt;
+        return c->Of == PaletteChoice::Kind::SpecialObject ? kSpecialTypeCode + c->Code : c->Code;
+    };
+    m_paletteChoices.Enemy = [this]() -> std::optional<int> {
+        const std::optional<PaletteChoice> c = m_palette->CurrentChoice();
+        if (!c || !c->IsEnemy())
+            return std::nullopt;
+        return c->Code;
+    };
 }
 
 std::optional<QPoint> MainWindow::ViewCellAt(QPointF widgetPosition) const
