@@ -7,6 +7,7 @@
 #include "core/editing/name_tables.h"
 #include "core/ops/image_write.h"
 #include "core/settings/settings_file.h"
+#include "view/render/area_picture.h"
 #include "view/render/level_view.h"
 
 #include <QObject>
@@ -59,6 +60,8 @@ public:
     const EditorState &State() const { return m_state; }
     const AreaDocument &Document() const { return m_state.Document; }
     const LevelView &View() const { return m_view; }
+    /** The whole area without the selection, kept up to date by every redraw. */
+    const AreaPicture &Area() const { return m_area; }
     const SheetSet &Sheets() const { return m_sheets; }
     const ViewTables &Tables() const { return m_tables; }
     const NameTables &Names() const { return m_names; }
@@ -201,6 +204,7 @@ private:
     ViewTables m_tables;
     NameTables m_names;
     LevelView m_view;
+    AreaPicture m_area;
     QPoint m_dragOffset;
     bool m_started = false;
     QUndoGroup m_undoGroup;
