@@ -9,9 +9,11 @@
 #include "ui/backups/restore_commands.h"
 #include "ui/common/user_prompts.h"
 #include "ui/datatools/data_tool_commands.h"
+#include "ui/editing/cell_status.h"
 #include "ui/editing/editing_commands.h"
 #include "ui/editing/header_bit_panel.h"
 #include "ui/editing/level_view_widget.h"
+#include "ui/editing/overview_widget.h"
 #include "ui/editing/status_panel.h"
 #include "ui/gamedata/game_data_commands.h"
 #include "ui/main/main_menus.h"
@@ -23,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -30,7 +33,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -84,16 +87,17 @@ void MainWindow::CreateWidgets()
     m_changedMark->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
     m_changedMark->setVisible(false);
     m_view = new LevelViewWidget(this);
-    m_view->SetPicture(&m_editor.View().Image);
+    m_view->SetEditor(&m_editor);
     m_header = new HeaderBitPanel(this);
     m_splash = new Splash(this);
-    // At 2x and 3x the view may not fit the screen: it scrolls inside this area then.
-    m_viewArea = new QScrollArea(this);
-    m_viewArea->setObjectName(QStringLiteral("ViewArea"));
-    m_viewArea->setWidget(m_view);
-    m_viewArea->setFrameShape(QFrame::NoFrame);
-    m_viewArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_viewArea->setFocusPolicy(Qt::NoFocus);
+    m_overview = new OverviewWidget(this);
+    m_overview->SetPicture(&m_editor.Area().Image);
+    auto *overviewDock = new QDockWidget(QStringLiteral("Overview"), this);
+    overviewDock->setObjectName(QStringLiteral("OverviewDock"));
+    overviewDock->setWidget(m_overview);
+    overviewDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    overviewDock->setFocusPolicy(Qt::NoFocus);
+    addDockWidget(Qt::BottomDockWidgetArea, overviewDock);
     m_areaStatus = new QLabel(this);
     m_areaStatus->setObjectName(QStringLiteral("AreaStatus"));
     m_sharingStatus = new QLabel(this);
@@ -104,6 +108,8 @@ void MainWindow::CreateWidgets()
     m_lookStatus = new QLabel(this);
     m_lookStatus->setObjectName(QStringLiteral("LookStatus"));
     statusBar()->addPermanentWidget(m_lookStatus);
+    m_cellStatus = new CellStatus(this);
+    statusBar()->addPermanentWidget(m_cellStatus);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_refreshButton);
@@ -117,9 +123,8 @@ void MainWindow::CreateWidgets()
     auto *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
     layout->addLayout(left);
-    layout->addWidget(m_viewArea, 0, Qt::AlignTop);
+    layout->addWidget(m_view, 1);
     layout->addWidget(m_header, 0, Qt::AlignTop);
-    layout->setSizeConstraint(QLayout::SetFixedSize);  // the window follows the zoom
     setCentralWidget(central);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -135,6 +140,16 @@ void MainWindow::ConnectWidgets()
     // Every change of the area, the view or the history reaches the window through this signal.
     connect(&m_editor, &Editor::Changed, this, &MainWindow::RefreshAll);
     connect(m_view, &LevelViewWidget::ZoomRequested, this, &MainWindow::SetZoom);
+    connect(m_view, &LevelViewWidget::PointerCell, this, [this](std::optional<QPoint> cell) {
+        m_pointerCell = cell;
+        ShowPointerCell();
+    });
+    connect(m_view, &LevelViewWidget::ViewMoved, this,
+            [this] { m_overview->SetVisibleCells(m_view->VisibleCells()); });
+    connect(m_overview, &OverviewWidget::CentreRequested, this, [this](QPoint cell) {
+        const QRect visible = m_view->VisibleCells();
+        m_view->ScrollToCell(cell - QPoint(visible.width() / 2, visible.height() / 2));
+    });
     connect(m_header, &HeaderBitPanel::CellClicked, this, &MainWindow::HeaderCellClicked);
 }
 
@@ -317,36 +332,17 @@ void MainWindow::SetZoom(int zoom)
 {
     m_view->SetZoom(zoom);
     SyncCheckMarks();
-    FitToScreen();
 }
 
 void MainWindow::FitToScreen()
 {
-    const QSize whole = m_view->sizeHint();
-    m_viewArea->setFixedSize(whole);
-    centralWidget()->layout()->activate();
-    layout()->activate();
+    // The view fills whatever room the window has: the window takes most of the screen.
     const QScreen *screen = this->screen();
-    if (!screen)
+    if (!screen || isMaximized() || isFullScreen())
         return;
     const QRect available = screen->availableGeometry();
-    // The window manager's frame, once there is one, takes room too.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    m_viewArea->setFixedSize(FittedViewArea(whole, sizeHint(), available.size() - frame,
-                                            style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
-    centralWidget()->layout()->activate();
-    layout()->activate();
-    if (isMaximized() || isFullScreen())
-        return;
-    // Shrinks again after zooming out, and stays on the screen after zooming in.
-    resize(sizeHint());
-    QRect placed = frameGeometry();
-    placed.moveRight(std::min(placed.right(), available.right()));
-    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
-    placed.moveLeft(std::max(placed.left(), available.left()));
-    placed.moveTop(std::max(placed.top(), available.top()));
-    if (placed.topLeft() != frameGeometry().topLeft())
-        move(placed.topLeft());
+    resize(available.size().boundedTo(QSize(1600, 1000)));
+    move(available.topLeft());
 }
 
 void MainWindow::ShowAboutBox()
@@ -375,7 +371,22 @@ void MainWindow::ShowView()
     const bool changed = m_editor.HasUnsavedChanges();
     setWindowModified(changed);
     m_changedMark->setVisible(changed);
-    m_view->update();
+    const EditorState &state = m_editor.State();
+    m_view->SetSelectionCells(ObjectFrameCells(state, m_editor.Tables()));
+    m_view->SetEnemySelectionCells(EnemyFrameCells(state, m_editor.Tables()));
+    m_view->SyncWithState();
+    m_overview->update();
+    ShowPointerCell();
+}
+
+void MainWindow::ShowPointerCell()
+{
+    if (!m_editor.IsStarted()) {
+        m_cellStatus->clear();
+        return;
+    }
+    m_cellStatus->Show(m_editor.State(), m_editor.Tables().Properties, m_editor.Names(),
+                       m_pointerCell);
 }
 
 const DataSharing &MainWindow::CurrentSharing()

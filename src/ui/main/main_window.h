@@ -12,16 +12,18 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 
 namespace reshaper {
 
+class CellStatus;
 class HeaderBitPanel;
 class LevelViewWidget;
+class OverviewWidget;
 class Splash;
 class StatusPanel;
 class UserPrompts;
@@ -68,8 +70,12 @@ public:
     QPushButton *ReloadButton() const { return m_reloadButton; }
     /** Visible while the area has changes that were not saved. */
     QLabel *ChangedMark() const { return m_changedMark; }
-    /** The level view's scroll area: the whole view, unless the screen is too small for it. */
-    QScrollArea *ViewArea() const { return m_viewArea; }
+    /** The level view: it fills the central area and scrolls over the whole area. */
+    LevelViewWidget *ViewArea() const { return m_view; }
+    /** The whole area, small, in a dock along the view. */
+    OverviewWidget *Overview() const { return m_overview; }
+    /** The status bar's note of the cell under the pointer and the free bytes. */
+    CellStatus *PointerStatus() const { return m_cellStatus; }
     /** The status bar's texts: the area's name and number, and whom it shares its data with. */
     QLabel *AreaStatus() const { return m_areaStatus; }
     QLabel *SharingStatus() const { return m_sharingStatus; }
@@ -115,6 +121,7 @@ private:
     /** Sizes the window to its content, within the screen's available room. */
     void FitToScreen();
     void ShowAboutBox();
+    void ShowPointerCell();
 
     void ShowView();
     void RefreshAll();
@@ -136,7 +143,10 @@ private:
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_reloadButton = nullptr;
     QLabel *m_changedMark = nullptr;
-    QScrollArea *m_viewArea = nullptr;
+    OverviewWidget *m_overview = nullptr;
+    CellStatus *m_cellStatus = nullptr;
+    /** The area cell under the pointer, while it is over the view. */
+    std::optional<QPoint> m_pointerCell;
     QLabel *m_areaStatus = nullptr;
     QLabel *m_lookStatus = nullptr;
     QLabel *m_sharingStatus = nullptr;
