@@ -237,11 +237,11 @@ QString EditName(EditKind kind, int index)
 void ClampViewForRedraw(EditorState &state)
 {
     ViewState &v = state.View;
+    // Across the area the view scrolls only when it shows less than one screen's width.
     if (state.Document.IsVertical) {
-        if (v.ScrollX > 0)
-            v.ScrollX = 0;
-    } else if (v.ScrollY > 0) {
-        v.ScrollY = 0;
+        v.ScrollX = std::min(v.ScrollX, std::max(0, kScreenColumns - VisibleColumns(state)));
+    } else {
+        v.ScrollY = std::min(v.ScrollY, std::max(0, kScreenRows - VisibleRows(state)));
     }
     if (v.Options.GroundView == 1 || v.Options.GroundView == 2) {
         v.ScrollY = std::max(0, v.ScrollY);

@@ -39,7 +39,8 @@ QString WhatLies(const EditorState &state, const PropertyTables &tables, const N
         if (o.IsSpecial)
             return QStringLiteral("object %1: %2 (special %3)")
                 .arg(object)
-                .arg(names.SpecialObjectNameTable[std::size_t(o.SpecialKind())], Hex(o.SpecialKind()));
+                .arg(names.SpecialObjectNameTable[std::size_t(o.SpecialKind())],
+                     Hex(o.SpecialKind()));
         return QStringLiteral("object %1: %2 (%3)")
             .arg(object)
             .arg(names.ObjectName(ObjectSet(doc), TypeCode(o)), Hex(TypeCode(o) & 255));

@@ -247,10 +247,9 @@ void LevelViewWidget::Render(QPainter &painter) const
     const QImage &picture = m_editor->Area().Image;
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     // The part of the picture in sight, in picture pixels, cut at the picture's edges.
-    const QRect source =
-        QRect(16 * scroll, QSize((target.width() + m_zoom - 1) / m_zoom,
-                                 (target.height() + m_zoom - 1) / m_zoom))
-            .intersected(picture.rect());
+    const QRect source = QRect(16 * scroll, QSize((target.width() + m_zoom - 1) / m_zoom,
+                                                  (target.height() + m_zoom - 1) / m_zoom))
+                             .intersected(picture.rect());
     if (!source.isEmpty()) {
         const QRect onScreen(QPoint(0, 0), source.size() * m_zoom);
         if (m_zoom == 1)
@@ -310,7 +309,8 @@ void LevelViewWidget::mouseMoveEvent(QMouseEvent *event)
     Q_EMIT PointerCell(CellAt(event->position()));
     if (m_panFrom) {
         const QPointF moved = (event->position() - *m_panFrom) / CellPixels();
-        ScrollToCell(m_panScroll - QPoint(int(std::lround(moved.x())), int(std::lround(moved.y()))));
+        ScrollToCell(m_panScroll -
+                     QPoint(int(std::lround(moved.x())), int(std::lround(moved.y()))));
         return;
     }
     Q_EMIT Moved(ViewPixelAt(event->position()), event->buttons(), event->modifiers());

@@ -98,6 +98,14 @@ void MainWindow::CreateWidgets()
     overviewDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     overviewDock->setFocusPolicy(Qt::NoFocus);
     addDockWidget(Qt::BottomDockWidgetArea, overviewDock);
+    // The header cells sit under the view, beside the overview, so that the view gets the width.
+    auto *headerDock = new QDockWidget(QStringLiteral("Header"), this);
+    headerDock->setObjectName(QStringLiteral("HeaderDock"));
+    headerDock->setWidget(m_header);
+    headerDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    headerDock->setFocusPolicy(Qt::NoFocus);
+    addDockWidget(Qt::BottomDockWidgetArea, headerDock);
+    splitDockWidget(overviewDock, headerDock, Qt::Horizontal);
     m_areaStatus = new QLabel(this);
     m_areaStatus->setObjectName(QStringLiteral("AreaStatus"));
     m_sharingStatus = new QLabel(this);
@@ -124,7 +132,6 @@ void MainWindow::CreateWidgets()
     auto *layout = new QHBoxLayout(central);
     layout->addLayout(left);
     layout->addWidget(m_view, 1);
-    layout->addWidget(m_header, 0, Qt::AlignTop);
     setCentralWidget(central);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -341,7 +348,8 @@ void MainWindow::FitToScreen()
     if (!screen || isMaximized() || isFullScreen())
         return;
     const QRect available = screen->availableGeometry();
-    resize(available.size().boundedTo(QSize(1600, 1000)));
+    // Room for the window manager's frame, which is not known before the window is shown.
+    resize((available.size() - QSize(32, 64)).boundedTo(QSize(1600, 1000)));
     move(available.topLeft());
 }
 
