@@ -32,7 +32,10 @@ void OverviewWidget::SetVisibleCells(QRect cells)
 
 QSize OverviewWidget::sizeHint() const
 {
-    return {512, 64};
+    // A strip along the area: long and low, or narrow and tall for a vertical area.
+    if (m_picture && m_picture->height() > m_picture->width())
+        return {40, 400};
+    return {800, 40};
 }
 
 QRectF OverviewWidget::PictureRect() const

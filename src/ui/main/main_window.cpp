@@ -92,20 +92,21 @@ void MainWindow::CreateWidgets()
     m_splash = new Splash(this);
     m_overview = new OverviewWidget(this);
     m_overview->SetPicture(&m_editor.Area().Image);
-    auto *overviewDock = new QDockWidget(QStringLiteral("Overview"), this);
-    overviewDock->setObjectName(QStringLiteral("OverviewDock"));
-    overviewDock->setWidget(m_overview);
-    overviewDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    overviewDock->setFocusPolicy(Qt::NoFocus);
-    addDockWidget(Qt::BottomDockWidgetArea, overviewDock);
-    // The header cells sit under the view, beside the overview, so that the view gets the width.
+    m_overviewDock = new QDockWidget(QStringLiteral("Overview"), this);
+    m_overviewDock->setObjectName(QStringLiteral("OverviewDock"));
+    m_overviewDock->setWidget(m_overview);
+    m_overviewDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    m_overviewDock->setFocusPolicy(Qt::NoFocus);
+    m_overview->setMaximumHeight(90);
+    addDockWidget(Qt::TopDockWidgetArea, m_overviewDock);
+    // The header cells sit under the view, so that the view gets the window's width.
     auto *headerDock = new QDockWidget(QStringLiteral("Header"), this);
     headerDock->setObjectName(QStringLiteral("HeaderDock"));
     headerDock->setWidget(m_header);
-    headerDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    headerDock->setTitleBarWidget(new QWidget(headerDock));  // the panel has its own title
+    headerDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     headerDock->setFocusPolicy(Qt::NoFocus);
     addDockWidget(Qt::BottomDockWidgetArea, headerDock);
-    splitDockWidget(overviewDock, headerDock, Qt::Horizontal);
     m_areaStatus = new QLabel(this);
     m_areaStatus->setObjectName(QStringLiteral("AreaStatus"));
     m_sharingStatus = new QLabel(this);
@@ -383,6 +384,14 @@ void MainWindow::ShowView()
     m_view->SetSelectionCells(ObjectFrameCells(state, m_editor.Tables()));
     m_view->SetEnemySelectionCells(EnemyFrameCells(state, m_editor.Tables()));
     m_view->SyncWithState();
+    // The overview lies along the area: above the view, or beside it for a vertical area.
+    const bool vertical = state.Document.IsVertical != 0;
+    if (vertical != m_overviewVertical) {
+        m_overviewVertical = vertical;
+        m_overview->setMaximumSize(vertical ? QSize(120, QWIDGETSIZE_MAX)
+                                            : QSize(QWIDGETSIZE_MAX, 90));
+        addDockWidget(vertical ? Qt::RightDockWidgetArea : Qt::TopDockWidgetArea, m_overviewDock);
+    }
     m_overview->update();
     ShowPointerCell();
 }

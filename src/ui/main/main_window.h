@@ -15,6 +15,7 @@
 #include <optional>
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QPushButton;
 
@@ -144,6 +145,8 @@ private:
     QPushButton *m_reloadButton = nullptr;
     QLabel *m_changedMark = nullptr;
     OverviewWidget *m_overview = nullptr;
+    QDockWidget *m_overviewDock = nullptr;
+    bool m_overviewVertical = false;
     CellStatus *m_cellStatus = nullptr;
     /** The area cell under the pointer, while it is over the view. */
     std::optional<QPoint> m_pointerCell;
