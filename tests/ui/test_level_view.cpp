@@ -99,12 +99,13 @@ private Q_SLOTS:
         bool scrolled = false;
         for (int step = 0; step < 2 * shown; ++step) {
             const QPoint before = f.Scroll();
-            f.Key(Qt::Key_6, Qt::KeypadModifier);  // one column to the right
             const AreaObject &o = f.State().Document.Objects[1];
+            const bool seen = SeenWhole(f.View(), QPoint(o.X + 1, o.Y));
+            f.Key(Qt::Key_6, Qt::KeypadModifier);  // one column to the right
             QVERIFY2(SeenWhole(f.View(), QPoint(o.X, o.Y)),
                      qPrintable(QStringLiteral("step %1: object at %2").arg(step).arg(o.X)));
-            // The view stays put while the object is in sight.
-            if (o.X < shown)
+            // The view stays put while the object's new cell was in sight already.
+            if (seen)
                 QCOMPARE(f.Scroll(), before);
             scrolled = scrolled || f.Scroll() != before;
         }
