@@ -144,7 +144,7 @@ void TestMainWindowInput::zoomKeepsPictureCoordinates()
     QVERIFY(f.Start());
     LevelViewWidget *view = f.window->ViewWidget();
     f.Entry("zoom-3")->trigger();
-    QCOMPARE(view->size(), QSize(816, 816));
+    QCOMPARE(view->Zoom(), 3);
     SendMouse(view, QEvent::MouseButtonPress, TilePixel(12, 10, 3), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(f.State().View.EditTarget, 1);
     QCOMPARE(f.State().View.SelectedEnemy, 1);

@@ -73,8 +73,9 @@ void TestMainWindowRoom::windowFitsTheScreenAtEveryZoom()
     const QRect available = f.window->screen()->availableGeometry();
     QCOMPARE(available.size(), QSize(1280, 1024));
     const QSize atOne = f.window->size();
-    QScrollArea *area = f.window->ViewArea();
-    QCOMPARE(area->size(), QSize(272, 272));  // the whole view at 1x
+    LevelViewWidget *view = f.window->ViewArea();
+    // The view fills the window's middle: several screens of the area at 1x.
+    QVERIFY(view->viewport()->width() > 2 * 272);
     for (int zoom : {2, 3}) {
         f.window->Action(QStringLiteral("zoom-%1").arg(zoom))->trigger();
         QVERIFY2(available.contains(f.window->frameGeometry()),
@@ -84,13 +85,12 @@ void TestMainWindowRoom::windowFitsTheScreenAtEveryZoom()
                                 .arg(f.window->frameGeometry().height())
                                 .arg(available.width())
                                 .arg(available.height())));
-        QCOMPARE(f.window->ViewWidget()->size(), QSize(272 * zoom, 272 * zoom));
+        QCOMPARE(view->Zoom(), zoom);
+        // Zooming changes what the view shows, not the window.
+        QCOMPARE(f.window->size(), atOne);
     }
-    // At 3x the view does not fit this screen: it scrolls inside its area.
-    QVERIFY(area->width() < 816 || area->height() < 816);
     f.Entry("zoom-1")->trigger();
     QCOMPARE(f.window->size(), atOne);
-    QCOMPARE(area->size(), QSize(272, 272));
 }
 
 void TestMainWindowRoom::captionAndStatusBarNameTheArea()

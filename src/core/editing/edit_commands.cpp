@@ -82,13 +82,29 @@ bool HasSelectedEnemy(const EditorState &s)
     return s.View.SelectedEnemy >= 1 && s.View.SelectedEnemy <= s.Document.EnemyCount();
 }
 
+int VisibleColumns(const EditorState &s)
+{
+    return std::max(1, s.View.VisibleColumns);
+}
+int VisibleRows(const EditorState &s)
+{
+    return std::max(1, s.View.VisibleRows);
+}
+
+/** The cell brought into view lands in the middle: 8 cells in from the edge of one screen. */
+int RecentreMargin(int visible)
+{
+    return visible == kScreenColumns || visible == kScreenRows ? kRecentreMargin : visible / 2;
+}
+
 /** Recentres the view on (x, y) when that tile lies outside it; never scrolls below 0. */
 void Recentre(EditorState &s, int x, int y)
 {
-    if (x < s.View.ScrollX || x > s.View.ScrollX + kScreenColumns - 1)
-        s.View.ScrollX = x - kRecentreMargin;
-    if (y < s.View.ScrollY || y > s.View.ScrollY + kScreenRows - 1)
-        s.View.ScrollY = y - kRecentreMargin;
+    const int columns = VisibleColumns(s), rows = VisibleRows(s);
+    if (x < s.View.ScrollX || x > s.View.ScrollX + columns - 1)
+        s.View.ScrollX = x - RecentreMargin(columns);
+    if (y < s.View.ScrollY || y > s.View.ScrollY + rows - 1)
+        s.View.ScrollY = y - RecentreMargin(rows);
     s.View.ScrollX = std::max(0, s.View.ScrollX);
     s.View.ScrollY = std::max(0, s.View.ScrollY);
 }
@@ -314,11 +330,11 @@ QString EditName(EditKind kind, int index)
 void ClampViewForRedraw(EditorState &state)
 {
     ViewState &v = state.View;
+    // Across the area the view scrolls only when it shows less than one screen's width.
     if (state.Document.IsVertical) {
-        if (v.ScrollX > 0)
-            v.ScrollX = 0;
-    } else if (v.ScrollY > 0) {
-        v.ScrollY = 0;
+        v.ScrollX = std::min(v.ScrollX, std::max(0, kScreenColumns - VisibleColumns(state)));
+    } else {
+        v.ScrollY = std::min(v.ScrollY, std::max(0, kScreenRows - VisibleRows(state)));
     }
     if (v.Options.GroundView == 1 || v.Options.GroundView == 2) {
         v.ScrollY = std::max(0, v.ScrollY);
@@ -490,14 +506,15 @@ void FollowObjectEdge(EditorState &s, const PropertyTables &tables)
         return;
     s.View.SelectedObject = std::clamp(s.View.SelectedObject, 1, count);
     const AreaObject &o = s.Document.Objects[std::size_t(s.View.SelectedObject)];
+    const int columns = VisibleColumns(s), rows = VisibleRows(s);
     if (o.X < s.View.ScrollX)
         s.View.ScrollX = o.X;
-    else if (o.X > s.View.ScrollX + kScreenColumns - 1)
-        s.View.ScrollX = o.X - (kScreenColumns - 1);
+    else if (o.X > s.View.ScrollX + columns - 1)
+        s.View.ScrollX = o.X - (columns - 1);
     if (o.Y < s.View.ScrollY)
         s.View.ScrollY = o.Y;
-    else if (o.Y > s.View.ScrollY + kScreenRows - 1)
-        s.View.ScrollY = o.Y - (kScreenRows - 1);
+    else if (o.Y > s.View.ScrollY + rows - 1)
+        s.View.ScrollY = o.Y - (rows - 1);
     s.View.ScrollX = std::max(0, s.View.ScrollX);
     s.View.ScrollY = std::max(0, s.View.ScrollY);
     FollowPointer(s, tables);

@@ -57,7 +57,8 @@ struct CommandResult {
 
 /**
  * Brings the view state into the range the renderer draws: a vertical area scrolls only down
- * and a horizontal one only sideways, with ground shown the view stays within the 256 ground
+ * and a horizontal one only sideways (across only as far as a view smaller than one screen
+ * needs), with ground shown the view stays within the 256 ground
  * columns, and a negative object selection becomes 0. Run before every redraw.
  */
 void ClampViewForRedraw(EditorState &state);

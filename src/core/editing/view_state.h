@@ -47,6 +47,12 @@ struct ViewState {
      */
     std::vector<int> SelectedObjects;
     std::vector<int> SelectedEnemies;
+    /**
+     * How many cells the window shows from (ScrollX, ScrollY), whole or in part: the keys keep
+     * the selection inside them. One screen unless the window's view says otherwise.
+     */
+    int VisibleColumns = kScreenColumns;
+    int VisibleRows = kScreenRows;
     ViewOptions Options;
     /** Check marks of the eight "&INI file" items: which settings are written at exit. */
     std::array<bool, 8> SaveSettingMarks{true, true, true, true, true, true, true, true};

@@ -1,9 +1,15 @@
 #include "ui/editing/level_view_widget.h"
 
-#include "view/render/level_view.h"
+#include "core/editing/selection.h"
 
+#include "core/area/property_tables.h"
+#include "view/editor/editor.h"
+#include "view/render/area_picture.h"
+
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -11,77 +17,347 @@
 
 namespace reshaper {
 
-LevelViewWidget::LevelViewWidget(QWidget *parent) : QWidget(parent)
+namespace {
+
+/** The frames' colours: as the level view has always drawn them, with a dark line under them. */
+const QColor kObjectFrame(255, 255, 255);
+const QColor kEnemyFrame(255, 192, 128);
+const QColor kFrameShade(0, 0, 0);
+const QColor kBandFill(80, 160, 255, 70);
+const QColor kBandLine(80, 160, 255);
+
+/** Cells from \a a to \a b inclusive, in either order. */
+QRect CellSpan(int x0, int y0, int x1, int y1)
 {
-    setObjectName(QStringLiteral("lvl"));
-    setMouseTracking(true);  // movement without a button redraws too
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(sizeHint());
+    return QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
+                 QPoint(std::max(x0, x1), std::max(y0, y1)));
 }
 
-void LevelViewWidget::SetPicture(const QImage *picture)
+void DrawFrames(QPainter &painter, const QList<QRect> &frames, const QColor &colour,
+                const std::function<QRectF(const QRect &)> &toWidget)
 {
-    m_picture = picture;
-    update();
+    QPen shade(kFrameShade, 1);
+    QPen dashes(colour, 1, Qt::DashLine);
+    for (const QRect &cells : frames) {
+        const QRectF r = toWidget(cells).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(shade);
+        painter.drawRect(r);
+        painter.setPen(dashes);
+        painter.drawRect(r);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+/** The cells of every selected item of \a target that exists. */
+QList<QRect> FrameCells(const EditorState &state, const ViewTables &tables, int target, int count)
+{
+    QList<QRect> cells;
+    for (int index : SelectedItems(state, target))
+        if (index >= 1 && index <= count)
+            cells.append(ItemCells(state, tables.Properties, target, index));
+    return cells;
+}
+
+}  // namespace
+
+QList<QRect> ObjectFrameCells(const EditorState &state, const ViewTables &tables)
+{
+    if (!state.View.Options.ShowOverlays)
+        return {};
+    return FrameCells(state, tables, kObjectTarget, state.Document.ObjectCount());
+}
+
+QList<QRect> EnemyFrameCells(const EditorState &state, const ViewTables &tables)
+{
+    const ViewOptions &options = state.View.Options;
+    if (!options.ShowOverlays || !options.ShowEnemies)
+        return {};
+    return FrameCells(state, tables, kEnemyTarget, state.Document.EnemyCount());
+}
+
+LevelViewWidget::LevelViewWidget(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    setObjectName(QStringLiteral("lvl"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setMouseTracking(true);  // the status bar follows the pointer
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(160, 120);
+}
+
+void LevelViewWidget::SetEditor(Editor *editor)
+{
+    m_editor = editor;
+    SyncWithState();
+}
+
+QSize LevelViewWidget::AreaSize() const
+{
+    if (!m_editor || !m_editor->IsStarted())
+        return {kScreenColumns, kScreenRows};
+    return AreaCells(m_editor->Document().IsVertical != 0);
+}
+
+void LevelViewWidget::UpdateScrollRanges()
+{
+    const QSize area = AreaSize();
+    const QSize view = viewport()->size();
+    // Whole cells in sight: the last cell of the area can be seen whole.
+    const int columns = std::max(1, view.width() / CellPixels());
+    const int rows = std::max(1, view.height() / CellPixels());
+    horizontalScrollBar()->setRange(0, std::max(0, area.width() - columns));
+    verticalScrollBar()->setRange(0, std::max(0, area.height() - rows));
+    horizontalScrollBar()->setPageStep(columns);
+    verticalScrollBar()->setPageStep(rows);
+    horizontalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setSingleStep(1);
+}
+
+QRect LevelViewWidget::VisibleCells() const
+{
+    const int columns = (viewport()->width() + CellPixels() - 1) / CellPixels();
+    const int rows = (viewport()->height() + CellPixels() - 1) / CellPixels();
+    return QRect(horizontalScrollBar()->value(), verticalScrollBar()->value(), std::max(1, columns),
+                 std::max(1, rows));
+}
+
+void LevelViewWidget::WriteScrollToState()
+{
+    if (!m_editor)
+        return;
+    ViewState &v = m_editor->State().View;
+    const QRect visible = VisibleCells();
+    v.ScrollX = visible.x();
+    v.ScrollY = visible.y();
+    // The keys keep the selection among the cells seen whole.
+    v.VisibleColumns = std::max(1, viewport()->width() / CellPixels());
+    v.VisibleRows = std::max(1, viewport()->height() / CellPixels());
+}
+
+void LevelViewWidget::SyncWithState()
+{
+    m_syncing = true;
+    UpdateScrollRanges();
+    if (m_editor) {
+        const ViewState &v = m_editor->State().View;
+        horizontalScrollBar()->setValue(v.ScrollX);
+        verticalScrollBar()->setValue(v.ScrollY);
+    }
+    WriteScrollToState();
+    m_syncing = false;
+    viewport()->update();
+    Q_EMIT ViewMoved();
+}
+
+void LevelViewWidget::ScrollToCell(QPoint cell)
+{
+    horizontalScrollBar()->setValue(cell.x());
+    verticalScrollBar()->setValue(cell.y());
+}
+
+void LevelViewWidget::scrollContentsBy(int, int)
+{
+    if (m_syncing)
+        return;
+    WriteScrollToState();
+    viewport()->update();
+    Q_EMIT ViewMoved();
+}
+
+void LevelViewWidget::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    m_syncing = true;
+    UpdateScrollRanges();
+    WriteScrollToState();
+    m_syncing = false;
+    Q_EMIT ViewMoved();
 }
 
 void LevelViewWidget::SetZoom(int zoom)
 {
+    ZoomAbout(zoom, QPointF(0, 0));
+}
+
+void LevelViewWidget::ZoomAbout(int zoom, QPointF widgetPosition)
+{
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     if (zoom == m_zoom)
         return;
+    const QPoint cell = CellAt(widgetPosition);
     m_zoom = zoom;
-    setFixedSize(sizeHint());
-    update();
+    m_syncing = true;
+    UpdateScrollRanges();
+    // The cell under the pointer stays under it, as far as the area's ends allow.
+    const QPoint inView(int(std::floor(widgetPosition.x() / CellPixels())),
+                        int(std::floor(widgetPosition.y() / CellPixels())));
+    horizontalScrollBar()->setValue(cell.x() - inView.x());
+    verticalScrollBar()->setValue(cell.y() - inView.y());
+    WriteScrollToState();
+    m_syncing = false;
+    viewport()->update();
+    Q_EMIT ViewMoved();
 }
 
-QSize LevelViewWidget::sizeHint() const
+QPoint LevelViewWidget::CellAt(QPointF widgetPosition) const
 {
-    return {kLevelViewSize * m_zoom, kLevelViewSize * m_zoom};
+    const QPointF pixel = ViewPixelAt(widgetPosition);
+    return {horizontalScrollBar()->value() + int(std::floor(pixel.x() / 16)),
+            verticalScrollBar()->value() + int(std::floor(pixel.y() / 16))};
 }
 
-QPointF LevelViewWidget::PictureCoordinates(QPointF widgetPosition) const
+QPointF LevelViewWidget::ViewPixelAt(QPointF widgetPosition) const
 {
     // Whole picture pixels: the pixel a zoomed cell belongs to, not the nearest one.
     return {std::floor(widgetPosition.x() / m_zoom), std::floor(widgetPosition.y() / m_zoom)};
 }
 
+void LevelViewWidget::SetSelectionCells(QList<QRect> cellRects)
+{
+    if (cellRects == m_objectFrames)
+        return;
+    m_objectFrames = std::move(cellRects);
+    viewport()->update();
+}
+
+void LevelViewWidget::SetEnemySelectionCells(QList<QRect> cellRects)
+{
+    if (cellRects == m_enemyFrames)
+        return;
+    m_enemyFrames = std::move(cellRects);
+    viewport()->update();
+}
+
+void LevelViewWidget::SetRubberBand(std::optional<QRect> cellRect)
+{
+    m_rubberBand = cellRect;
+    viewport()->update();
+}
+
+void LevelViewWidget::Render(QPainter &painter) const
+{
+    const QRect target(QPoint(0, 0), viewport()->size());
+    painter.fillRect(target, Qt::black);
+    if (!m_editor || !m_editor->IsStarted() || m_editor->Area().Image.isNull())
+        return;
+    const QImage &picture = m_editor->Area().Image;
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    // The part of the picture in sight, in picture pixels, cut at the picture's edges.
+    const QRect source = QRect(16 * scroll, QSize((target.width() + m_zoom - 1) / m_zoom,
+                                                  (target.height() + m_zoom - 1) / m_zoom))
+                             .intersected(picture.rect());
+    if (!source.isEmpty()) {
+        const QRect onScreen(QPoint(0, 0), source.size() * m_zoom);
+        if (m_zoom == 1)
+            painter.drawImage(QPoint(0, 0), picture, source);
+        else
+            painter.drawImage(onScreen, picture, source);
+    }
+    const int cell = CellPixels();
+    const auto toWidget = [&](const QRect &cells) {
+        return QRectF((cells.x() - scroll.x()) * cell, (cells.y() - scroll.y()) * cell,
+                      cells.width() * cell, cells.height() * cell);
+    };
+    DrawFrames(painter, m_objectFrames, kObjectFrame, toWidget);
+    DrawFrames(painter, m_enemyFrames, kEnemyFrame, toWidget);
+    if (m_rubberBand) {
+        const QRectF band = toWidget(*m_rubberBand).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.fillRect(band, kBandFill);
+        painter.setPen(QPen(kBandLine, 1, Qt::DashLine));
+        painter.drawRect(band);
+    }
+}
+
+bool LevelViewWidget::event(QEvent *event)
+{
+    // Mouse events sent to the view itself rather than its viewport (the viewport lies at its
+    // top left) are handled as the viewport's.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu: return QFrame::event(event);
+    default: return QAbstractScrollArea::event(event);
+    }
+}
+
 void LevelViewWidget::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    if (!m_picture || m_picture->isNull()) {
-        painter.fillRect(rect(), Qt::black);
-        return;
-    }
-    painter.drawImage(QRect(0, 0, m_picture->width() * m_zoom, m_picture->height() * m_zoom),
-                      *m_picture);
+    QPainter painter(viewport());
+    Render(painter);
 }
 
 void LevelViewWidget::mousePressEvent(QMouseEvent *event)
 {
-    Q_EMIT Pressed(PictureCoordinates(event->position()), event->button(), event->modifiers());
+    if (event->button() == Qt::MiddleButton) {
+        m_panFrom = event->position();
+        m_panScroll = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        return;
+    }
+    Q_EMIT Pressed(ViewPixelAt(event->position()), event->button(), event->modifiers());
 }
 
 void LevelViewWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    Q_EMIT Moved(PictureCoordinates(event->position()), event->buttons(), event->modifiers());
+    Q_EMIT PointerCell(CellAt(event->position()));
+    if (m_panFrom) {
+        const QPointF moved = (event->position() - *m_panFrom) / CellPixels();
+        ScrollToCell(m_panScroll -
+                     QPoint(int(std::lround(moved.x())), int(std::lround(moved.y()))));
+        return;
+    }
+    Q_EMIT Moved(ViewPixelAt(event->position()), event->buttons(), event->modifiers());
 }
 
 void LevelViewWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    Q_EMIT Released(event->button(), event->modifiers());
+    if (event->button() == Qt::MiddleButton && m_panFrom) {
+        m_panFrom.reset();
+        viewport()->unsetCursor();
+        return;
+    }
+    Q_EMIT Released(ViewPixelAt(event->position()), event->button(), event->modifiers());
+}
+
+void LevelViewWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    Q_EMIT ContextMenuRequested(ViewPixelAt(event->pos()), event->globalPos());
+}
+
+void LevelViewWidget::leaveEvent(QEvent *event)
+{
+    QAbstractScrollArea::leaveEvent(event);
+    Q_EMIT PointerCell(std::nullopt);
 }
 
 void LevelViewWidget::wheelEvent(QWheelEvent *event)
 {
-    if (!(event->modifiers() & Qt::ControlModifier)) {
-        event->ignore();
+    // Some systems turn a wheel with Shift into a sideways one: either axis counts.
+    const QPoint angle = event->angleDelta();
+    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    event->accept();
+    if (delta == 0)
+        return;
+    const int notches = delta > 0 ? -1 : 1;  // towards the user: further along the area
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int zoom = std::clamp(m_zoom - notches, kMinZoom, kMaxZoom);
+        ZoomAbout(zoom, event->position());
+        Q_EMIT ZoomRequested(zoom);
         return;
     }
-    const int delta = event->angleDelta().y();
-    if (delta != 0)
-        Q_EMIT ZoomRequested(std::clamp(m_zoom + (delta > 0 ? 1 : -1), kMinZoom, kMaxZoom));
-    event->accept();
+    const bool vertical = m_editor && m_editor->IsStarted() && m_editor->Document().IsVertical;
+    const bool across = (event->modifiers() & Qt::ShiftModifier) != 0;
+    QScrollBar *bar = (vertical != across) ? verticalScrollBar() : horizontalScrollBar();
+    bar->setValue(bar->value() + notches * kWheelCells);
 }
 
 }  // namespace reshaper

@@ -16,6 +16,8 @@
 #include "ui/editing/header_bit_panel.h"
 #include "ui/editing/level_view_widget.h"
 #include "ui/editing/palette_dock.h"
+#include "ui/editing/cell_status.h"
+#include "ui/editing/overview_widget.h"
 #include "ui/editing/status_panel.h"
 #include "ui/gamedata/game_data_commands.h"
 #include "ui/main/main_menus.h"
@@ -37,7 +39,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -106,16 +108,26 @@ void MainWindow::CreateWidgets()
     m_changedMark->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
     m_changedMark->setVisible(false);
     m_view = new LevelViewWidget(this);
-    m_view->SetPicture(&m_editor.View().Image);
+    m_view->SetEditor(&m_editor);
     m_header = new HeaderBitPanel(this);
     m_splash = new Splash(this);
-    // At 2x and 3x the view may not fit the screen: it scrolls inside this area then.
-    m_viewArea = new QScrollArea(this);
-    m_viewArea->setObjectName(QStringLiteral("ViewArea"));
-    m_viewArea->setWidget(m_view);
-    m_viewArea->setFrameShape(QFrame::NoFrame);
-    m_viewArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_viewArea->setFocusPolicy(Qt::NoFocus);
+    m_overview = new OverviewWidget(this);
+    m_overview->SetPicture(&m_editor.Area().Image);
+    m_overviewDock = new QDockWidget(QStringLiteral("Overview"), this);
+    m_overviewDock->setObjectName(QStringLiteral("OverviewDock"));
+    m_overviewDock->setWidget(m_overview);
+    m_overviewDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    m_overviewDock->setFocusPolicy(Qt::NoFocus);
+    m_overview->setMaximumHeight(90);
+    addDockWidget(Qt::TopDockWidgetArea, m_overviewDock);
+    // The header cells sit under the view, so that the view gets the window's width.
+    auto *headerDock = new QDockWidget(QStringLiteral("Header"), this);
+    headerDock->setObjectName(QStringLiteral("HeaderDock"));
+    headerDock->setWidget(m_header);
+    headerDock->setTitleBarWidget(new QWidget(headerDock));  // the panel has its own title
+    headerDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    headerDock->setFocusPolicy(Qt::NoFocus);
+    addDockWidget(Qt::BottomDockWidgetArea, headerDock);
     m_areaStatus = new QLabel(this);
     m_areaStatus->setObjectName(QStringLiteral("AreaStatus"));
     m_sharingStatus = new QLabel(this);
@@ -126,6 +138,8 @@ void MainWindow::CreateWidgets()
     m_lookStatus = new QLabel(this);
     m_lookStatus->setObjectName(QStringLiteral("LookStatus"));
     statusBar()->addPermanentWidget(m_lookStatus);
+    m_cellStatus = new CellStatus(this);
+    statusBar()->addPermanentWidget(m_cellStatus);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_refreshButton);
@@ -139,16 +153,14 @@ void MainWindow::CreateWidgets()
     auto *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
     layout->addLayout(left);
-    layout->addWidget(m_viewArea, 0, Qt::AlignTop);
-    layout->addWidget(m_header, 0, Qt::AlignTop);
-    layout->setSizeConstraint(QLayout::SetFixedSize);  // the window follows the zoom
+    layout->addWidget(m_view, 1);
     setCentralWidget(central);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);  // a ROM dropped on the window opens it
 
     m_palette = new PaletteDock(m_editor, m_prompts, this);
     addDockWidget(Qt::RightDockWidgetArea, m_palette);
-    m_palette->AttachView(m_view, [this](QPointF at) { return ViewCellAt(at); });
+    m_palette->AttachView(m_view->viewport(), [this](QPointF at) { return ViewCellAt(at); });
     // The right-click menu adds what the palette has picked.
     m_paletteChoices.Object = [this]() -> std::optional<int> {
         const std::optional<PaletteChoice> c = m_palette->CurrentChoice();
@@ -166,18 +178,14 @@ void MainWindow::CreateWidgets()
 
 std::optional<QPoint> MainWindow::ViewCellAt(QPointF widgetPosition) const
 {
-    const int zoom = m_view->Zoom();
-    const int px = int(std::floor(widgetPosition.x() / zoom));
-    const int py = int(std::floor(widgetPosition.y() / zoom));
-    if (px < 0 || py < 0 || px >= kLevelViewSize || py >= kLevelViewSize)
+    if (!m_view->viewport()->rect().contains(widgetPosition.toPoint()))
         return std::nullopt;
-    const ViewState &view = m_editor.State().View;
-    const QPoint cell(view.ScrollX + px / kTileSize, view.ScrollY + py / kTileSize);
+    const QPoint cell = m_view->CellAt(widgetPosition);
     // Cells beyond the area's grid take nothing.
     const bool vertical = m_editor.Document().IsVertical != 0;
     const int columns = vertical ? 16 : 256;
     const int rows = vertical ? 256 : kScreenRows;
-    if (cell.x() >= columns || cell.y() >= rows)
+    if (cell.x() < 0 || cell.y() < 0 || cell.x() >= columns || cell.y() >= rows)
         return std::nullopt;
     return cell;
 }
@@ -195,6 +203,18 @@ void MainWindow::ConnectWidgets()
     connect(&m_editor, &Editor::StatusNote, this,
             [this](const QString &text) { ShowStatusNote(text, 5000); });
     connect(m_view, &LevelViewWidget::ZoomRequested, this, &MainWindow::SetZoom);
+    connect(m_view, &LevelViewWidget::PointerCell, this, [this](std::optional<QPoint> cell) {
+        m_pointerCell = cell;
+        if (!cell)
+            m_editor.PointerLeft();  // off the view, a paste goes one cell right of the originals
+        ShowPointerCell();
+    });
+    connect(m_view, &LevelViewWidget::ViewMoved, this,
+            [this] { m_overview->SetVisibleCells(m_view->VisibleCells()); });
+    connect(m_overview, &OverviewWidget::CentreRequested, this, [this](QPoint cell) {
+        const QRect visible = m_view->VisibleCells();
+        m_view->ScrollToCell(cell - QPoint(visible.width() / 2, visible.height() / 2));
+    });
     connect(m_header, &HeaderBitPanel::CellClicked, this, &MainWindow::HeaderCellClicked);
 }
 
@@ -336,7 +356,7 @@ void MainWindow::ViewMoved(QPointF pixel, Qt::MouseButtons buttons, Qt::Keyboard
     m_editor.MouseMove(pixel, buttons, modifiers);
 }
 
-void MainWindow::ViewReleased(Qt::MouseButton, Qt::KeyboardModifiers modifiers)
+void MainWindow::ViewReleased(QPointF, Qt::MouseButton, Qt::KeyboardModifiers modifiers)
 {
     if (!m_editor.IsStarted())
         return;
@@ -414,36 +434,18 @@ void MainWindow::SetZoom(int zoom)
 {
     m_view->SetZoom(zoom);
     SyncCheckMarks();
-    FitToScreen();
 }
 
 void MainWindow::FitToScreen()
 {
-    const QSize whole = m_view->sizeHint();
-    m_viewArea->setFixedSize(whole);
-    centralWidget()->layout()->activate();
-    layout()->activate();
+    // The view fills whatever room the window has: the window takes most of the screen.
     const QScreen *screen = this->screen();
-    if (!screen)
+    if (!screen || isMaximized() || isFullScreen())
         return;
     const QRect available = screen->availableGeometry();
-    // The window manager's frame, once there is one, takes room too.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    m_viewArea->setFixedSize(FittedViewArea(whole, sizeHint(), available.size() - frame,
-                                            style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
-    centralWidget()->layout()->activate();
-    layout()->activate();
-    if (isMaximized() || isFullScreen())
-        return;
-    // Shrinks again after zooming out, and stays on the screen after zooming in.
-    resize(sizeHint());
-    QRect placed = frameGeometry();
-    placed.moveRight(std::min(placed.right(), available.right()));
-    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
-    placed.moveLeft(std::max(placed.left(), available.left()));
-    placed.moveTop(std::max(placed.top(), available.top()));
-    if (placed.topLeft() != frameGeometry().topLeft())
-        move(placed.topLeft());
+    // Room for the window manager's frame, which is not known before the window is shown.
+    resize((available.size() - QSize(32, 64)).boundedTo(QSize(1600, 1000)));
+    move(available.topLeft());
 }
 
 void MainWindow::ShowAboutBox()
@@ -474,7 +476,31 @@ void MainWindow::ShowView()
     const bool changed = m_editor.HasUnsavedChanges();
     setWindowModified(changed);
     m_changedMark->setVisible(changed);
-    m_view->update();
+    const EditorState &state = m_editor.State();
+    m_view->SetSelectionCells(ObjectFrameCells(state, m_editor.Tables()));
+    m_view->SetEnemySelectionCells(EnemyFrameCells(state, m_editor.Tables()));
+    m_view->SetRubberBand(m_editor.RubberBand());
+    m_view->SyncWithState();
+    // The overview lies along the area: above the view, or beside it for a vertical area.
+    const bool vertical = state.Document.IsVertical != 0;
+    if (vertical != m_overviewVertical) {
+        m_overviewVertical = vertical;
+        m_overview->setMaximumSize(vertical ? QSize(120, QWIDGETSIZE_MAX)
+                                            : QSize(QWIDGETSIZE_MAX, 90));
+        addDockWidget(vertical ? Qt::RightDockWidgetArea : Qt::TopDockWidgetArea, m_overviewDock);
+    }
+    m_overview->update();
+    ShowPointerCell();
+}
+
+void MainWindow::ShowPointerCell()
+{
+    if (!m_editor.IsStarted()) {
+        m_cellStatus->clear();
+        return;
+    }
+    m_cellStatus->Show(m_editor.State(), m_editor.Tables().Properties, m_editor.Names(),
+                       m_pointerCell);
 }
 
 const DataSharing &MainWindow::CurrentSharing()

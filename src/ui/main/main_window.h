@@ -16,16 +16,18 @@
 #include <optional>
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QScrollArea;
 
 namespace reshaper {
 
+class CellStatus;
 class HeaderBitPanel;
 class LevelViewWidget;
 class PaletteDock;
+class OverviewWidget;
 class Splash;
 class StatusPanel;
 class UserPrompts;
@@ -86,8 +88,12 @@ public:
     QPushButton *ReloadButton() const { return m_reloadButton; }
     /** Visible while the area has changes that were not saved. */
     QLabel *ChangedMark() const { return m_changedMark; }
-    /** The level view's scroll area: the whole view, unless the screen is too small for it. */
-    QScrollArea *ViewArea() const { return m_viewArea; }
+    /** The level view: it fills the central area and scrolls over the whole area. */
+    LevelViewWidget *ViewArea() const { return m_view; }
+    /** The whole area, small, in a dock along the view. */
+    OverviewWidget *Overview() const { return m_overview; }
+    /** The status bar's note of the cell under the pointer and the free bytes. */
+    CellStatus *PointerStatus() const { return m_cellStatus; }
     /** The status bar's texts: the area's name and number, and whom it shares its data with. */
     QLabel *AreaStatus() const { return m_areaStatus; }
     QLabel *SharingStatus() const { return m_sharingStatus; }
@@ -138,7 +144,7 @@ private:
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
     void ViewPressed(QPointF pixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void ViewMoved(QPointF pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
-    void ViewReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void ViewReleased(QPointF pixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void HeaderCellClicked(int bit);
     void RefreshCurrentArea();
     void ChangeOptions(const std::function<void(ViewOptions &)> &change);
@@ -146,6 +152,7 @@ private:
     /** Sizes the window to its content, within the screen's available room. */
     void FitToScreen();
     void ShowAboutBox();
+    void ShowPointerCell();
 
     void ShowView();
     void RefreshAll();
@@ -167,7 +174,12 @@ private:
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_reloadButton = nullptr;
     QLabel *m_changedMark = nullptr;
-    QScrollArea *m_viewArea = nullptr;
+    OverviewWidget *m_overview = nullptr;
+    QDockWidget *m_overviewDock = nullptr;
+    bool m_overviewVertical = false;
+    CellStatus *m_cellStatus = nullptr;
+    /** The area cell under the pointer, while it is over the view. */
+    std::optional<QPoint> m_pointerCell;
     QLabel *m_areaStatus = nullptr;
     QLabel *m_lookStatus = nullptr;
     QLabel *m_sharingStatus = nullptr;

@@ -261,6 +261,7 @@ void Editor::Redraw()
     if (m_sheets.AppliedPalettes != m_state.Rom.LevelPalettes)
         RecolourSheets(m_sheets, m_state);
     UpdateLevelView(m_state, m_view, m_sheets, m_tables);
+    UpdateAreaPicture(m_state, m_area, m_sheets, m_tables);
 }
 
 AreaSnapshot Editor::Snapshot() const

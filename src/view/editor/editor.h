@@ -8,6 +8,7 @@
 #include "core/editing/name_tables.h"
 #include "core/ops/image_write.h"
 #include "core/settings/settings_file.h"
+#include "view/render/area_picture.h"
 #include "view/render/level_view.h"
 
 #include <QByteArray>
@@ -68,6 +69,8 @@ public:
     const EditorState &State() const { return m_state; }
     const AreaDocument &Document() const { return m_state.Document; }
     const LevelView &View() const { return m_view; }
+    /** The whole area without the selection, kept up to date by every redraw. */
+    const AreaPicture &Area() const { return m_area; }
     const SheetSet &Sheets() const { return m_sheets; }
     const ViewTables &Tables() const { return m_tables; }
     const NameTables &Names() const { return m_names; }
@@ -250,6 +253,7 @@ private:
     MouseDrag m_drag;
     /** The view pixel the pointer was last seen at, while it is over the view. */
     std::optional<QPointF> m_pointerPixel;
+    AreaPicture m_area;
     bool m_started = false;
     QUndoGroup m_undoGroup;
     std::map<int, QUndoStack *> m_stacks;
