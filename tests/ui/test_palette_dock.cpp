@@ -154,9 +154,12 @@ void TestPaletteDock::pickAndClickAddsAtTheClickedCell()
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     Editor &editor = f.window->GetEditor();
-    f.State().View.ScrollX = 16;
+    // A narrow window, scrolled to the area's second page.
+    f.window->resize(640, 600);
+    f.window->ViewWidget()->ScrollToCell(QPoint(16, 0));
+    QCOMPARE(f.State().View.ScrollX, 16);
     PaletteDock *dock = f.window->Palette();
-    QWidget *view = f.window->ViewWidget();
+    QWidget *view = f.window->ViewWidget()->viewport();
 
     ClickEntry(dock->ItemOf(Object(0x1A)));
     QCOMPARE(dock->CurrentChoice(), std::optional<PaletteChoice>(Object(0x1A)));
@@ -221,7 +224,7 @@ void TestPaletteDock::refusalAddsNothing()
     ClickEntry(dock->ItemOf(enemy ? Enemy(0x05) : Object(0x10)));
     const AreaDocument loaded = f.State().Document;
     for (int i = 0; i < added; ++i)
-        ClickCell(f.window->ViewWidget(), 2 + i, 3);
+        ClickCell(f.window->ViewWidget()->viewport(), 2 + i, 3);
     QVERIFY(f.prompts.MessageCaptions.isEmpty());
     const AreaDocument full = f.State().Document;
     QCOMPARE(enemy ? full.EnemyCount() - loaded.EnemyCount()
@@ -229,7 +232,7 @@ void TestPaletteDock::refusalAddsNothing()
              added);
     QCOMPARE(enemy ? full.FreeEnemyBytes : full.FreeLevelBytes, 0);
     const int steps = f.window->GetEditor().UndoStack().count();
-    ClickCell(f.window->ViewWidget(), 9, 3);
+    ClickCell(f.window->ViewWidget()->viewport(), 9, 3);
     QCOMPARE(f.prompts.MessageCaptions, QStringList{caption});
     QCOMPARE(f.prompts.MessageTexts, QStringList{message});
     QVERIFY(f.State().Document == full);
@@ -240,7 +243,7 @@ void TestPaletteDock::dropOnTheViewAdds()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    QWidget *view = f.window->ViewWidget();
+    QWidget *view = f.window->ViewWidget()->viewport();
     QVERIFY(view->acceptDrops());
     // What the enemy list gives a drag of its entry for enemy 2C.
     QListWidget *list = f.window->Palette()->EnemyList();
@@ -285,7 +288,7 @@ void TestPaletteDock::typingInTheFilterIsNoCommand()
     QCOMPARE(box->text(), QStringLiteral("pow som"));
     QVERIFY(f.State().View == before);
     // A click on the view gives the keys back to its commands.
-    ClickCell(f.window->ViewWidget(), 1, 1);
+    ClickCell(f.window->ViewWidget()->viewport(), 1, 1);
     QVERIFY(!box->hasFocus());
     const int pageView = f.State().View.Options.PageView;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);

@@ -178,8 +178,6 @@ void MainWindow::CreateWidgets()
 
 std::optional<QPoint> MainWindow::ViewCellAt(QPointF widgetPosition) const
 {
-    if (!m_view->viewport()->rect().contains(widgetPosition.toPoint()))
-        return std::nullopt;
     const QPoint cell = m_view->CellAt(widgetPosition);
     // Cells beyond the area's grid take nothing.
     const bool vertical = m_editor.Document().IsVertical != 0;
