@@ -4,7 +4,6 @@
 #include "ui/main/main_window.h"
 
 #include <QEvent>
-#include <QScrollArea>
 #include <QTextStream>
 
 namespace reshaper {
@@ -16,7 +15,7 @@ ViewGeometryReport::ViewGeometryReport(MainWindow &window, QTextStream &out)
     // (zoom) and when its scroll area scrolls it.
     m_window.installEventFilter(this);
     m_window.ViewWidget()->installEventFilter(this);
-    m_window.ViewArea()->viewport()->installEventFilter(this);
+    m_window.ViewWidget()->viewport()->installEventFilter(this);
 }
 
 bool ViewGeometryReport::eventFilter(QObject *watched, QEvent *event)
@@ -35,10 +34,10 @@ void ViewGeometryReport::Report()
     if (!m_window.isVisible())
         return;
     const LevelViewWidget *view = m_window.ViewWidget();
-    const QWidget *viewport = m_window.ViewArea()->viewport();
-    const QPoint origin = view->mapToGlobal(QPoint(0, 0));
-    const QRect shown =
-        view->rect().intersected(QRect(view->mapFrom(viewport, QPoint(0, 0)), viewport->size()));
+    // The picture starts at the viewport's top left, with the top-left visible cell.
+    const QWidget *viewport = view->viewport();
+    const QPoint origin = viewport->mapToGlobal(QPoint(0, 0));
+    const QRect shown = viewport->rect();
     const QString line = QStringLiteral("view %1 %2 %3 %4 %5")
                              .arg(origin.x())
                              .arg(origin.y())
