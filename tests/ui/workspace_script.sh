@@ -9,8 +9,9 @@
 # window's name, a line of the editor, the file replaced by a save, the process gone), never for a
 # fixed time; the deadline of a wait only stops a run that hangs.
 #
-# To add steps: click_cell COLUMN ROW, drag_cell FROM_COLUMN FROM_ROW TO_COLUMN TO_ROW, key KEYS...,
-# save, expect_area AREA EXPECTED_FILE (the output of `reshaper-cli area ROM AREA`).
+# To add steps: click_cell COLUMN ROW, ctrl_click_cell COLUMN ROW, drag_cell FROM_COLUMN FROM_ROW
+# TO_COLUMN TO_ROW (from empty space: a rubber band), point_at_cell COLUMN ROW, palette_pick CODE,
+# key KEYS..., save, expect_area AREA EXPECTED_FILE (the output of `reshaper-cli area ROM AREA`).
 set -euo pipefail
 
 build=$(cd "${1:?usage: workspace_script.sh BUILD_DIR}" && pwd)
@@ -115,6 +116,28 @@ key() {
   xdotool key "$@"
 }
 
+# ctrl_click_cell COLUMN ROW: adds the item there to the selection, or takes it out.
+ctrl_click_cell() {
+  cell_pixel "$1" "$2"
+  xdotool mousemove --sync "$pixel_x" "$pixel_y" keydown ctrl click 1 keyup ctrl
+}
+
+# point_at_cell COLUMN ROW: the pointer rests there (where a paste lands).
+point_at_cell() {
+  cell_pixel "$1" "$2"
+  xdotool mousemove --sync "$pixel_x" "$pixel_y"
+}
+
+# palette_pick CODE: filters the palette's objects by their hex code and picks the first entry.
+palette_pick() {
+  local x y width height
+  read -r x y width height < <(grep '^palette-filter ' "$work/editor.out" | tail -n 1 | cut -d' ' -f2-)
+  xdotool mousemove --sync $((x + width / 2)) $((y + height / 2)) click 1
+  xdotool key ctrl+a type "$1"
+  read -r x y width height < <(grep '^palette-objects ' "$work/editor.out" | tail -n 1 | cut -d' ' -f2-)
+  xdotool mousemove --sync $((x + width / 2)) $((y + 12)) click 1
+}
+
 # The file's identity: a save writes a new file and renames it over the old one.
 file_identity() {
   stat -c '%i %y' "$rom"
@@ -164,4 +187,34 @@ save
 expect_area 0 "$expected/meadow-moved.txt"
 quit_editor
 expect_area 0 "$expected/meadow-moved.txt"
+
+# A designer's session on the same area, given room first: 20 objects placed from the palette, a
+# group of 5 copied, pasted and moved, 3 of them deleted; all of it undone, then redone.
+"$cli" move-level "$rom" 0 10740 --no-backup > /dev/null || fail "the move of area 0's level data"
+"$cli" area "$rom" 0 > "$work/roomy.txt"
+start_editor
+size_window 1200 800
+palette_pick 10
+for row in 12 13; do
+  for column in 0 1 2 3 4 5 6 7 8 9; do click_cell "$column" "$row"; done
+done
+key Escape                  # the pick ends
+drag_cell 15 12 5 12        # a band from empty space over the last 5 of row 12
+key ctrl+c
+point_at_cell 2 14
+key ctrl+v                  # the group lands at the pointer, selected
+key KP_6                    # and moves a column right as one
+click_cell 3 14             # one of them alone
+ctrl_click_cell 4 14        # and two more
+ctrl_click_cell 5 14
+key Delete
+steps=40                    # more than were made: the extra ones do nothing
+for _ in $(seq "$steps"); do key ctrl+z; done
+# All undone: the area is the file's again, so the caption loses its mark of unsaved changes.
+wait_for "the undone area" find_window "^$(basename "$rom") - .*[^*]$"
+for _ in $(seq "$steps"); do key ctrl+shift+z; done
+save
+expect_area 0 "$expected/meadow-designed.txt"
+quit_editor
+expect_area 0 "$expected/meadow-designed.txt"
 echo "The window's steps saved exactly the expected area."
