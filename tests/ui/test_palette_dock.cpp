@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -232,9 +233,16 @@ void TestPaletteDock::refusalAddsNothing()
              added);
     QCOMPARE(enemy ? full.FreeEnemyBytes : full.FreeLevelBytes, 0);
     const int steps = f.window->GetEditor().UndoStack().count();
+    // The refusal offers to make room, as the Add dialogs' do; the test declines.
+    QString refusal;
+    f.prompts.DialogHandlers << [&refusal](QDialog &d) {
+        refusal = d.findChild<QLabel *>()->text();
+        return int(QDialog::Rejected);
+    };
     ClickCell(f.window->ViewWidget()->viewport(), 9, 3);
-    QCOMPARE(f.prompts.MessageCaptions, QStringList{caption});
-    QCOMPARE(f.prompts.MessageTexts, QStringList{message});
+    QCOMPARE(f.prompts.DialogTitles, QStringList{caption});
+    QVERIFY2(refusal.startsWith(message), qPrintable(refusal));
+    QVERIFY(f.prompts.MessageCaptions.isEmpty());
     QVERIFY(f.State().Document == full);
     QCOMPARE(f.window->GetEditor().UndoStack().count(), steps);
 }

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QMimeData>
@@ -236,10 +237,17 @@ void TestSelectionCommands::pasteRefusedByTheBudgetChangesNothing()
     const ViewState view0 = f.State().View;
     // The first paste took its 6 bytes (and a page skip when the group reaches that far).
     QVERIFY2(before.FreeLevelBytes < 6, qPrintable(QString::number(before.FreeLevelBytes)));
+    // The refusal offers to make room, as the Add dialogs' do; the test declines.
+    QString refusal;
+    f.prompts.DialogHandlers << [&refusal](QDialog &d) {
+        refusal = d.findChild<QLabel *>()->text();
+        return int(QDialog::Rejected);
+    };
     f.Entry("paste")->trigger();
-    QCOMPARE(f.prompts.MessageCaptions, QStringList{QStringLiteral("Can't add object!")});
-    QCOMPARE(f.prompts.MessageTexts,
-             QStringList{QStringLiteral("Not enough free space to add object!")});
+    QCOMPARE(f.prompts.DialogTitles, QStringList{QStringLiteral("Can't add object!")});
+    QVERIFY2(refusal.startsWith(QStringLiteral("Not enough free space to add object!")),
+             qPrintable(refusal));
+    QVERIFY(f.prompts.MessageCaptions.isEmpty());
     QCOMPARE(f.State().Document, before);
     QCOMPARE(f.State().View, view0);
     QCOMPARE(f.window->GetEditor().UndoStack().count(), 1);

@@ -7,6 +7,7 @@
 #include "ui/actions/action_context.h"
 #include "ui/actions/window_action.h"
 #include "ui/common/user_prompts.h"
+#include "ui/datatools/make_room.h"
 #include "view/editor/editor.h"
 
 #include <QClipboard>
@@ -91,11 +92,13 @@ void PasteItemsAt(ActionContext &context, std::optional<QPoint> cell)
                 [&](EditorState &s) { pasted = PasteItems(s, items, cell); });
     if (pasted)
         return;
-    // The budget's refusal reads as the Add dialogs' do.
+    // The budget's refusal reads as the Add dialogs' do, and offers to make room as they do.
     const bool objects = items.Target == kObjectTarget;
-    context.Prompts().ShowMessage(
-        context.Parent(), objects ? CantAddObjectCaption() : CantAddEnemyCaption(), pasted.Message,
-        objects ? MessageKind::Information : MessageKind::Plain);
+    const auto addition = [items, cell](EditorState &s) { PasteItems(s, items, cell); };
+    if (OfferMakeRoom(context, context.Parent(),
+                      objects ? CantAddObjectCaption() : CantAddEnemyCaption(), pasted.Message,
+                      objects ? MessageKind::Information : MessageKind::Plain, addition))
+        editor.Edit(EditName(PasteKind(items.Target), count), addition);
 }
 
 void PasteAtPointer(ActionContext &context)

@@ -2,6 +2,7 @@
 
 #include "core/common/hex.h"
 #include "ui/common/user_prompts.h"
+#include "ui/datatools/make_room.h"
 #include "view/editor/editor.h"
 
 #include <QApplication>
@@ -229,12 +230,20 @@ bool PaletteDock::AddAt(const PaletteChoice &choice, QPoint cell)
     Outcome added = Outcome::Success();
     m_editor.Edit(AddStepName(m_editor.Document(), choice),
                   [&](EditorState &s) { added = AddAtCell(s, choice, cell); });
-    if (!added) {
-        const bool enemy = choice.IsEnemy();
-        m_prompts.ShowMessage(window(), enemy ? CantAddEnemyCaption() : CantAddObjectCaption(),
-                              added.Message, enemy ? MessageKind::Plain : MessageKind::Information);
+    if (added)
+        return true;
+    const bool enemy = choice.IsEnemy();
+    const QString caption = enemy ? CantAddEnemyCaption() : CantAddObjectCaption();
+    const MessageKind kind = enemy ? MessageKind::Plain : MessageKind::Information;
+    if (!m_context) {
+        m_prompts.ShowMessage(window(), caption, added.Message, kind);
+        return false;
     }
-    return added.Ok;
+    // A refusal for the area's room offers to make room, then completes the addition.
+    const auto addition = [choice, cell](EditorState &s) { AddAtCell(s, choice, cell); };
+    if (!OfferMakeRoom(*m_context, window(), caption, added.Message, kind, addition))
+        return false;
+    return m_editor.Edit(AddStepName(m_editor.Document(), choice), addition);
 }
 
 void PaletteDock::Refresh()

@@ -28,6 +28,8 @@ class UserPrompts;
  * an entry dragged onto the view is added where it is dropped. Every addition is one undo step,
  * charged as "Add objects" and "Add enemy" charge, and a refusal says why as they do.
  */
+class ActionContext;
+
 class PaletteDock : public QDockWidget {
     Q_OBJECT
 public:
@@ -37,6 +39,11 @@ public:
     static QString MimeType();
 
     PaletteDock(Editor &editor, UserPrompts &prompts, QWidget *parent = nullptr);
+    /**
+     * The window the dock acts in: with it, an addition refused for the area's room offers
+     * "Make room..." as the Add dialogs do; without it the refusal is only told.
+     */
+    void SetContext(ActionContext *context) { m_context = context; }
 
     /**
      * Places on \a view: while an entry is picked its left clicks add the entry at the cell
@@ -93,6 +100,7 @@ private:
     std::optional<PaletteChoice> m_choice;
     /** A click that placed an entry: its moves and release go no further. */
     bool m_swallowing = false;
+    ActionContext *m_context = nullptr;
 };
 
 /** \a choice as the text a drag carries, and back; nothing for text that names no entry. */

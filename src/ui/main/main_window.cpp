@@ -159,6 +159,7 @@ void MainWindow::CreateWidgets()
     setAcceptDrops(true);  // a ROM dropped on the window opens it
 
     m_palette = new PaletteDock(m_editor, m_prompts, this);
+    m_palette->SetContext(this);
     addDockWidget(Qt::RightDockWidgetArea, m_palette);
     m_palette->AttachView(m_view->viewport(), [this](QPointF at) { return ViewCellAt(at); });
     // The right-click menu adds what the palette has picked.
