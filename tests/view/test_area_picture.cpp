@@ -149,6 +149,7 @@ private Q_SLOTS:
                 index = i;
         }
         QVERIFY(index > 0);
+        editor.Area();  // drawn as the window would show it, before the edit
         QVERIFY(editor.Edit(QStringLiteral("Move"), [&](EditorState &s) {
             AreaObject &o = s.Document.Objects[std::size_t(index)];
             (vertical ? o.Y : o.X) += 1;
@@ -170,6 +171,14 @@ private Q_SLOTS:
         options.PageView = 0;
         editor.SetOptions(options);
         QCOMPARE(editor.Area().LastRedrawnPages.size(), AreaPages(vertical));
+        QVERIFY(editor.Area().Image == FreshPicture(editor));
+        // Asked for the cells in sight, only their pages are drawn; the others when asked for.
+        options.PageView = 1;
+        editor.SetOptions(options);
+        const QRect firstScreen(0, 0, kScreenColumns, kScreenRows);
+        QCOMPARE(editor.Area(firstScreen).LastRedrawnPages, QList<int>{0});
+        QCOMPARE(editor.Area(firstScreen).LastRedrawnPages, QList<int>{});
+        QCOMPARE(editor.Area().LastRedrawnPages.size(), AreaPages(vertical) - 1);
         QVERIFY(editor.Area().Image == FreshPicture(editor));
     }
 

@@ -244,9 +244,12 @@ void LevelViewWidget::Render(QPainter &painter) const
 {
     const QRect target(QPoint(0, 0), viewport()->size());
     painter.fillRect(target, Qt::black);
-    if (!m_editor || !m_editor->IsStarted() || m_editor->Area().Image.isNull())
+    if (!m_editor || !m_editor->IsStarted())
         return;
-    const QImage &picture = m_editor->Area().Image;
+    // Only the pages in sight need to be up to date for this paint.
+    const QImage &picture = m_editor->Area(VisibleCells()).Image;
+    if (picture.isNull())
+        return;
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     // The part of the picture in sight, in picture pixels, cut at the picture's edges.
     const QRect source = QRect(16 * scroll, QSize((target.width() + m_zoom - 1) / m_zoom,

@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -488,7 +489,13 @@ void MainWindow::ShowView()
                                             : QSize(QWIDGETSIZE_MAX, 90));
         addDockWidget(vertical ? Qt::RightDockWidgetArea : Qt::TopDockWidgetArea, m_overviewDock);
     }
-    m_overview->update();
+    // The overview shows every page: they are drawn once the view's own paint is done.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_editor.IsStarted())
+            return;
+        m_editor.Area();
+        m_overview->update();
+    });
     ShowPointerCell();
 }
 

@@ -261,7 +261,18 @@ void Editor::Redraw()
     if (m_sheets.AppliedPalettes != m_state.Rom.LevelPalettes)
         RecolourSheets(m_sheets, m_state);
     UpdateLevelView(m_state, m_view, m_sheets, m_tables);
-    UpdateAreaPicture(m_state, m_area, m_sheets, m_tables);
+    m_areaStale = true;  // drawn when the window asks for it (Area)
+}
+
+const AreaPicture &Editor::Area(const QRect &cells)
+{
+    // Pages left out of a partial update are drawn when a later call asks for them.
+    if (m_started && (m_areaStale || m_areaPartial)) {
+        UpdateAreaPicture(m_state, m_area, m_sheets, m_tables, cells);
+        m_areaStale = false;
+        m_areaPartial = !cells.isNull();
+    }
+    return m_area;
 }
 
 AreaSnapshot Editor::Snapshot() const

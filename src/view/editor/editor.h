@@ -70,7 +70,12 @@ public:
     const AreaDocument &Document() const { return m_state.Document; }
     const LevelView &View() const { return m_view; }
     /** The whole area without the selection, kept up to date by every redraw. */
-    const AreaPicture &Area() const { return m_area; }
+    /**
+     * The whole area's picture, brought up to date first: only the pages that hold a cell of
+     * \a cells (area cells), or every page when \a cells is null. It is drawn only when asked for,
+     * so that opening an area or a change draws no more than the window shows.
+     */
+    const AreaPicture &Area(const QRect &cells = {});
     const SheetSet &Sheets() const { return m_sheets; }
     const ViewTables &Tables() const { return m_tables; }
     const NameTables &Names() const { return m_names; }
@@ -254,6 +259,10 @@ private:
     /** The view pixel the pointer was last seen at, while it is over the view. */
     std::optional<QPointF> m_pointerPixel;
     AreaPicture m_area;
+    /** The state changed since the area picture was last brought up to date. */
+    bool m_areaStale = true;
+    /** The last update drew only the pages in sight. */
+    bool m_areaPartial = false;
     bool m_started = false;
     QUndoGroup m_undoGroup;
     std::map<int, QUndoStack *> m_stacks;

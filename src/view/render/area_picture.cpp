@@ -138,7 +138,7 @@ int PageOfCell(bool vertical, QPoint cell)
 }
 
 bool UpdateAreaPicture(const EditorState &state, AreaPicture &picture, const SheetSet &sheets,
-                       const ViewTables &tables)
+                       const ViewTables &tables, const QRect &cells)
 {
     picture.LastRedrawnPages.clear();
     const bool vertical = state.Document.IsVertical != 0;
@@ -168,6 +168,9 @@ bool UpdateAreaPicture(const EditorState &state, AreaPicture &picture, const She
         picture.Vertical = vertical;
     }
     for (int page = 0; page < pages; ++page) {
+        const QRect pageCells(PageOrigin(vertical, page), QSize(kScreenColumns, kScreenRows));
+        if (!cells.isNull() && !cells.intersects(pageCells))
+            continue;  // out of sight: drawn when asked for
         ScrollToPage(pageState.View, vertical, page);
         std::vector<int> key = PageKey(pageState, tables.Properties, map, page);
         if (!all && key == picture.PageKeys[std::size_t(page)])

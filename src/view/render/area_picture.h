@@ -49,9 +49,11 @@ int PageOfCell(bool vertical, QPoint cell);
 /**
  * Brings the picture up to date with \a state: pages whose content changed are drawn again
  * (all of them after a change of area, options, world, colours or direction). The selection and
- * the scroll position of \a state do not matter. Returns true when any page was drawn.
+ * the scroll position of \a state do not matter. With \a cells (area cells) only the pages that
+ * hold one of them are brought up to date, the others keep what they showed until a later call
+ * asks for them. Returns true when any page was drawn.
  */
 bool UpdateAreaPicture(const EditorState &state, AreaPicture &picture, const SheetSet &sheets,
-                       const ViewTables &tables);
+                       const ViewTables &tables, const QRect &cells = {});
 
 }  // namespace reshaper
