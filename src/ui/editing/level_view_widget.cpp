@@ -234,6 +234,14 @@ void LevelViewWidget::SetEnemySelectionCells(QList<QRect> cellRects)
     viewport()->update();
 }
 
+void LevelViewWidget::SetEnemySelectionPixels(QList<QRect> pixelRects)
+{
+    if (pixelRects == m_enemyPixelFrames)
+        return;
+    m_enemyPixelFrames = std::move(pixelRects);
+    viewport()->update();
+}
+
 void LevelViewWidget::SetRubberBand(std::optional<QRect> cellRect)
 {
     m_rubberBand = cellRect;
@@ -269,6 +277,11 @@ void LevelViewWidget::Render(QPainter &painter) const
     };
     DrawFrames(painter, m_objectFrames, kObjectFrame, toWidget);
     DrawFrames(painter, m_enemyFrames, kEnemyFrame, toWidget);
+    DrawFrames(painter, m_enemyPixelFrames, kEnemyFrame, [&](const QRect &pixels) {
+        return QRectF((pixels.x() - 16 * scroll.x()) * m_zoom,
+                      (pixels.y() - 16 * scroll.y()) * m_zoom, pixels.width() * m_zoom,
+                      pixels.height() * m_zoom);
+    });
     if (m_rubberBand) {
         const QRectF band = toWidget(*m_rubberBand).adjusted(0.5, 0.5, -0.5, -0.5);
         painter.fillRect(band, kBandFill);

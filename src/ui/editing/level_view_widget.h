@@ -59,6 +59,11 @@ public:
     void SetSelectionCells(QList<QRect> cellRects);
     /** Frames drawn in the enemy frame's colours. */
     void SetEnemySelectionCells(QList<QRect> cellRects);
+    /**
+     * Frames in the enemy frame's colours around boxes given in the area's own pixels (cell
+     * (x, y) starts at pixel (16 x, 16 y)): the pictures the game look draws.
+     */
+    void SetEnemySelectionPixels(QList<QRect> pixelRects);
     /** A translucent band over \a cellRect; none for nullopt. */
     void SetRubberBand(std::optional<QRect> cellRect);
     QList<QRect> SelectionCells() const { return m_objectFrames; }
@@ -102,6 +107,7 @@ private:
     int m_zoom = 1;
     QList<QRect> m_objectFrames;
     QList<QRect> m_enemyFrames;
+    QList<QRect> m_enemyPixelFrames;
     std::optional<QRect> m_rubberBand;
     /** A middle-button pan: where it started and the scroll position then. */
     std::optional<QPointF> m_panFrom;

@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include "core/editing/area_info.h"
+#include "core/editing/selection.h"
 #include "core/editing/status_text.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
@@ -25,6 +26,8 @@
 #include "ui/main/window_fit.h"
 #include "ui/patches/patch_commands.h"
 #include "ui/playtest/playtest_commands.h"
+#include "view/gamelook/enemy_picture_box.h"
+#include "view/render/game_steps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -478,7 +481,17 @@ void MainWindow::ShowView()
     m_changedMark->setVisible(changed);
     const EditorState &state = m_editor.State();
     m_view->SetSelectionCells(ObjectFrameCells(state, m_editor.Tables()));
-    m_view->SetEnemySelectionCells(EnemyFrameCells(state, m_editor.Tables()));
+    // In the game look an enemy's frame follows its picture as drawn.
+    QList<QRect> enemyPictures;
+    if (ActiveGameLook(state, m_editor.Sheets()) && m_editor.View().DrawnInGameLook &&
+        state.View.Options.ShowOverlays && state.View.Options.ShowEnemies)
+        for (int index : SelectedItems(state, kEnemyTarget))
+            if (index >= 1 && index <= state.Document.EnemyCount())
+                enemyPictures.append(EnemyPictureAreaBox(state, m_editor.Sheets(), index));
+    m_view->SetEnemySelectionPixels(enemyPictures);
+    m_view->SetEnemySelectionCells(enemyPictures.isEmpty()
+                                       ? EnemyFrameCells(state, m_editor.Tables())
+                                       : QList<QRect>());
     m_view->SetRubberBand(m_editor.RubberBand());
     m_view->SyncWithState();
     // The overview lies along the area: above the view, or beside it for a vertical area.
