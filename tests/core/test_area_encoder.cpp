@@ -230,6 +230,31 @@ private Q_SLOTS:
         QCOMPARE(quint8(bytes[p + 4]), quint8(0xFF));
     }
 
+    void streamOrderKeepsLayersApart()
+    {
+        // Objects only trade places with neighbours of their own layer: the second run of
+        // layer 0 stays behind layer 1. Equal rows keep their order.
+        AreaDocument doc;
+        doc.IsVertical = 1;
+        doc.Objects = {{},
+                       Normal(0x01, 0, 9),
+                       Normal(0x02, 0, 3),
+                       Normal(0x03, 0, 3, 0),
+                       Normal(0x04, 0, 20, 1),
+                       Normal(0x05, 0, 5, 1),
+                       Normal(0x06, 0, 7),
+                       Normal(0x07, 0, 1)};
+        doc.Enemies = {{}, {0x10, 2, 30}, {0x11, 5, 4}, {0x12, 1, 30}, {0x13, 0, 4}};
+        SortIntoStreamOrder(doc, false);
+        QList<int> objects, enemies;
+        for (int n = 1; n <= doc.ObjectCount(); ++n)
+            objects << doc.Objects[n].Type;
+        for (int n = 1; n <= doc.EnemyCount(); ++n)
+            enemies << doc.Enemies[n].Type;
+        QCOMPARE(objects, QList<int>({0x02, 0x03, 0x01, 0x05, 0x04, 0x07, 0x06}));
+        QCOMPARE(enemies, QList<int>({0x11, 0x13, 0x10, 0x12}));
+    }
+
     void specialObjectsMoveToTheEndOfTheirPage()
     {
         TestImage image;

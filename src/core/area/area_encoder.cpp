@@ -6,6 +6,7 @@
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -27,22 +28,43 @@ void MoveSpecialsToPageEnd(AreaDocument &doc)
 }
 
 /**
- * The stream order: adjacent entries that are out of order are exchanged and the walk steps
- * back, so equal keys keep their order and entries that may not be exchanged stay put.
+ * Sorts [first, last) by \a less, keeping equal entries in their order. Lists come in nearly
+ * sorted (a few entries out of place), where moving each entry back past the greater ones before
+ * it is quicker than a merge sort and needs no buffer.
  */
-template <typename T, typename OutOfOrder>
-void StreamSort(std::vector<T> &items, OutOfOrder outOfOrder)
+template <typename Iterator, typename Less>
+void SortNearlySorted(Iterator first, Iterator last, Less less)
 {
-    const int count = int(items.size()) - 1;
-    int k = 1;
-    while (k < count) {
-        if (outOfOrder(items[k], items[k + 1])) {
-            std::swap(items[k], items[k + 1]);
-            if (k > 1)
-                --k;
-        } else {
-            ++k;
-        }
+    if (first == last)
+        return;
+    for (Iterator i = first + 1; i != last; ++i) {
+        if (!less(*i, *(i - 1)))
+            continue;
+        auto entry = std::move(*i);
+        Iterator j = i;
+        do {
+            *j = std::move(*(j - 1));
+            --j;
+        } while (j != first && less(entry, *(j - 1)));
+        *j = std::move(entry);
+    }
+}
+
+/**
+ * The stream order: objects of one layer by their row. Objects only trade places with a
+ * neighbour of their own layer, so the layers keep their places in the list and each run of
+ * neighbours of one layer is sorted on its own; equal rows keep their order.
+ */
+void SortObjectsIntoStreamOrder(std::vector<AreaObject> &objects)
+{
+    auto run = objects.begin() + (objects.empty() ? 0 : 1);  // entry 0 is no object
+    while (run != objects.end()) {
+        const int layer = run->Layer;
+        const auto end = std::find_if(run, objects.end(),
+                                      [layer](const AreaObject &o) { return o.Layer != layer; });
+        SortNearlySorted(run, end,
+                         [](const AreaObject &a, const AreaObject &b) { return a.Y < b.Y; });
+        run = end;
     }
 }
 
@@ -231,12 +253,13 @@ void SortIntoStreamOrder(AreaDocument &doc, bool moveSpecialsToPageEnd)
     ToStreamForm(doc);
     if (moveSpecialsToPageEnd)
         MoveSpecialsToPageEnd(doc);
-    StreamSort(doc.Objects, [](const AreaObject &a, const AreaObject &b) {
-        return a.Layer == b.Layer && b.Y < a.Y;
-    });
-    StreamSort(doc.Enemies, [&doc](const AreaEnemy &a, const AreaEnemy &b) {
-        return PagingCoordinate(doc, b) < PagingCoordinate(doc, a);
-    });
+    SortObjectsIntoStreamOrder(doc.Objects);
+    // Enemies by the coordinate their pages run along; equal ones keep their order.
+    const auto alongPages = [&doc](const AreaEnemy &a, const AreaEnemy &b) {
+        return PagingCoordinate(doc, a) < PagingCoordinate(doc, b);
+    };
+    if (doc.Enemies.size() > 1)
+        SortNearlySorted(doc.Enemies.begin() + 1, doc.Enemies.end(), alongPages);
 }
 
 Outcome EncodeStreams(const AreaDocument &doc, std::vector<std::uint8_t> &level,
