@@ -197,6 +197,11 @@ void GameSpritesTest::composition_data()
         QTest::addRow("mask gate %02X: the closed mask over its stand (unchecked)", type)
             << Entries{{type, 0x00, 0x41, 0x0B}} << false << 0
             << block(0x8E, 2, 1, 0, 0, 1) + block(0x9A, 2, 1, 0, 16, 1);
+    // The rocket has a drawing routine of its own in the game that is not known here: until it
+    // is, the rocket is drawn by the general rule from its own entry. An open point.
+    QTest::newRow("rocket: its own entry by the general rule (open point)")
+        << Entries{{0x38, 0x00, 0x81, 0x04}} << false << 0
+        << Pieces{P(L1(0x00), 0, 0, 1), P(L1(0x01), 8, 0, 1)};
     QTest::newRow("a composed boss faces right mirrored as a whole (unchecked)")
         << Entries{{0x2A, 0x80, 0x41, 0x9B}} << true << 0
         << Pieces{P(L2(0x85), 0, 0, 1, true),   P(L2(0x84), 8, 0, 1, true),

@@ -49,10 +49,10 @@ const MetatilePictures &GameLook::Metatiles(int world, int set, const NesColourA
         const BackgroundColours colours = BackgroundColoursOf(*m_graphics, world, set, nes);
         pictures.Sheet = BuildMetatileSheet(*m_graphics, world, colours);
         pictures.Backdrop = colours[0];
-        pictures.Blocks.resize(256 * 256);
+        pictures.Blocks.resize(256 * 16);
         for (int id = 0; id < 256; ++id)
             for (int row = 0; row < 16; ++row)
-                std::memcpy(&pictures.Blocks[std::size_t(256 * id + 16 * row)],
+                std::memcpy(pictures.Blocks[std::size_t(16 * id + row)].Pixels.data(),
                             pictures.Sheet.constScanLine(16 * (id / 16) + row) +
                                 16 * (id % 16) * sizeof(QRgb),
                             16 * sizeof(QRgb));

@@ -21,11 +21,17 @@ namespace reshaper {
 struct MetatilePictures {
     QImage Sheet;  ///< BuildMetatileSheet's layout
     QRgb Backdrop = 0;
+    /** One pixel row of a metatile, on a cache line of its own. */
+    struct alignas(64) BlockRow {
+        std::array<QRgb, 16> Pixels;
+    };
     /**
-     * The same pixels one metatile after another (256 pixels each, row by row), so that a view
-     * drawn from them reads each metatile from one short run of memory.
+     * The same pixels one metatile after another (16 rows each), so that a view drawn from them
+     * reads each row of a cell from one cache line.
      */
-    std::vector<QRgb> Blocks;
+    std::vector<BlockRow> Blocks;
+    /** Metatile \a id's 256 pixels, row by row. */
+    const QRgb *Block(int id) const { return Blocks[std::size_t(16 * (id & 255))].Pixels.data(); }
 };
 
 /** The enemies of one world in one sprite palette set, at rest and facing left. */

@@ -6,6 +6,7 @@
 #include "view/gamelook/enemy_picture_box.h"
 #include "view/gamelook/game_sheets.h"
 #include "view/render/raster.h"
+#include "view/render/wide_vectors.h"
 
 #include <algorithm>
 #include <array>
@@ -55,10 +56,18 @@ void DrawBadge(Canvas &canvas, int cellX, int cellY, int glyph, QRgb colour)
     const int y0 = cellY;
     FillBox(canvas, x0, y0, x0 + kBadgeWidth - 1, y0 + kBadgeHeight - 1, colour);
     const char *pixels = kGlyphs[std::size_t(glyph)];
-    for (int y = 0; y < kGlyphHeight; ++y)
-        for (int x = 0; x < kGlyphWidth; ++x)
-            if (pixels[y * kGlyphWidth + x] == '#')
-                FillBox(canvas, x0 + 1 + x, y0 + 1 + y, x0 + 1 + x, y0 + 1 + y, kBadgeText);
+    const QRect &clip = canvas.Clip();
+    for (int y = 0; y < kGlyphHeight; ++y) {
+        const int py = y0 + 1 + y;
+        if (py < clip.top() || py > clip.bottom())
+            continue;
+        QRgb *row = canvas.Row(py);
+        for (int x = 0; x < kGlyphWidth; ++x) {
+            const int px = x0 + 1 + x;
+            if (pixels[y * kGlyphWidth + x] == '#' && px >= clip.left() && px <= clip.right())
+                row[px] = kBadgeText;
+        }
+    }
 }
 
 bool EnemyNearView(const EditorState &state, const AreaEnemy &e)
@@ -68,6 +77,7 @@ bool EnemyNearView(const EditorState &state, const AreaEnemy &e)
 }
 
 /** Draws the opaque pixels of \a picture with its top-left at (x, y), clipped. */
+RESHAPER_WIDE_VECTORS
 void DrawPicture(Canvas &canvas, int x, int y, const QImage &picture)
 {
     const QRect &clip = canvas.Clip();
@@ -75,12 +85,17 @@ void DrawPicture(Canvas &canvas, int x, int y, const QImage &picture)
     const int right = std::min(x + picture.width() - 1, clip.right());
     const int top = std::max(y, clip.top());
     const int bottom = std::min(y + picture.height() - 1, clip.bottom());
-    for (int row = top; row <= bottom; ++row) {
-        const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(row - y));
-        QRgb *to = canvas.Row(row);
+    if (left > right || top > bottom)
+        return;
+    const qsizetype stride = picture.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRgb *from =
+        reinterpret_cast<const QRgb *>(picture.constBits()) + (top - y) * stride + (left - x);
+    const int width = right - left + 1;
+    for (int row = top; row <= bottom; ++row, from += stride) {
+        QRgb *to = canvas.Row(row) + left;
         // A select rather than a branch: the loop becomes a masked blend.
-        for (int column = left; column <= right; ++column) {
-            const QRgb pixel = from[column - x];
+        for (int column = 0; column < width; ++column) {
+            const QRgb pixel = from[column];
             to[column] = (pixel >> 24) ? pixel : to[column];
         }
     }
@@ -185,33 +200,28 @@ bool UpdateGameMap(const EditorState &state, LevelView &view, const GameLook &ga
 void DrawGameMap(const EditorState &state, const GameMap &map, const MetatilePictures &tiles,
                  Canvas &canvas)
 {
-    // Every cell of the view is one metatile or the backdrop, so the picture is copied a pixel
-    // row of a cell at a time (16 pixels, one short copy) from the metatiles' own pixels.
+    // Every cell of the view is one metatile or the backdrop, so the picture is copied a row of
+    // cells at a time, 16 pixels of each cell's metatile picture per pixel row. The cells are all
+    // looked up first, while the map is still in the cache the copying then fills.
     constexpr int kCells = kLevelViewSize / kTileSize;
     const bool hideGround = state.View.Options.GroundView == 0;
     // A hidden cell is a metatile of backdrop, so that every cell is copied the same way.
-    std::array<QRgb, kTileSize * kTileSize> backdrop;
+    alignas(64) std::array<QRgb, kTileSize * kTileSize> backdrop;
     if (hideGround)
         backdrop.fill(tiles.Backdrop | 0xFF000000);
-    const QRgb *blocks = tiles.Blocks.data();
-    std::array<const QRgb *, kCells> from;
+    std::array<const QRgb *, kCells * kCells> from;
     for (int gy = 0; gy < kCells; ++gy) {
         const int y = state.View.ScrollY + gy;
         for (int gx = 0; gx < kCells; ++gx) {
             const int x = state.View.ScrollX + gx;
-            if (hideGround && map.GroundAtCell(x, y)) {
-                from[std::size_t(gx)] = backdrop.data();
-                continue;
-            }
-            const int id = map.AtCell(x, y);
-            from[std::size_t(gx)] = blocks + kTileSize * kTileSize * id;
-        }
-        for (int row = 0; row < kTileSize; ++row) {
-            QRgb *to = canvas.Row(kTileSize * gy + row);
-            for (int gx = 0; gx < kCells; ++gx, to += kTileSize)
-                std::memcpy(to, from[std::size_t(gx)] + kTileSize * row, kTileSize * sizeof(QRgb));
+            from[std::size_t(kCells * gy + gx)] = hideGround && map.GroundAtCell(x, y)
+                                                      ? backdrop.data()
+                                                      : tiles.Block(map.AtCell(x, y));
         }
     }
+    for (int gy = 0; gy < kCells; ++gy)
+        CopyCellRows(canvas.Row(kTileSize * gy), canvas.Stride(), from.data() + kCells * gy,
+                     kCells);
 }
 
 void DrawObjectBadges(const EditorState &state, Canvas &canvas, const ViewTables &tables)

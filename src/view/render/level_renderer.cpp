@@ -143,10 +143,6 @@ void DrawEditorCells(const EditorState &state, const GroundMap &groundMap, Canva
 Look DrawBase(const EditorState &state, QImage &image, LevelView &view, const SheetSet &sheets,
               const ViewTables &tables)
 {
-    // The object pass cuts objects at the ground, so the map is brought up to date in every
-    // ground mode, not only when the ground is drawn.
-    ComputeGroundMap(state.Document, view.Ground);
-
     Look look;
     look.Game = ActiveGameLook(state, sheets);
     if (look.Game && !UpdateGameMap(state, view, *look.Game))
@@ -164,6 +160,9 @@ Look DrawBase(const EditorState &state, QImage &image, LevelView &view, const Sh
         if (o.ShowOverlays)
             DrawObjectBadges(state, canvas, tables);
     } else {
+        // The object pass cuts objects at the ground, so the ground map is brought up to date in
+        // every ground mode, not only when the ground is drawn.
+        ComputeGroundMap(state.Document, view.Ground);
         DrawEditorCells(state, view.Ground, canvas, sheets, tables);
     }
 

@@ -51,7 +51,7 @@ struct LevelViewKey {
 struct LevelView {
     /** Persists between redraws; Format_RGB32. */
     QImage Image = QImage(kLevelViewSize, kLevelViewSize, QImage::Format_RGB32);
-    /** Ground setting and type by position, from the last redraw. */
+    /** Ground setting and type by position, from the last redraw in the editor artwork. */
     GroundMap Ground;
     /** The main window's caption as the last redraw set it. */
     QString Caption;

@@ -81,9 +81,15 @@ void FillBox(Canvas &target, int x0, int y0, int x1, int y1, QRgb colour)
     y1 = std::min(y1, clip.bottom());
     if (x0 > x1 || y0 > y1)
         return;  // wholly outside
+    const QRgb pixel = colour | kOpaque;
+    if (x0 == x1) {  // a column, as page separators are
+        for (int y = y0; y <= y1; ++y)
+            target.Row(y)[x0] = pixel;
+        return;
+    }
     for (int y = y0; y <= y1; ++y) {
         QRgb *row = target.Row(y);
-        std::fill(row + x0, row + x1 + 1, colour | kOpaque);
+        std::fill(row + x0, row + x1 + 1, pixel);
     }
 }
 

@@ -28,6 +28,8 @@ public:
     void ResetClip() { m_clip = m_size; }
     const QRect &Clip() const { return m_clip; }
     QRgb *Row(int y) const { return m_bits + y * m_stride; }
+    /** Pixels from one row to the next. */
+    qsizetype Stride() const { return m_stride; }
 
 private:
     QRgb *m_bits;
