@@ -48,6 +48,7 @@ class TestPageSkips : public QObject {
 private Q_SLOTS:
     void farObjectsGetTheirSkips_data();
     void farObjectsGetTheirSkips();
+    void selectionFollowsTheSkips();
     void notes_data();
     void notes();
 };
@@ -113,6 +114,28 @@ void TestPageSkips::farObjectsGetTheirSkips()
     const AreaDocument back = DecodeArea(rom, tables.Addresses, 0, RomVariant::NesCartridge);
     QCOMPARE(NormalPlaces(back), NormalPlaces(doc));
     QCOMPARE(back.ObjectCount(), doc.ObjectCount());
+}
+
+void TestPageSkips::selectionFollowsTheSkips()
+{
+    // Two layers: the far object of the first needs skips at the end of its layer, so every
+    // selected object of the second layer moves up the list by as many.
+    AreaDocument doc = MakeDocument(false, {Normal(0x30, 3, 10), Normal(0x31, 4 * 16 + 3, 3),
+                                            Special(4, 4 * 16, 14), Normal(0x32, 2, 5),
+                                            Normal(0x33, 3, 6), Normal(0x34, 4, 7)});
+    for (int n = 4; n <= doc.ObjectCount(); ++n)
+        doc.Objects[std::size_t(n)].Layer = 1;
+    doc.FreeLevelBytes = 40;
+    const AreaDocument before = doc;
+    int current = 5;
+    std::vector<int> selection = {2, 4, 6};
+
+    const int added = AddPageSkips(doc, current, &selection);
+    QCOMPARE(added, 2);
+    QCOMPARE(doc.Objects[std::size_t(current)], before.Objects[5]);
+    QCOMPARE(doc.Objects[std::size_t(selection[0])], before.Objects[2]);
+    QCOMPARE(doc.Objects[std::size_t(selection[1])], before.Objects[4]);
+    QCOMPARE(doc.Objects[std::size_t(selection[2])], before.Objects[6]);
 }
 
 void TestPageSkips::notes_data()

@@ -76,7 +76,7 @@ int EndOfLayer(const AreaDocument &doc, int layer)
 
 }  // namespace
 
-int AddPageSkips(AreaDocument &doc, int &selectedObject)
+int AddPageSkips(AreaDocument &doc, int &selectedObject, std::vector<int> *selectedObjects)
 {
     int added = 0;
     // Each round mends one gap; a gap mended never opens again, so the rounds end.
@@ -91,6 +91,10 @@ int AddPageSkips(AreaDocument &doc, int &selectedObject)
                                SkipOn(page, kind, gap->Layer, doc.IsVertical != 0));
             if (selectedObject >= at)
                 ++selectedObject;
+            if (selectedObjects)
+                for (int &index : *selectedObjects)
+                    if (index >= at)
+                        ++index;
             ++at;
             ++added;
             --doc.FreeLevelBytes;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace reshaper {
 
 /**
@@ -13,9 +15,11 @@ namespace reshaper {
  * skips sit at the end of the far object's layer, on the pages they take effect on, so that the
  * encoder's order puts them right before it. Each skip is charged its byte of the level data.
  *
- * \a selectedObject follows the objects it points at. Returns how many skips were added.
+ * \a selectedObject, and the rest of the selection in \a selectedObjects when given, follow
+ * the objects they point at. Returns how many skips were added.
  */
-int AddPageSkips(AreaDocument &doc, int &selectedObject);
+int AddPageSkips(AreaDocument &doc, int &selectedObject,
+                 std::vector<int> *selectedObjects = nullptr);
 
 /** "1 page skip added", "2 page skips added"; empty for none. */
 QString PageSkipNote(int added);

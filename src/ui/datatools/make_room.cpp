@@ -73,7 +73,7 @@ EditorState WithAddition(EditorState state, const RoomAddition &addition)
     state.Document.FreeLevelBytes = kPlentyOfBytes;
     state.Document.FreeEnemyBytes = kPlentyOfBytes;
     addition(state);
-    AddPageSkips(state.Document, state.View.SelectedObject);
+    AddPageSkips(state.Document, state.View.SelectedObject, &state.View.SelectedObjects);
     return state;
 }
 

@@ -301,7 +301,8 @@ bool Editor::Apply(const std::function<QString(EditorState &)> &edit, const Merg
     // Objects placed beyond the level data's reach get their page skips in the same step; a
     // drag gets them when it ends (MouseRelease), not one for every page it passes.
     const int skips = changed && merge.Of != MergeKey::Kind::Drag
-                          ? AddPageSkips(m_state.Document, m_state.View.SelectedObject)
+                          ? AddPageSkips(m_state.Document, m_state.View.SelectedObject,
+                                         &m_state.View.SelectedObjects)
                           : 0;
     if (LevelColourSet(m_state.Document) != colourSet)
         RecolourSheets(m_sheets, m_state);
@@ -414,7 +415,9 @@ void Editor::MouseRelease(Qt::KeyboardModifiers)
         int skips = 0;
         Edit(
             EditName(target == 0 ? EditKind::MoveObject : EditKind::MoveEnemy, merge.Index),
-            [&skips](EditorState &s) { skips = AddPageSkips(s.Document, s.View.SelectedObject); },
+            [&skips](EditorState &s) {
+                skips = AddPageSkips(s.Document, s.View.SelectedObject, &s.View.SelectedObjects);
+            },
             merge);
         Q_EMIT StatusNote(PageSkipNote(skips));
     }
