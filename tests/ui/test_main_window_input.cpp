@@ -2,12 +2,16 @@
 
 #include "core/editing/status_text.h"
 #include "main_window_fixture.h"
+#include "ui/common/about_box.h"
 #include "ui/editing/header_bit_panel.h"
 #include "ui/editing/level_view_widget.h"
 #include "ui/editing/status_panel.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -23,6 +27,7 @@ private Q_SLOTS:
     void keysReachTheCommands();
     void keysComeBeforeTheControls();
     void f1OpensTheAboutBoxOnce();
+    void aboutBoxFitsTheScreen();
     void pressAndDragOnTheView_data();
     void pressAndDragOnTheView();
     void zoomKeepsPictureCoordinates();
@@ -95,6 +100,21 @@ void TestMainWindowInput::f1OpensTheAboutBoxOnce()
     QCOMPARE(f.prompts.AboutBoxes, 1);
     f.Entry("about")->trigger();
     QCOMPARE(f.prompts.AboutBoxes, 2);
+}
+
+void TestMainWindowInput::aboutBoxFitsTheScreen()
+{
+    // The key list is taller than the screen: the box keeps its OK button on the screen.
+    WindowFixture f;
+    QVERIFY(f.Start());
+    AboutBox box(f.window->KeyList(), f.window.get());
+    box.adjustSize();
+    const QRect screen = f.window->screen()->availableGeometry();
+    QVERIFY2(box.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(box.height()).arg(screen.height())));
+    const auto *keys = box.findChild<QScrollArea *>(QStringLiteral("keys"));
+    QVERIFY(keys && keys->widget());
+    QCOMPARE(keys->widget()->findChildren<QLabel *>().size(), 2 * f.window->KeyList().size());
 }
 
 void TestMainWindowInput::pressAndDragOnTheView_data()

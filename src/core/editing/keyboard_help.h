@@ -11,7 +11,7 @@ struct KeyboardHelpLine {
 };
 
 /** The keyboard commands of the main window, in the order the About box lists them. */
-inline constexpr std::array<KeyboardHelpLine, 24> kKeyboardHelp = {{
+inline constexpr std::array<KeyboardHelpLine, 28> kKeyboardHelp = {{
     {"Space", "Switch between editing objects and enemies"},
     {"Left / Right", "Scroll a horizontal area (Shift: one screen)"},
     {"Up / Down", "Scroll a vertical area (Shift: one screen)"},
@@ -36,6 +36,10 @@ inline constexpr std::array<KeyboardHelpLine, 24> kKeyboardHelp = {{
     {"Ctrl+click", "Add an object or enemy to the selection, or take it out"},
     {"Drag on empty space", "Select what the band touches (with Ctrl: add it to the selection)"},
     {"Right click", "Add, delete, copy, cut, paste here; change the selection's type"},
+    {"Wheel / Shift+wheel", "Scroll along / across the area"},
+    {"Middle button drag", "Pan the view"},
+    {"Click or drag in the overview", "Scroll the view to that part of the area"},
+    {"Palette entry, then clicks", "Add one at each clicked cell (Escape ends the pick)"},
 }};
 
 }  // namespace reshaper

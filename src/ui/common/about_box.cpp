@@ -4,9 +4,15 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace reshaper {
 
@@ -24,14 +30,29 @@ void AboutBox::CreateWidgets(const QList<KeyHelp> &keys)
         QStringLiteral("<b>VEXA Reshaper</b><br>") + LevelViewCaption().toHtmlEscaped(), this);
     layout->addWidget(title);
     layout->addWidget(new QLabel(QStringLiteral("Keyboard commands of the main window:"), this));
-    auto *grid = new QGridLayout;
+    // The list is longer than many screens are high: it scrolls, and the box keeps to the
+    // screen so that its OK button shows.
+    auto *list = new QWidget;
+    auto *grid = new QGridLayout(list);
     int row = 0;
     for (const KeyHelp &line : keys) {
-        grid->addWidget(new QLabel(line.Keys, this), row, 0);
-        grid->addWidget(new QLabel(line.Action, this), row, 1);
+        grid->addWidget(new QLabel(line.Keys, list), row, 0);
+        grid->addWidget(new QLabel(line.Action, list), row, 1);
         ++row;
     }
-    layout->addLayout(grid);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("keys"));
+    scroll->setWidget(list);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QSize wanted = list->sizeHint();
+    scroll->setMinimumWidth(wanted.width() + scroll->verticalScrollBar()->sizeHint().width());
+    const QScreen *screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().height() * 2 / 3 : 480;
+    scroll->setMinimumHeight(std::min(wanted.height(), room));
+    layout->addWidget(scroll, 1);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setDefault(true);
     auto *buttons = new QDialogButtonBox(this);
