@@ -1,6 +1,7 @@
 #include "ui/editing/add_enemy_dialog.h"
 
 #include "core/editing/add_delete.h"
+#include "ui/editing/add_dialog_parts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,16 +14,8 @@ namespace reshaper {
 
 namespace {
 
-constexpr int kPictureHeight = 64;
 /** The type a new enemy had before it could be chosen: the first walker. */
 constexpr int kFirstEnemyType = 1;
-
-QLineEdit *NumberBox(const QString &text, QWidget *parent)
-{
-    auto *box = new QLineEdit(text, parent);
-    box->setMaximumWidth(64);
-    return box;
-}
 
 }  // namespace
 
@@ -40,13 +33,8 @@ void AddEnemyDialog::CreateWidgets(int freeEnemyBytes, QPoint cell)
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *free = new QHBoxLayout;
-    free->addWidget(new QLabel(QStringLiteral("Free space after end of enemy data :"), this));
-    m_freeBytes = new QLabel(this);
-    m_freeBytes->setObjectName(QStringLiteral("FreeEnemyBytes"));
-    free->addWidget(m_freeBytes);
-    free->addStretch(1);
-    layout->addLayout(free);
+    m_freeBytes = AddFreeBytesLine(layout, QStringLiteral("Free space after end of enemy data :"),
+                                   QStringLiteral("FreeEnemyBytes"), this);
 
     auto *type = new QHBoxLayout;
     type->addWidget(new QLabel(QStringLiteral("Enemy type :"), this));
@@ -55,18 +43,9 @@ void AddEnemyDialog::CreateWidgets(int freeEnemyBytes, QPoint cell)
     type->addWidget(m_type);
     type->addStretch(1);
     layout->addLayout(type);
-    auto *chosen = new QHBoxLayout;
-    m_typePicture = new QLabel(this);
-    m_typePicture->setObjectName(QStringLiteral("TypePicture"));
-    m_typePicture->setFixedSize(2 * kPictureHeight, kPictureHeight);
-    m_typePicture->setAlignment(Qt::AlignCenter);
-    m_typeName = new QLabel(this);
-    m_typeName->setObjectName(QStringLiteral("TypeName"));
-    m_typeName->setWordWrap(true);
-    m_typeName->setMinimumWidth(200);
-    chosen->addWidget(m_typePicture);
-    chosen->addWidget(m_typeName, 1);
-    layout->addLayout(chosen);
+    const TypePreview preview = AddTypePreview(layout, 0, this);
+    m_typePicture = preview.Picture;
+    m_typeName = preview.Name;
 
     auto *position = new QGridLayout;
     m_x = NumberBox(QString::number(cell.x()), this);
@@ -80,15 +59,10 @@ void AddEnemyDialog::CreateWidgets(int freeEnemyBytes, QPoint cell)
     layout->addWidget(
         new QLabel(QStringLiteral("Note : the type is hexadecimal; X and Y are decimal"), this));
 
-    m_add = new QPushButton(QStringLiteral("Add enemy "), this);
-    m_add->setAutoDefault(false);
-    m_done = new QPushButton(QStringLiteral("Done"), this);
-    m_done->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_add);
-    buttons->addWidget(m_done);
-    layout->addLayout(buttons);
+    const AddDialogButtons buttons =
+        AddAddAndDoneButtons(layout, QStringLiteral("Add enemy "), this);
+    m_add = buttons.Add;
+    m_done = buttons.Done;
     SetFreeEnemyBytes(freeEnemyBytes);
     ShowChosenType();
 }

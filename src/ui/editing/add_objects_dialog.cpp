@@ -1,5 +1,7 @@
 #include "ui/editing/add_objects_dialog.h"
 
+#include "ui/editing/add_dialog_parts.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -24,17 +26,8 @@ int GroupId(int category)
     return category + 1;
 }
 
-QLineEdit *NumberBox(const QString &text, QWidget *parent)
-{
-    auto *box = new QLineEdit(text, parent);
-    box->setMaximumWidth(64);
-    return box;
-}
-
 /** The gap between the view and a dialog beside it. */
 constexpr int kGap = 12;
-/** Pictures are shown twice their size, at most this high. */
-constexpr int kPictureHeight = 64;
 
 }  // namespace
 
@@ -90,8 +83,8 @@ void ShowTypeDescription(QLabel *name, QLabel *picture, const TypeDescription &d
         return;
     }
     QImage shown = description.Picture.scaled(description.Picture.size() * 2);
-    if (shown.height() > kPictureHeight)
-        shown = shown.scaledToHeight(kPictureHeight, Qt::SmoothTransformation);
+    if (shown.height() > kTypePictureHeight)
+        shown = shown.scaledToHeight(kTypePictureHeight, Qt::SmoothTransformation);
     picture->setPixmap(QPixmap::fromImage(shown));
 }
 
@@ -110,13 +103,8 @@ void AddObjectsDialog::CreateWidgets(int freeLevelBytes, int x, int y)
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *free = new QHBoxLayout;
-    free->addWidget(new QLabel(QStringLiteral("Free space after end of level :"), this));
-    m_freeBytes = new QLabel(this);
-    m_freeBytes->setObjectName(QStringLiteral("FreeLevelBytes"));
-    free->addWidget(m_freeBytes);
-    free->addStretch(1);
-    layout->addLayout(free);
+    m_freeBytes = AddFreeBytesLine(layout, QStringLiteral("Free space after end of level :"),
+                                   QStringLiteral("FreeLevelBytes"), this);
     layout->addWidget(new QLabel(QStringLiteral("Object category :"), this));
 
     m_categories = new QButtonGroup(this);
@@ -135,19 +123,9 @@ void AddObjectsDialog::CreateWidgets(int freeLevelBytes, int x, int y)
     normal->addStretch(1);
     layout->addLayout(normal);
     // The chosen type as it is typed: its picture and its name.
-    auto *chosen = new QHBoxLayout;
-    m_typePicture = new QLabel(this);
-    m_typePicture->setObjectName(QStringLiteral("TypePicture"));
-    m_typePicture->setFixedSize(2 * kPictureHeight, kPictureHeight);
-    m_typePicture->setAlignment(Qt::AlignCenter);
-    m_typeName = new QLabel(this);
-    m_typeName->setObjectName(QStringLiteral("TypeName"));
-    m_typeName->setWordWrap(true);
-    m_typeName->setMinimumWidth(200);
-    chosen->setContentsMargins(16, 0, 0, 0);
-    chosen->addWidget(m_typePicture);
-    chosen->addWidget(m_typeName, 1);
-    layout->addLayout(chosen);
+    const TypePreview preview = AddTypePreview(layout, 16, this);
+    m_typePicture = preview.Picture;
+    m_typeName = preview.Name;
     layout->addWidget(new QLabel(QStringLiteral("Special object"), this));
     auto *specials = new QVBoxLayout;
     specials->setContentsMargins(16, 0, 0, 0);
@@ -173,15 +151,10 @@ void AddObjectsDialog::CreateWidgets(int freeLevelBytes, int x, int y)
     layout->addWidget(
         new QLabel(QStringLiteral("Note : the type is hexadecimal; X, Y and Z are decimal"), this));
 
-    m_add = new QPushButton(QStringLiteral("Add object "), this);
-    m_add->setAutoDefault(false);
-    m_done = new QPushButton(QStringLiteral("Done"), this);
-    m_done->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_add);
-    buttons->addWidget(m_done);
-    layout->addLayout(buttons);
+    const AddDialogButtons buttons =
+        AddAddAndDoneButtons(layout, QStringLiteral("Add object "), this);
+    m_add = buttons.Add;
+    m_done = buttons.Done;
     SetFreeLevelBytes(freeLevelBytes);
     ShowChosenType();
 }
