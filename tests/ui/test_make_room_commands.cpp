@@ -1,4 +1,4 @@
-// "Make room..." in the refusals of "Add enemy" and Save: on a packed image the refusal offers it,
+// "Make room..." in the refusals of "Add enemy", Paste and Save: on a packed image the refusal offers it,
 // the data moves only after the user's OK and the addition or the save is then completed; Cancel
 // and No change nothing, on disk or in the editor.
 
@@ -85,6 +85,7 @@ private Q_SLOTS:
     void refusalsOfferToMakeRoom();
     void changedOnDiskIsAskedBeforeTheMove_data();
     void changedOnDiskIsAskedBeforeTheMove();
+    void pasteMakesRoomAndLands();
     void roomForNothingElseIsAPlainRefusal();
 };
 
@@ -141,8 +142,9 @@ void TestMakeRoomCommands::refusalsOfferToMakeRoom()
     else
         fixture.Entry("add-enemy")->trigger();
 
-    const QStringList titles = save ? QStringList{QStringLiteral("Can't save area!")}
-                                    : QStringList{QStringLiteral("Add enemy"), CantAddEnemyCaption()};
+    const QStringList titles =
+        save ? QStringList{QStringLiteral("Can't save area!")}
+             : QStringList{QStringLiteral("Add enemy"), CantAddEnemyCaption()};
     QCOMPARE(fixture.prompts.DialogTitles, titles);
     QCOMPARE(fixture.prompts.YesNoQuestions.size(), makeRoom ? 1 : 0);
     const QByteArray after = FileBytes(fixture.romPath);
@@ -217,6 +219,44 @@ void TestMakeRoomCommands::changedOnDiskIsAskedBeforeTheMove()
         QCOMPARE(editor.Document().EnemyCount(), loaded.EnemyCount() + 1);
         QVERIFY(editor.Document().EnemyDataOffset != loaded.EnemyDataOffset);
     }
+}
+
+void TestMakeRoomCommands::pasteMakesRoomAndLands()
+{
+    // Both objects copied and pasted back need 4 bytes where 1 is free: the paste's refusal
+    // offers to make room, and after the OK the level data moves and the paste lands.
+    WindowFixture fixture(GrowingImage());
+    QVERIFY(fixture.Start());
+    Editor &editor = fixture.window->GetEditor();
+    QVERIFY(editor.GoToArea(kGrowingArea));
+    const AreaDocument loaded = editor.Document();
+    QCOMPARE(loaded.FreeLevelBytes, 1);
+    editor.Edit(QStringLiteral("Select"), [](EditorState &s) {
+        s.View.SelectedObject = 1;
+        s.View.SelectedObjects = {1, 2};
+    });
+    fixture.Entry("copy")->trigger();
+    const int steps = editor.UndoStack().count();
+    fixture.prompts.DialogHandlers << [](QDialog &dialog) {
+        auto *offer = qobject_cast<MakeRoomOfferDialog *>(&dialog);
+        if (!offer)
+            return int(QDialog::Rejected);
+        offer->MakeRoomButton()->click();
+        return dialog.result();
+    };
+    fixture.prompts.YesNoAnswers << true;
+    fixture.Entry("paste")->trigger();
+
+    QCOMPARE(fixture.prompts.DialogTitles, QStringList{CantAddObjectCaption()});
+    QCOMPARE(fixture.prompts.YesNoQuestions.size(), 1);
+    const AreaDocument moved = DecodeAll(FileBytes(fixture.romPath))[kGrowingArea];
+    QVERIFY(moved.LevelDataOffset != loaded.LevelDataOffset);
+    QCOMPARE(editor.Document().LevelDataOffset, moved.LevelDataOffset);
+    QCOMPARE(NormalObjectCount(editor.Document()), NormalObjectCount(loaded) + 2);
+    QCOMPARE(editor.UndoStack().count(), steps + 1);
+    QVERIFY(fixture.window->SaveCurrentArea());
+    QCOMPARE(NormalObjectCount(DecodeAll(FileBytes(fixture.romPath))[kGrowingArea]),
+             NormalObjectCount(loaded) + 2);
 }
 
 void TestMakeRoomCommands::roomForNothingElseIsAPlainRefusal()
