@@ -1,6 +1,8 @@
-// From a mouse movement delivered to the main window's level view to the repainted view, while an
-// object or a group of ten is dragged and while the mouse only hovers; floors: clearing a 272 x 272 picture once, and
-// delivering the same event to a widget that does nothing with it and repainting that widget.
+// From a mouse movement delivered to the main window's level view to the repainted view (the
+// scroll area's viewport, which is what the window repaints), while an object or a group of ten
+// is dragged and while the mouse only hovers; floors: clearing a 272 x 272 picture once, and
+// delivering the same event to a widget of the viewport's size that does nothing with it and
+// repainting that widget.
 
 #include "core/editing/selection.h"
 #include "headless_main.h"
@@ -60,6 +62,9 @@ TestImage BusyImage()
     return image;
 }
 
+/** The main window's size in every benchmark here. */
+const QSize kWindowSize(1000, 700);
+
 struct Window {
     QTemporaryDir dir;
     std::unique_ptr<FixedPrompts> prompts;
@@ -75,9 +80,12 @@ struct Window {
         window->StartUp();
         window->GetEditor().State().View.Options.PageView = 1;
         window->GetEditor().State().View.Options.ObjectMarks = 1;
+        window->resize(kWindowSize);
         window->show();
         QCoreApplication::processEvents();  // exposed, so that repaint() paints
     }
+    /** Where the picture is painted and the mouse events arrive. */
+    QWidget *Viewport() const { return window->ViewWidget()->viewport(); }
 };
 
 void Move(QWidget *widget, QPoint position, Qt::MouseButtons buttons)
@@ -90,7 +98,7 @@ void Move(QWidget *widget, QPoint position, Qt::MouseButtons buttons)
 void BM_DragMoveToRepaint(benchmark::State &state)
 {
     Window w;
-    QWidget *view = w.window->ViewWidget();
+    QWidget *view = w.Viewport();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(88, 24), view->mapToGlobal(QPointF(88, 24)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &press);
@@ -106,7 +114,7 @@ BENCHMARK(BM_DragMoveToRepaint)->Unit(benchmark::kMicrosecond);
 void BM_GroupDragMoveToRepaint(benchmark::State &state)
 {
     Window w;
-    QWidget *view = w.window->ViewWidget();
+    QWidget *view = w.Viewport();
     // The first ten objects of page 0, the grabbed one among them: the whole group follows.
     std::vector<int> group;
     for (int index = 1; index <= 10; ++index)
@@ -127,7 +135,7 @@ BENCHMARK(BM_GroupDragMoveToRepaint)->Unit(benchmark::kMicrosecond);
 void BM_HoverMoveToRepaint(benchmark::State &state)
 {
     Window w;
-    QWidget *view = w.window->ViewWidget();
+    QWidget *view = w.Viewport();
     int step = 0;
     for (auto _ : state) {
         Move(view, QPoint(40 + 16 * (step % 8), 24 + 16 * (step % 5)), Qt::NoButton);
@@ -148,14 +156,14 @@ void BM_FloorFillPicture(benchmark::State &state)
 }
 BENCHMARK(BM_FloorFillPicture)->Unit(benchmark::kMicrosecond);
 
-/** A widget that does nothing with the mouse and paints a picture of the view's size. */
+/** A widget that does nothing with the mouse and paints a picture of its own size. */
 class PictureWidget : public QWidget {
 public:
-    PictureWidget() : m_picture(272, 272, QImage::Format_RGB32)
+    explicit PictureWidget(QSize size) : m_picture(size, QImage::Format_RGB32)
     {
         m_picture.fill(Qt::darkCyan);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        resize(272, 272);
+        resize(size);
     }
     int Paints = 0;
 
@@ -163,7 +171,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.drawImage(QRect(0, 0, 272, 272), m_picture);
+        painter.drawImage(QPoint(0, 0), m_picture);
         ++Paints;
     }
 
@@ -173,11 +181,12 @@ private:
 
 /**
  * The floor of a mouse movement: the same event delivered to an exposed widget that does nothing
- * with it but paints a picture of the view's size, as the level view does.
+ * with it but paints a picture of the viewport's size, as the level view does.
  */
 void BM_FloorPaintingWidget(benchmark::State &state)
 {
-    PictureWidget widget;
+    const QSize viewport = Window().Viewport()->size();
+    PictureWidget widget(viewport);
     widget.show();
     QCoreApplication::processEvents();  // exposed: from here on repaint() really paints
     int step = 0;
