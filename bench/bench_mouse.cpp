@@ -4,9 +4,9 @@
 // delivering the same event to a widget of the viewport's size that does nothing with it and
 // repainting that widget.
 
+#include "busy_area.h"
 #include "core/editing/selection.h"
 #include "headless_main.h"
-#include "testimage/test_image.h"
 #include "ui/common/user_prompts.h"
 #include "ui/editing/level_view_widget.h"
 #include "ui/main/main_window.h"
@@ -37,31 +37,6 @@ private:
     QString m_path;
 };
 
-/** Area 0: six pages of objects and enemies, page separators and object marks on. */
-TestImage BusyImage()
-{
-    TestImage image;
-    AreaDocument doc;
-    doc.IsVertical = 0;
-    SetHeaderField(doc.HeaderBits, 0, 1, 1);
-    SetHeaderField(doc.HeaderBits, 11, 5, 3);
-    SetHeaderField(doc.HeaderBits, 16, 4, 5);
-    const int types[] = {0, 6, 0x12, 12, 0x35, 0x47, 0x83, 0x95, 0xA4, 0xB3, 0xC5, 0x20};
-    for (int page = 0; page < 6; ++page) {
-        for (int i = 0; i < 12; ++i) {
-            AreaObject o;
-            o.Type = types[i];
-            o.X = 16 * page + (i * 5) % 16;
-            o.Y = i;
-            doc.Objects.push_back(o);
-        }
-        for (int i = 0; i < 4; ++i)
-            doc.Enemies.push_back(AreaEnemy{1 + i, 16 * page + 3 * i, 2 + 3 * i});
-    }
-    image.SetArea(0, doc, 16, 8);
-    return image;
-}
-
 /** The main window's size in every benchmark here. */
 const QSize kWindowSize(1000, 700);
 
@@ -73,7 +48,7 @@ struct Window {
     Window()
     {
         const QString rom = dir.filePath(QStringLiteral("bench.nes"));
-        BusyImage().Write(rom);
+        BusyAreaImage(6, 16, 8).Write(rom);
         prompts = std::make_unique<FixedPrompts>(rom);
         window = std::make_unique<MainWindow>(*prompts, QString(),
                                               dir.filePath(QStringLiteral("VEXAed.ini")));

@@ -4,8 +4,8 @@
 // (one undoable edit, the area picture brought up to date, the paint). Floor: filling an image
 // of the same size once.
 
+#include "busy_area.h"
 #include "headless_main.h"
-#include "testimage/test_image.h"
 #include "ui/editing/level_view_widget.h"
 #include "view/editor/editor.h"
 
@@ -26,32 +26,6 @@ namespace {
 
 const QSize kViewport(1200, 800);
 
-/** Area 0: ten pages of twelve objects and four enemies each, page separators and marks on. */
-TestImage BusyImage()
-{
-    TestImage image;
-    AreaDocument doc;
-    doc.IsVertical = 0;
-    SetHeaderField(doc.HeaderBits, 0, 1, 1);
-    SetHeaderField(doc.HeaderBits, 11, 5, 3);
-    SetHeaderField(doc.HeaderBits, 16, 4, 9);
-    const int types[] = {0, 6, 0x12, 12, 0x35, 0x47, 0x83, 0x95, 0xA4, 0xB3, 0xC5, 0x20};
-    for (int page = 0; page < 10; ++page) {
-        for (int i = 0; i < 12; ++i) {
-            AreaObject o;
-            o.Type = types[i];
-            o.X = 16 * page + (i * 5) % 16;
-            o.Y = i;
-            doc.Objects.push_back(o);
-        }
-        for (int i = 0; i < 4; ++i)
-            doc.Enemies.push_back(AreaEnemy{1 + i, 16 * page + 3 * i, 2 + 3 * i});
-    }
-    if (!image.SetArea(0, doc, 64, 16))
-        qFatal("the bench area does not encode");
-    return image;
-}
-
 struct Workspace {
     QTemporaryDir dir;
     Editor editor{dir.filePath(QStringLiteral("VEXAed.ini"))};
@@ -61,7 +35,7 @@ struct Workspace {
     Workspace()
     {
         const QString rom = dir.filePath(QStringLiteral("bench.nes"));
-        BusyImage().Write(rom);
+        BusyAreaImage(10, 64, 16).Write(rom);
         editor.StartUp(rom);
         ViewOptions options = editor.State().View.Options;
         options.PageView = 1;
@@ -117,8 +91,7 @@ void BM_WheelStep(benchmark::State &state)
         // Back and forth, so that every step scrolls.
         const int delta = (step++ / 4) % 2 == 0 ? -120 : 120;
         QWheelEvent wheel(QPointF(400, 300), w.view.mapToGlobal(QPointF(400, 300)), QPoint(),
-                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                          false);
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(w.view.viewport(), &wheel);
         w.Paint();
         benchmark::DoNotOptimize(w.target.constBits());

@@ -3,6 +3,7 @@
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
 #include "core/datatools/make_room.h"
+#include "core/editing/add_delete.h"
 #include "core/editing/page_skips.h"
 #include "core/ops/data_ops.h"
 #include "core/rom/rom_file.h"
@@ -163,6 +164,21 @@ bool OfferMakeRoom(ActionContext &context, QWidget *parent, const QString &capti
     if (!allMoved)
         return false;
     return RoomNeeds(WithAddition(editor.State(), addition).Document).empty();
+}
+
+bool AddOrOfferRoom(ActionContext &context, QWidget *parent, const QString &name, bool enemies,
+                    const BudgetedAddition &addition)
+{
+    Editor &editor = context.GetEditor();
+    Outcome added = Outcome::Success();
+    editor.Edit(name, [&](EditorState &s) { added = addition(s); });
+    if (added)
+        return true;
+    const QString caption = enemies ? CantAddEnemyCaption() : CantAddObjectCaption();
+    const MessageKind kind = enemies ? MessageKind::Plain : MessageKind::Information;
+    const auto made = [&addition](EditorState &s) { addition(s); };
+    return OfferMakeRoom(context, parent, caption, added.Message, kind, made) &&
+           editor.Edit(name, made);
 }
 
 }  // namespace reshaper

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/outcome.h"
 #include "ui/common/user_prompts.h"
 
 #include <QDialog>
@@ -52,5 +53,16 @@ using RoomAddition = std::function<void(EditorState &state)>;
  */
 bool OfferMakeRoom(ActionContext &context, QWidget *parent, const QString &caption,
                    const QString &refusal, MessageKind kind, const RoomAddition &addition = {});
+
+/** An addition to the area that the byte budget may refuse (the refusal says why). */
+using BudgetedAddition = std::function<Outcome(EditorState &state)>;
+
+/**
+ * Makes \a addition as the undo step \a name. When the budget refuses it, the refusal reads as
+ * the Add dialogs' do (\a enemies: "Add enemy"'s caption, else "Add objects"'s) and offers to
+ * make room (OfferMakeRoom); after the user's OK the addition is made. Returns true when it was.
+ */
+bool AddOrOfferRoom(ActionContext &context, QWidget *parent, const QString &name, bool enemies,
+                    const BudgetedAddition &addition);
 
 }  // namespace reshaper

@@ -84,21 +84,11 @@ void PasteItemsAt(ActionContext &context, std::optional<QPoint> cell)
                                       MessageKind::Information);
         return;
     }
-    Editor &editor = context.GetEditor();
-    const int count =
-        int(items.Target == kObjectTarget ? items.Objects.size() : items.Enemies.size());
-    Outcome pasted = Outcome::Success();
-    editor.Edit(EditName(PasteKind(items.Target), count),
-                [&](EditorState &s) { pasted = PasteItems(s, items, cell); });
-    if (pasted)
-        return;
-    // The budget's refusal reads as the Add dialogs' do, and offers to make room as they do.
     const bool objects = items.Target == kObjectTarget;
-    const auto addition = [items, cell](EditorState &s) { PasteItems(s, items, cell); };
-    if (OfferMakeRoom(context, context.Parent(),
-                      objects ? CantAddObjectCaption() : CantAddEnemyCaption(), pasted.Message,
-                      objects ? MessageKind::Information : MessageKind::Plain, addition))
-        editor.Edit(EditName(PasteKind(items.Target), count), addition);
+    const int count = int(objects ? items.Objects.size() : items.Enemies.size());
+    // The budget's refusal reads as the Add dialogs' do, and offers to make room as they do.
+    AddOrOfferRoom(context, context.Parent(), EditName(PasteKind(items.Target), count), !objects,
+                   [&items, cell](EditorState &s) { return PasteItems(s, items, cell); });
 }
 
 void PasteAtPointer(ActionContext &context)

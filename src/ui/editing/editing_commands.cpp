@@ -45,13 +45,8 @@ void AddObjects(ActionContext &context)
     // Each addition is an undo step of its own; a refusal changes nothing and says why.
     const auto add = [&context, &editor, &open](const AddObjectRequest &request) {
         const int index = ObjectInsertionIndex(editor.Document(), RequestedLayer(request));
-        Outcome added = Outcome::Success();
-        editor.Edit(EditName(EditKind::AddObject, index),
-                    [&](EditorState &s) { added = AddObject(s, request); });
-        const auto addition = [&request](EditorState &s) { AddObject(s, request); };
-        if (!added && OfferMakeRoom(context, open, CantAddObjectCaption(), added.Message,
-                                    MessageKind::Information, addition))
-            editor.Edit(EditName(EditKind::AddObject, index), addition);
+        AddOrOfferRoom(context, open, EditName(EditKind::AddObject, index), false,
+                       [&request](EditorState &s) { return AddObject(s, request); });
         open->SetFreeLevelBytes(editor.Document().FreeLevelBytes);
     };
     AddObjectsDialog dialog(editor.Document().FreeLevelBytes, view.ScrollX, view.ScrollY, add,
@@ -71,13 +66,9 @@ void AddEnemies(ActionContext &context)
     // Each addition is an undo step of its own; a refusal changes nothing, says why and offers
     // to make room.
     const auto add = [&context, &editor, &open](int type, QPoint cell) {
-        const QString name = EditName(EditKind::AddEnemy, editor.Document().EnemyCount() + 1);
-        Outcome added = Outcome::Success();
-        editor.Edit(name, [&](EditorState &s) { added = AddEnemyAt(s, type, cell); });
-        const auto addition = [type, cell](EditorState &s) { AddEnemyAt(s, type, cell); };
-        if (!added && OfferMakeRoom(context, open, CantAddEnemyCaption(), added.Message,
-                                    MessageKind::Plain, addition))
-            editor.Edit(name, addition);
+        AddOrOfferRoom(context, open,
+                       EditName(EditKind::AddEnemy, editor.Document().EnemyCount() + 1), true,
+                       [type, cell](EditorState &s) { return AddEnemyAt(s, type, cell); });
         open->SetFreeEnemyBytes(editor.Document().FreeEnemyBytes);
     };
     AddEnemyDialog dialog(editor.Document().FreeEnemyBytes, QPoint(view.ScrollX, view.ScrollY), add,

@@ -26,13 +26,6 @@ const QColor kFrameShade(0, 0, 0);
 const QColor kBandFill(80, 160, 255, 70);
 const QColor kBandLine(80, 160, 255);
 
-/** Cells from \a a to \a b inclusive, in either order. */
-QRect CellSpan(int x0, int y0, int x1, int y1)
-{
-    return QRect(QPoint(std::min(x0, x1), std::min(y0, y1)),
-                 QPoint(std::max(x0, x1), std::max(y0, y1)));
-}
-
 void DrawFrames(QPainter &painter, const QList<QRect> &frames, const QColor &colour,
                 const std::function<QRectF(const QRect &)> &toWidget)
 {

@@ -227,23 +227,17 @@ bool PaletteDock::AddAt(const PaletteChoice &choice, QPoint cell)
 {
     if (!m_editor.IsStarted())
         return false;
+    const QString name = AddStepName(m_editor.Document(), choice);
+    const auto addition = [choice, cell](EditorState &s) { return AddAtCell(s, choice, cell); };
+    if (m_context)  // a refusal for the area's room offers to make room
+        return AddOrOfferRoom(*m_context, window(), name, choice.IsEnemy(), addition);
     Outcome added = Outcome::Success();
-    m_editor.Edit(AddStepName(m_editor.Document(), choice),
-                  [&](EditorState &s) { added = AddAtCell(s, choice, cell); });
-    if (added)
-        return true;
-    const bool enemy = choice.IsEnemy();
-    const QString caption = enemy ? CantAddEnemyCaption() : CantAddObjectCaption();
-    const MessageKind kind = enemy ? MessageKind::Plain : MessageKind::Information;
-    if (!m_context) {
-        m_prompts.ShowMessage(window(), caption, added.Message, kind);
-        return false;
-    }
-    // A refusal for the area's room offers to make room, then completes the addition.
-    const auto addition = [choice, cell](EditorState &s) { AddAtCell(s, choice, cell); };
-    if (!OfferMakeRoom(*m_context, window(), caption, added.Message, kind, addition))
-        return false;
-    return m_editor.Edit(AddStepName(m_editor.Document(), choice), addition);
+    m_editor.Edit(name, [&](EditorState &s) { added = addition(s); });
+    if (!added)
+        m_prompts.ShowMessage(
+            window(), choice.IsEnemy() ? CantAddEnemyCaption() : CantAddObjectCaption(),
+            added.Message, choice.IsEnemy() ? MessageKind::Plain : MessageKind::Information);
+    return bool(added);
 }
 
 void PaletteDock::Refresh()

@@ -1,5 +1,6 @@
 #include "ui/main/main_window.h"
 
+#include "core/area/forms.h"
 #include "core/editing/area_info.h"
 #include "core/editing/selection.h"
 #include "core/editing/status_text.h"
@@ -12,13 +13,13 @@
 #include "ui/common/user_prompts.h"
 #include "ui/datatools/data_tool_commands.h"
 #include "ui/datatools/make_room.h"
+#include "ui/editing/cell_status.h"
 #include "ui/editing/clipboard_commands.h"
 #include "ui/editing/editing_commands.h"
 #include "ui/editing/header_bit_panel.h"
 #include "ui/editing/level_view_widget.h"
-#include "ui/editing/palette_dock.h"
-#include "ui/editing/cell_status.h"
 #include "ui/editing/overview_widget.h"
+#include "ui/editing/palette_dock.h"
 #include "ui/editing/status_panel.h"
 #include "ui/gamedata/game_data_commands.h"
 #include "ui/main/main_menus.h"
@@ -32,12 +33,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDockWidget>
 #include <QCursor>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +46,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -186,8 +187,8 @@ std::optional<QPoint> MainWindow::ViewCellAt(QPointF widgetPosition) const
     const QPoint cell = m_view->CellAt(widgetPosition);
     // Cells beyond the area's grid take nothing.
     const bool vertical = m_editor.Document().IsVertical != 0;
-    const int columns = vertical ? 16 : 256;
-    const int rows = vertical ? 256 : kScreenRows;
+    const int columns = vertical ? kLastColumnOfPage + 1 : kLastPositionAlongArea + 1;
+    const int rows = vertical ? kLastPositionAlongArea + 1 : kScreenRows;
     if (cell.x() < 0 || cell.y() < 0 || cell.x() >= columns || cell.y() >= rows)
         return std::nullopt;
     return cell;
@@ -489,9 +490,8 @@ void MainWindow::ShowView()
             if (index >= 1 && index <= state.Document.EnemyCount())
                 enemyPictures.append(EnemyPictureAreaBox(state, m_editor.Sheets(), index));
     m_view->SetEnemySelectionPixels(enemyPictures);
-    m_view->SetEnemySelectionCells(enemyPictures.isEmpty()
-                                       ? EnemyFrameCells(state, m_editor.Tables())
-                                       : QList<QRect>());
+    m_view->SetEnemySelectionCells(
+        enemyPictures.isEmpty() ? EnemyFrameCells(state, m_editor.Tables()) : QList<QRect>());
     m_view->SetRubberBand(m_editor.RubberBand());
     m_view->SyncWithState();
     // The overview lies along the area: above the view, or beside it for a vertical area.

@@ -384,11 +384,7 @@ CommandResult Editor::MouseMove(QPointF pixel, Qt::MouseButtons buttons, Qt::Key
     }
     const int target = m_drag.Target;
     const int count = int(m_drag.Items.size());
-    MergeKey merge;
-    merge.Of = MergeKey::Kind::Drag;
-    merge.Serial = m_dragSerial;
-    merge.Target = target;
-    merge.Index = m_drag.Grabbed;
+    const MergeKey merge = DragMerge(target, m_drag.Grabbed);
     const QString name =
         count > 1
             ? EditName(target == 0 ? EditKind::MoveObjects : EditKind::MoveEnemies, count)
@@ -400,6 +396,16 @@ CommandResult Editor::MouseMove(QPointF pixel, Qt::MouseButtons buttons, Qt::Key
     return r;
 }
 
+MergeKey Editor::DragMerge(int target, int index) const
+{
+    MergeKey merge;
+    merge.Of = MergeKey::Kind::Drag;
+    merge.Serial = m_dragSerial;
+    merge.Target = target;
+    merge.Index = index;
+    return merge;
+}
+
 void Editor::MouseRelease(Qt::KeyboardModifiers)
 {
     // The page skips the dragged object needs where it was dropped join the drag's step.
@@ -407,11 +413,8 @@ void Editor::MouseRelease(Qt::KeyboardModifiers)
     int probeSelection = m_state.View.SelectedObject;
     if (m_started && AddPageSkips(probe, probeSelection) > 0) {
         const int target = m_state.View.EditTarget;
-        MergeKey merge;
-        merge.Of = MergeKey::Kind::Drag;
-        merge.Serial = m_dragSerial;
-        merge.Target = target;
-        merge.Index = target == 0 ? m_state.View.SelectedObject : m_state.View.SelectedEnemy;
+        const MergeKey merge = DragMerge(target, target == 0 ? m_state.View.SelectedObject
+                                                             : m_state.View.SelectedEnemy);
         int skips = 0;
         Edit(
             EditName(target == 0 ? EditKind::MoveObject : EditKind::MoveEnemy, merge.Index),

@@ -69,7 +69,6 @@ public:
     const EditorState &State() const { return m_state; }
     const AreaDocument &Document() const { return m_state.Document; }
     const LevelView &View() const { return m_view; }
-    /** The whole area without the selection, kept up to date by every redraw. */
     /**
      * The whole area's picture, brought up to date first: only the pages that hold a cell of
      * \a cells (area cells), or every page when \a cells is null. It is drawn only when asked for,
@@ -238,6 +237,8 @@ Q_SIGNALS:
 
 private:
     AreaSnapshot Snapshot() const;
+    /** The key that merges every step of the drag under way into one: the moves and the skips. */
+    MergeKey DragMerge(int target, int index) const;
     /** Edit() with the step's name given by the edit itself. */
     bool Apply(const std::function<QString(EditorState &)> &edit, const MergeKey &merge);
     void ActivateHistory();

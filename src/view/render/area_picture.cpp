@@ -50,8 +50,8 @@ bool ReachesPage(const EditorState &pageState, const PropertyTables &tables, int
 
 /**
  * What page \a page shows besides the common part: the objects and enemies the renderer draws
- * there (with the object before each, which makes a door's pointer), every special object (their X is a kind, not a place), and in the
- * game look the map's cells of the page.
+ * there (with the object before each, which makes a door's pointer), every special object
+ * (their X is a kind, not a place), and in the game look the map's cells of the page.
  */
 std::vector<int> PageKey(const EditorState &pageState, const PropertyTables &tables,
                          const GameMap *map, int page)
