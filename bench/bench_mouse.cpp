@@ -60,7 +60,7 @@ struct Window {
         QCoreApplication::processEvents();  // exposed, so that repaint() paints
     }
     /** Where the picture is painted and the mouse events arrive. */
-    QWidget *Viewport() const { return window->ViewWidget()->viewport(); }
+    QWidget *Viewport() const { return window->ViewArea()->viewport(); }
 };
 
 void Move(QWidget *widget, QPoint position, Qt::MouseButtons buttons)

@@ -77,7 +77,7 @@ void BM_UndoableEdit(benchmark::State &bench)
     Editor &editor = SharedFixture().editor;
     int n = 0;
     for (auto _ : bench) {
-        editor.Key(n % 2 ? Qt::Key_4 : Qt::Key_6, Qt::KeypadModifier);
+        editor.Command(n % 2 ? ViewCommand::MoveLeft : ViewCommand::MoveRight);
         if (++n % 256 == 0) {
             bench.PauseTiming();
             editor.UndoStack().clear();
@@ -89,7 +89,7 @@ void BM_UndoableEdit(benchmark::State &bench)
     // The memory a step keeps: the heap in use before and after 200 more steps.
     const std::size_t before = mallinfo2().uordblks;
     for (int i = 0; i < 200; ++i)
-        editor.Key(i % 2 ? Qt::Key_4 : Qt::Key_6, Qt::KeypadModifier);
+        editor.Command(i % 2 ? ViewCommand::MoveLeft : ViewCommand::MoveRight);
     const std::size_t after = mallinfo2().uordblks;
     editor.UndoStack().clear();
     bench.counters["bytes_per_step"] = double(after - before) / 200.0;
@@ -101,7 +101,7 @@ BENCHMARK(BM_UndoableEdit);
 void BM_UndoRedo(benchmark::State &bench)
 {
     Editor &editor = SharedFixture().editor;
-    editor.Key(Qt::Key_6, Qt::KeypadModifier);
+    editor.Command(ViewCommand::MoveRight);
     for (auto _ : bench) {
         editor.Undo();
         editor.Redo();

@@ -77,11 +77,13 @@ struct Reader {
     }
 };
 
-constexpr Qt::Key kKeys[] = {
-    Qt::Key_0,     Qt::Key_2,        Qt::Key_4,     Qt::Key_6,      Qt::Key_8,      Qt::Key_Plus,
-    Qt::Key_Minus, Qt::Key_Asterisk, Qt::Key_Slash, Qt::Key_Insert, Qt::Key_Up,     Qt::Key_Down,
-    Qt::Key_Left,  Qt::Key_Right,    Qt::Key_Space, Qt::Key_P,      Qt::Key_S,      Qt::Key_O,
-    Qt::Key_M,     Qt::Key_F,        Qt::Key_Shift, Qt::Key_5,      Qt::Key_Delete,
+constexpr ViewCommand kCommands[] = {
+    ViewCommand::SwitchTarget,     ViewCommand::ScrollBack,      ViewCommand::ScrollForward,
+    ViewCommand::ScrollBackScreen, ViewCommand::ScrollForwardScreen,
+    ViewCommand::SelectPrevious,   ViewCommand::SelectNext,      ViewCommand::MoveDown,
+    ViewCommand::MoveLeft,         ViewCommand::MoveRight,       ViewCommand::MoveUp,
+    ViewCommand::NextType,         ViewCommand::PreviousType,    ViewCommand::NextTypeRow,
+    ViewCommand::PreviousTypeRow,
 };
 
 void Edit(EditorState &state, Reader &in)
@@ -90,13 +92,16 @@ void Edit(EditorState &state, Reader &in)
     ViewState &view = state.View;
     switch (in.Next() % 10) {
     case 0: {
-        AddObjectRequest request;
-        request.Category = in.Next() % (1 + kAddableSpecialKinds) - 1;
-        request.Type = in.Box();
-        request.X = in.Box();
-        request.Y = in.Box();
-        request.Z = in.Box();
-        AddObject(state, request);
+        // As the "Add objects" dialog reads its boxes.
+        const int category = in.Next() % (1 + kAddableSpecialKinds) - 1;
+        AddRequest request;
+        request.What = category == kNormalObjectCategory
+                           ? PaletteChoice{PaletteChoice::Kind::Object, TypeFromBox(in.Box())}
+                           : PaletteChoice{PaletteChoice::Kind::SpecialObject, category};
+        const int x = ReadBoxNumber(in.Box());
+        request.Cell = QPoint(x, ReadBoxNumber(in.Box()));
+        request.Layer = ReadBoxNumber(in.Box());
+        AddItem(state, request);
         break;
     }
     case 1:
@@ -133,19 +138,9 @@ void Edit(EditorState &state, Reader &in)
         break;
     }
     case 5: {
-        const int key = in.Next();
-        const int mods = in.Next();
-        Qt::KeyboardModifiers modifiers;
-        if (mods & 1)
-            modifiers |= Qt::ShiftModifier;
-        if (mods & 2)
-            modifiers |= Qt::ControlModifier;
-        if (mods & 4)
-            modifiers |= Qt::KeypadModifier;
-        const CommandResult result =
-            ApplyKey(state, Tables(), kKeys[key % std::size(kKeys)], modifiers);
-        if (result.RequestedArea >= 0)
-            break;  // the window would load another area; this run stays on its own
+        const int command = in.Next();
+        const bool second = in.Next() & 1;
+        RunViewCommand(state, Tables(), kCommands[command % std::size(kCommands)], second);
         break;
     }
     case 6:

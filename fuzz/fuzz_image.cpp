@@ -8,7 +8,7 @@
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
-#include "core/rom/image_check.h"
+#include "core/ops/image_check.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
 #include "testimage/test_image.h"

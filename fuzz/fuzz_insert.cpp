@@ -68,10 +68,10 @@ void CheckFreeSpace(const FreeSpaceCount &count)
 /** One flag per offset of the data region: the count holds it free. */
 std::vector<bool> CountedFree(const FreeSpaceCount &count)
 {
-    std::vector<bool> free(std::size_t(kDataRegionLast - kDataRegionFirst + 1), false);
+    std::vector<bool> free(std::size_t(kDataRegionEnd - kDataRegionStart + 1), false);
     for (const FreeRun &run : count.Runs)
         for (qint64 at = run.Offset; at < run.Offset + run.Length; ++at)
-            free[std::size_t(at - kDataRegionFirst)] = true;
+            free[std::size_t(at - kDataRegionStart)] = true;
     return free;
 }
 
@@ -124,18 +124,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<bool> countedFree = CountedFree(count);
 
     const RegionCells cells = BuildRegionCells(rom, layout, current);
-    if (qint64(cells.Cells.size()) != kDataRegionLast - kDataRegionFirst + 1)
+    if (qint64(cells.Cells.size()) != kDataRegionEnd - kDataRegionStart + 1)
         std::abort();
-    for (qint64 at = kDataRegionFirst - 1; at <= kDataRegionLast + 1; ++at) {
+    for (qint64 at = kDataRegionStart - 1; at <= kDataRegionEnd + 1; ++at) {
         const RegionCell cell = cells.At(at);
         if ((cell == RegionCell::PointerZone) != InPointerZone(at))
             std::abort();
-        if (cell == RegionCell::Free && !countedFree[std::size_t(at - kDataRegionFirst)])
+        if (cell == RegionCell::Free && !countedFree[std::size_t(at - kDataRegionStart)])
             std::abort();
         // The hover line is cheap enough to ask of a sample of offsets only.
         if ((at * 7919) % 97 == current % 97) {
             const QString line = DescribeRegionOffset(cells, at);
-            if (line.isEmpty() != (at < kDataRegionFirst || at > kDataRegionLast))
+            if (line.isEmpty() != (at < kDataRegionStart || at > kDataRegionEnd))
                 std::abort();
         }
     }

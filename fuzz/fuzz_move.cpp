@@ -46,15 +46,15 @@ const QByteArray &BaseImage()
         QByteArray bytes = test.Build(&table);
         const DataLayout layout =
             AnalyseData(RomFile::FromBytes(bytes), table, RomVariant::NesCartridge);
-        qint64 levelEnd = kDataRegionFirst;
-        qint64 enemyEnd = kPointerZoneLast + 1;
+        qint64 levelEnd = kDataRegionStart;
+        qint64 enemyEnd = kEnemyPointerZoneEnd + 1;
         for (int a = 0; a < kAreaCount; ++a) {
             levelEnd = std::max(levelEnd, layout.LevelBlocks[std::size_t(a)].Last);
             enemyEnd = std::max(enemyEnd, layout.EnemyBlocks[std::size_t(a)].Last);
         }
-        for (qint64 at = kDataRegionFirst; at <= kDataRegionLast; ++at) {
+        for (qint64 at = kDataRegionStart; at <= kDataRegionEnd; ++at) {
             const bool keep = at <= levelEnd + 40 || InPointerZone(at) ||
-                              (at > kPointerZoneLast && at <= enemyEnd + 40);
+                              (at > kEnemyPointerZoneEnd && at <= enemyEnd + 40);
             if (!keep)
                 bytes[at] = 0;
         }
@@ -132,13 +132,13 @@ void CheckAcceptedMove(QByteArray &image, const Decoded &before, const MoveResul
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     QByteArray image = BaseImage();
-    constexpr qint64 kTargets = kDataRegionLast - kDataRegionFirst + 1 + 32;
+    constexpr qint64 kTargets = kDataRegionEnd - kDataRegionStart + 1 + 32;
     for (std::size_t i = 0; i + 3 < size && i < 12; i += 4) {
         const DataKind kind = data[i] & 1 ? DataKind::Enemy : DataKind::Level;
         const MoveOption option = MoveOption(std::min(2, (data[i] >> 1) & 3));
         const bool toFoundPlace = data[i] & 8;
         const int area = data[i + 1] % kAreaCount;
-        qint64 target = kDataRegionFirst - 16 + (data[i + 2] | data[i + 3] << 8) % kTargets;
+        qint64 target = kDataRegionStart - 16 + (data[i + 2] | data[i + 3] << 8) % kTargets;
 
         const RomFile rom = RomFile::FromBytes(image);
         const Decoded before = DecodeAll(image);

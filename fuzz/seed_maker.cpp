@@ -92,7 +92,7 @@ bool CodecAndJsonSeeds(const QDir &out, const RomFile &rom, const RomTables &tab
 bool PatchSeeds(const QDir &out, const RomFile &rom)
 {
     // A stretch of the data region, and a copy with one area's bytes laid over another's.
-    const QByteArray source = rom.Bytes().mid(kDataRegionFirst, 1500);
+    const QByteArray source = rom.Bytes().mid(kDataRegionStart, 1500);
     QByteArray changed = source;
     changed.replace(200, 100, source.mid(700, 100));
     changed[1499] = char(0xFF);
@@ -133,7 +133,7 @@ bool MoveSeeds(const QDir &out)
     AreaAddressTable table;
     fuzzing::RealShapesImage().Build(&table);
     int n = 0;
-    const auto target = [](qint64 offset) { return offset - (kDataRegionFirst - 16); };
+    const auto target = [](qint64 offset) { return offset - (kDataRegionStart - 16); };
     for (int a = 0; a < kAreaCount; a += 7) {
         for (const int kind : {0, 1}) {
             // To the place the finder proposes, with each option; then onto another area's data.
@@ -164,8 +164,8 @@ bool InsertSeeds(const QDir &out, const RomFile &rom)
     pieces.append(char(12));
     PutWord(pieces, 0x15);
     pieces.append(char(8)).append(dump.mid(0x15, 8));
-    PutWord(pieces, kDataRegionFirst - kDumpFirst);
-    pieces.append(char(64)).append(dump.mid(kDataRegionFirst - kDumpFirst, 64));
+    PutWord(pieces, kDataRegionStart - kDumpFirst);
+    pieces.append(char(64)).append(dump.mid(kDataRegionStart - kDumpFirst, 64));
     return WriteSeed(out.filePath(QStringLiteral("insert/sample-dump")), dump) &&
            WriteSeed(out.filePath(QStringLiteral("insert/shapes-dump")), shapes) &&
            WriteSeed(out.filePath(QStringLiteral("insert/pieces")), pieces);

@@ -29,11 +29,11 @@ QString Byte(int value)
     return HexByte(value & 255);
 }
 
-void PrintArea(const EditorState &state, QTextStream &out)
+void PrintArea(const OpenArea &area, QTextStream &out)
 {
-    AreaDocument d = state.Document;
+    AreaDocument d = area.Document;
     ToStreamForm(d);  // positions as stored
-    out << "Area " << state.View.AreaIndex << ": " << AreaName(state.View.AreaIndex) << "\n";
+    out << "Area " << area.Index << ": " << AreaName(area.Index) << "\n";
     out << "Header:";
     for (std::uint8_t b : PackHeader(d.HeaderBits))
         out << ' ' << Byte(b);
@@ -68,23 +68,23 @@ void PrintArea(const EditorState &state, QTextStream &out)
 }
 
 /** Opens the image named by the first positional argument and reads its area tables. */
-int OpenWithTables(const Arguments &a, EditorState &state, RomFile &rom, QTextStream &err)
+int OpenWithTables(const Arguments &a, RomTables &tables, RomFile &rom, QTextStream &err)
 {
-    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
+    if (Outcome ok = OpenImage(a.Positional[0], tables, rom); !ok)
         return Fail(err, ok.Message);
-    if (Outcome ok = FillAreaTables(state.Rom, rom); !ok)
+    if (Outcome ok = FillAreaTables(tables, rom); !ok)
         return Fail(err, ok.Message);
     return 0;
 }
 
 /** Opens the image and loads the area named by the first two positional arguments. */
-int LoadFromArguments(const Arguments &a, EditorState &state, RomFile &rom, QTextStream &err)
+int LoadFromArguments(const Arguments &a, OpenArea &area, RomFile &rom, QTextStream &err)
 {
-    if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
+    if (Outcome ok = ParseArea(a.Positional[1], area.Index); !ok)
         return UsageError(err, ok.Message);
-    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
+    if (Outcome ok = OpenImage(a.Positional[0], area.Rom, rom); !ok)
         return Fail(err, ok.Message);
-    if (Outcome ok = LoadArea(state, rom); !ok)
+    if (Outcome ok = LoadArea(area, rom); !ok)
         return Fail(err, ok.Message);
     return 0;
 }
@@ -93,20 +93,20 @@ int LoadFromArguments(const Arguments &a, EditorState &state, RomFile &rom, QTex
 
 int Info(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    EditorState state;
+    RomTables tables;
     RomFile rom;
-    if (int status = OpenWithTables(a, state, rom, err))
+    if (int status = OpenWithTables(a, tables, rom, err))
         return status;
     QJsonArray areas;
     if (!a.Has("json")) {
-        out << "Variant: " << VariantName(state.Rom.Variant) << "\n";
+        out << "Variant: " << VariantName(tables.Variant) << "\n";
         out << "World starts:";
         for (int i = 1; i <= 8; ++i)
-            out << ' ' << state.Rom.WorldStarts[i];
+            out << ' ' << tables.WorldStarts[i];
         out << "\n\nArea  Name                          Level  Enemy  Objects  Enemies\n";
     }
     for (int area = 0; area < kAreaCount; ++area) {
-        const AreaDocument d = DecodeArea(rom, state.Rom.Addresses, area, state.Rom.Variant);
+        const AreaDocument d = DecodeArea(rom, tables.Addresses, area, tables.Variant);
         if (a.Has("json")) {
             areas.append(QJsonObject{{QStringLiteral("area"), area},
                                      {QStringLiteral("name"), AreaName(area)},
@@ -127,8 +127,8 @@ int Info(const Arguments &a, QTextStream &out, QTextStream &err)
     if (a.Has("json")) {
         QJsonArray starts;
         for (int i = 1; i <= 8; ++i)
-            starts.append(state.Rom.WorldStarts[i]);
-        const QJsonObject json{{QStringLiteral("variant"), VariantName(state.Rom.Variant)},
+            starts.append(tables.WorldStarts[i]);
+        const QJsonObject json{{QStringLiteral("variant"), VariantName(tables.Variant)},
                                {QStringLiteral("world_starts"), starts},
                                {QStringLiteral("areas"), areas}};
         out << QJsonDocument(json).toJson(QJsonDocument::Indented);
@@ -138,21 +138,22 @@ int Info(const Arguments &a, QTextStream &out, QTextStream &err)
 
 int Area(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    EditorState state;
+    OpenArea area;
     RomFile rom;
-    if (int status = LoadFromArguments(a, state, rom, err))
+    if (int status = LoadFromArguments(a, area, rom, err))
         return status;
     if (a.Has("json"))
-        out << QJsonDocument(AreaJson(state)).toJson(QJsonDocument::Indented);
+        out << QJsonDocument(AreaJson(area.Document, area.Index, area.Rom.Variant))
+                   .toJson(QJsonDocument::Indented);
     else
-        PrintArea(state, out);
+        PrintArea(area, out);
     return 0;
 }
 
 int Put(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    EditorState state;
-    if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
+    OpenArea area;
+    if (Outcome ok = ParseArea(a.Positional[1], area.Index); !ok)
         return UsageError(err, ok.Message);
     const QString jsonPath = a.Positional[2];
     QFile file(jsonPath);
@@ -162,38 +163,38 @@ int Put(const Arguments &a, QTextStream &out, QTextStream &err)
     if (Outcome ok = ReadAreaJson(file.readAll(), content); !ok)
         return Fail(err, QStringLiteral("%1: %2").arg(jsonPath, ok.Message));
     // The area is read, changed and saved under one lock; it keeps its place in the image.
-    state.Rom.RomPath = a.Positional[0];
-    state.Rom.Variant = VariantFromPath(state.Rom.RomPath);
+    area.Rom.RomPath = a.Positional[0];
+    area.Rom.Variant = VariantFromPath(area.Rom.RomPath);
     RestorePointKeeper keeper;
-    if (const WriteResult put = PutAreaFromJson(state, content, WriteOptions(a, keeper)); !put)
+    if (const WriteResult put = PutAreaFromJson(area, content, WriteOptions(a, keeper)); !put)
         return FailWrite(err, put, QStringLiteral("Can't save area!"));
-    out << "Wrote area " << state.View.AreaIndex << " (" << AreaName(state.View.AreaIndex)
+    out << "Wrote area " << area.Index << " (" << AreaName(area.Index)
         << ") from " << jsonPath << ".\n";
     return 0;
 }
 
 int Resave(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    EditorState state;
+    OpenArea area;
     RomFile rom;
-    if (int status = LoadFromArguments(a, state, rom, err))
+    if (int status = LoadFromArguments(a, area, rom, err))
         return status;
     // The area as loaded goes back into the file as it was read: a change since is refused.
     RestorePointKeeper keeper;
     ImageWriteOptions options = WriteOptions(a, keeper);
-    options.Expected = FingerprintOf(state.Rom.RomPath, rom.Bytes());
-    if (const WriteResult saved = SaveAreaToImage(state, options); !saved)
+    options.Expected = FingerprintOf(area.Rom.RomPath, rom.Bytes());
+    if (const WriteResult saved = SaveAreaToImage(area, options); !saved)
         return FailWrite(err, saved, QStringLiteral("Can't save area!"));
-    out << "Saved area " << state.View.AreaIndex << " (" << AreaName(state.View.AreaIndex)
+    out << "Saved area " << area.Index << " (" << AreaName(area.Index)
         << ").\n";
     return 0;
 }
 
 int Check(const Arguments &a, QTextStream &out, QTextStream &err)
 {
-    EditorState state;
+    RomTables tables;
     RomFile rom;
-    if (int status = OpenWithTables(a, state, rom, err))
+    if (int status = OpenWithTables(a, tables, rom, err))
         return status;
     int changed = 0;
     int refused = 0;
@@ -201,10 +202,10 @@ int Check(const Arguments &a, QTextStream &out, QTextStream &err)
     // byte, so only those are compared, and put back before the next area.
     RomFile work = rom;
     const QByteArray &original = rom.Bytes();
-    const bool markerWritten = LayoutOf(state.Rom.Variant).WritesMarkerByte;
+    const bool markerWritten = LayoutOf(tables.Variant).WritesMarkerByte;
     for (int area = 0; area < kAreaCount; ++area) {
-        const AreaDocument doc = DecodeArea(rom, state.Rom.Addresses, area, state.Rom.Variant);
-        const Outcome ok = EncodeArea(doc, state.Rom.Variant, work);
+        const AreaDocument doc = DecodeArea(rom, tables.Addresses, area, tables.Variant);
+        const Outcome ok = EncodeArea(doc, tables.Variant, work);
         const std::array<std::pair<qint64, qint64>, 3> rooms = {{
             {doc.LevelDataOffset, doc.LevelRoomEnd},
             {doc.EnemyDataOffset, doc.EnemyRoomEnd},

@@ -79,10 +79,10 @@ Outcome Arguments::Number(const char *name, int low, int high, int &value) const
     return Outcome::Success();
 }
 
-Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom)
+Outcome OpenImage(const QString &path, RomTables &tables, RomFile &rom)
 {
-    state.Rom.RomPath = path;
-    return OpenRecognisedImage(path, rom, state.Rom.Variant);
+    tables.RomPath = path;
+    return OpenRecognisedImage(path, rom, tables.Variant);
 }
 
 bool IsOpenRefusal(const QString &message)

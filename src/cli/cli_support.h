@@ -70,7 +70,7 @@ int FailWrite(QTextStream &err, const WriteResult &result, const QString &captio
  * Opens the image at \a path with the variant its name gives; refuses a file that is not an image
  * of the game ("Can't open ROM image!" and what is wrong), as every write does.
  */
-Outcome OpenImage(const QString &path, EditorState &state, RomFile &rom);
+Outcome OpenImage(const QString &path, RomTables &tables, RomFile &rom);
 
 /** True for the refusal every command gives a file that is not an image of the game. */
 bool IsOpenRefusal(const QString &message);

@@ -20,13 +20,13 @@ namespace reshaper::cli {
 namespace {
 
 /** Opens a cartridge image and reads its area tables; other kinds are refused. */
-int OpenCartridge(const QString &path, EditorState &state, RomFile &rom, QTextStream &err)
+int OpenCartridge(const QString &path, RomTables &tables, RomFile &rom, QTextStream &err)
 {
-    if (Outcome ok = OpenImage(path, state, rom); !ok)
+    if (Outcome ok = OpenImage(path, tables, rom); !ok)
         return Fail(err, ok.Message);
-    if (state.Rom.Variant != RomVariant::NesCartridge)
+    if (tables.Variant != RomVariant::NesCartridge)
         return Fail(err, CartridgeOnlyReason());
-    if (Outcome ok = FillAreaTables(state.Rom, rom); !ok)
+    if (Outcome ok = FillAreaTables(tables, rom); !ok)
         return Fail(err, ok.Message);
     return 0;
 }
@@ -125,12 +125,12 @@ int Free(const Arguments &a, QTextStream &out, QTextStream &err)
     if (a.Has("json") && a.Has("map") && IsStandardStream(a.Value("map")))
         return UsageError(err, QStringLiteral("--json and --map=%1 both write to standard output.")
                                    .arg(a.Value("map")));
-    EditorState state;
+    RomTables tables;
     RomFile rom;
-    if (int status = OpenCartridge(a.Positional[0], state, rom, err))
+    if (int status = OpenCartridge(a.Positional[0], tables, rom, err))
         return status;
     const FreeSpaceCount count = CountFreeSpace(rom);
-    const DataLayout layout = AnalyseData(rom, state.Rom.Addresses, state.Rom.Variant);
+    const DataLayout layout = AnalyseData(rom, tables.Addresses, tables.Variant);
     if (const QString map = a.Value("map"); a.Has("map")) {
         const QImage picture = DrawRegionMap(BuildRegionCells(rom, layout, highlighted));
         if (Outcome ok = WritePngFiles(out, {{map, picture}}); !ok)

@@ -16,14 +16,14 @@ int Tiles(const Arguments &a, QTextStream &out, QTextStream &err)
     int area = 0;
     if (Outcome ok = ParseArea(a.Positional[1], area); !ok)
         return UsageError(err, ok.Message);
-    EditorState state;
+    RomTables image;
     RomFile rom;
-    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
+    if (Outcome ok = OpenImage(a.Positional[0], image, rom); !ok)
         return Fail(err, ok.Message);
     // The game's map tables are read where a cartridge holds them; other kinds hold them elsewhere.
-    if (state.Rom.Variant != RomVariant::NesCartridge)
+    if (image.Variant != RomVariant::NesCartridge)
         return Fail(err, CartridgeOnlyReason());
-    if (Outcome ok = FillAreaTables(state.Rom, rom); !ok)
+    if (Outcome ok = FillAreaTables(image, rom); !ok)
         return Fail(err, ok.Message);
     QString reason;
     const std::optional<MapTables> tables = ReadMapTables(rom.Bytes(), &reason);
@@ -33,7 +33,7 @@ int Tiles(const Arguments &a, QTextStream &out, QTextStream &err)
 
     // The level data as it lies in the image, read by the builder up to its end marker.
     const QByteArray &bytes = rom.Bytes();
-    const qint64 offset = state.Rom.Addresses.Level[std::size_t(area)];
+    const qint64 offset = image.Addresses.Level[std::size_t(area)];
     if (offset < 0 || offset >= bytes.size())
         return Fail(err, QStringLiteral("The level data of area %1 lies at %2, outside the file.")
                              .arg(area)

@@ -105,12 +105,12 @@ int Props(const Arguments &a, QTextStream &out, QTextStream &err)
         return 0;
     }
 
-    EditorState state;
+    RomTables tables;
     RomFile rom;
-    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
+    if (Outcome ok = OpenImage(a.Positional[0], tables, rom); !ok)
         return Fail(err, ok.Message);
     GameProperties properties;
-    if (Outcome ok = ReadGameProperties(rom, state.Rom.Variant, properties); !ok)
+    if (Outcome ok = ReadGameProperties(rom, tables.Variant, properties); !ok)
         return Fail(err, ok.Message);
     const NameTables names = BuildNameTables();
     const std::vector<PropertyEntry> entries = ListGameProperties(properties, names);

@@ -131,7 +131,7 @@ int Render(const Arguments &a, QTextStream &out, QTextStream &err)
                           QStringLiteral("--look takes game or editor, not \"%1\".").arg(look));
     EditorState state;
     RomFile rom;
-    if (Outcome ok = OpenImage(a.Positional[0], state, rom); !ok)
+    if (Outcome ok = OpenImage(a.Positional[0], state.Rom, rom); !ok)
         return Fail(err, ok.Message);
     if (Outcome ok = ReadPalettes(state.Rom, rom); !ok)
         return Fail(err, ok.Message);
@@ -206,7 +206,7 @@ int Sheets(const Arguments &a, QTextStream &out, QTextStream &err)
     QByteArray gameImage;
     if (!romPath.isEmpty()) {
         RomFile rom;
-        if (Outcome ok = OpenImage(romPath, state, rom); !ok)
+        if (Outcome ok = OpenImage(romPath, state.Rom, rom); !ok)
             return Fail(err, ok.Message);
         if (Outcome ok = ReadPalettes(state.Rom, rom); !ok)
             return Fail(err, ok.Message);

@@ -3,7 +3,7 @@
 
 #include "core/area/area_tables.h"
 #include "core/backups/restore_points.h"
-#include "core/datatools/level_dump.h"
+#include "core/common/file_identity.h"
 #include "core/editing/area_io.h"
 #include "core/ops/restore_op.h"
 #include "core/patches/patch_files.h"
@@ -26,21 +26,21 @@ int Playtest(const Arguments &a, QTextStream &out, QTextStream &err)
         return UsageError(err, ok.Message);
     const QString &romPath = a.Positional[0];
     const QString &outPath = a.Positional[2];
-    EditorState state;
+    OpenArea state;
     RomFile rom;
-    if (Outcome ok = ParseArea(a.Positional[1], state.View.AreaIndex); !ok)
+    if (Outcome ok = ParseArea(a.Positional[1], state.Index); !ok)
         return UsageError(err, ok.Message);
     if (IsSameFile(outPath, romPath))
         return Fail(err, QStringLiteral("%1 is the ROM itself; the play-test copy goes to a new "
                                         "file.")
                              .arg(outPath));
-    if (Outcome ok = OpenImage(romPath, state, rom); !ok)
+    if (Outcome ok = OpenImage(romPath, state.Rom, rom); !ok)
         return Fail(err, ok.Message);
     if (Outcome ok = LoadArea(state, rom); !ok)
         return Fail(err, ok.Message);
     QByteArray copy;
     PlaytestStart start;
-    const int area = state.View.AreaIndex;
+    const int area = state.Index;
     if (Outcome ok = MakePlaytestCopy(rom.Bytes(), state.Rom.Variant, state.Document, area, page,
                                       copy, start);
         !ok)

@@ -14,17 +14,17 @@ using namespace reshaper::testing;
 
 namespace {
 
-AddObjectRequest Request(int category, const QString &x = QStringLiteral("0"),
-                         const QString &y = QStringLiteral("0"),
-                         const QString &z = QStringLiteral("0"),
-                         const QString &type = QStringLiteral("0"))
+/** The request the "Add objects" dialog makes of its boxes: a category and four numbers. */
+AddRequest Request(int category, const QString &x = QStringLiteral("0"),
+                   const QString &y = QStringLiteral("0"), const QString &z = QStringLiteral("0"),
+                   const QString &type = QStringLiteral("0"))
 {
-    AddObjectRequest r;
-    r.Category = category;
-    r.Type = type;
-    r.X = x;
-    r.Y = y;
-    r.Z = z;
+    AddRequest r;
+    r.What = category == kNormalObjectCategory
+                 ? PaletteChoice{PaletteChoice::Kind::Object, TypeFromBox(type)}
+                 : PaletteChoice{PaletteChoice::Kind::SpecialObject, category};
+    r.Cell = QPoint(ReadBoxNumber(x), ReadBoxNumber(y));
+    r.Layer = ReadBoxNumber(z);
     return r;
 }
 
@@ -111,7 +111,7 @@ void TestAddDelete::typeFromBox()
     // The type reaches the new object.
     EditorState s = MakeEditingState(MakeDocument(false, {}));
     s.Document.FreeLevelBytes = 2;
-    QVERIFY(AddObject(s, Request(kNormalObjectCategory, {}, {}, {}, text)).Ok);
+    QVERIFY(AddItem(s, Request(kNormalObjectCategory, {}, {}, {}, text)).Ok);
     QCOMPARE(s.Document.Objects[1].Type, type);
 }
 
@@ -144,7 +144,7 @@ void TestAddDelete::objectBudget()
     EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}));
     s.Document.FreeLevelBytes = freeBytes;
     const EditorState before = s;
-    const Outcome outcome = AddObject(s, Request(category));
+    const Outcome outcome = AddItem(s, Request(category));
     QCOMPARE(outcome.Ok, added);
     QCOMPARE(s.Document.FreeLevelBytes, freeAfter);
     if (!added) {
@@ -180,7 +180,7 @@ void TestAddDelete::insertionPlaceByLayer()
         MakeDocument(false, {WithLayer(Normal(1, 1, 1), 0), WithLayer(Normal(2, 2, 2), 0),
                              WithLayer(Normal(3, 3, 3), 1), WithLayer(Normal(4, 4, 4), 1)}));
     s.Document.FreeLevelBytes = 10;
-    QVERIFY(AddObject(s, Request(kNormalObjectCategory, QStringLiteral("9"), QStringLiteral("9"), z,
+    QVERIFY(AddItem(s, Request(kNormalObjectCategory, QStringLiteral("9"), QStringLiteral("9"), z,
                                  QStringLiteral("99")))
                 .Ok);
     QCOMPARE(s.Document.ObjectCount(), 5);
@@ -229,7 +229,7 @@ void TestAddDelete::positionsOfNewObjects()
     QFETCH(int, expectedY);
     EditorState s = MakeEditingState(MakeDocument(vertical, {}));
     s.Document.FreeLevelBytes = 3;
-    QVERIFY(AddObject(s, Request(category, x, y)).Ok);
+    QVERIFY(AddItem(s, Request(category, x, y)).Ok);
     const AreaObject &o = s.Document.Objects[1];
     QCOMPARE(o.X, expectedX);
     QCOMPARE(o.Y, expectedY);
@@ -243,7 +243,7 @@ void TestAddDelete::pointerObjectShowsTwoParameters()
 {
     EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}));
     s.Document.FreeLevelBytes = 3;
-    QVERIFY(AddObject(s, Request(5, QStringLiteral("16"), QStringLiteral("6"))).Ok);
+    QVERIFY(AddItem(s, Request(5, QStringLiteral("16"), QStringLiteral("6"))).Ok);
     QCOMPARE(s.Document.FreeLevelBytes, 0);
     const StatusTexts texts = MakeStatusTexts(s, BuildPropertyTables(), BuildNameTables());
     QCOMPARE(texts.ObjectType, QStringLiteral("Parameters: 00 00"));
@@ -311,7 +311,7 @@ void TestAddDelete::fullListsRefuse()
     s.Document.FreeLevelBytes = 100;
     s.Document.FreeEnemyBytes = 100;
     const AreaDocument before = s.Document;
-    QVERIFY(!AddObject(s, Request(kNormalObjectCategory)).Ok);
+    QVERIFY(!AddItem(s, Request(kNormalObjectCategory)).Ok);
     QVERIFY(!AddEnemy(s).Ok);
     QVERIFY(s.Document == before);
 }
@@ -487,8 +487,8 @@ void TestAddDelete::addAtCell()
     s.Document.LastEnemyPage = 0;
     s.View.EditTarget = kind == int(PaletteChoice::Kind::Enemy) ? 0 : 1;
     const PaletteChoice choice{PaletteChoice::Kind(kind), code};
-    QCOMPARE(AddStepName(s.Document, choice), step);
-    QVERIFY(AddAtCell(s, choice, cell).Ok);
+    QCOMPARE(AddStepName(s.Document, {choice, cell}), step);
+    QVERIFY(AddItem(s, {choice, cell}).Ok);
     const AreaDocument &doc = s.Document;
     if (choice.IsEnemy()) {
         QCOMPARE(doc.FreeEnemyBytes, 10 - bytes);
@@ -535,7 +535,7 @@ void TestAddDelete::addAtCellRefusals()
     s.Document.FreeEnemyBytes = 3;
     s.Document.LastEnemyPage = 0;
     const EditorState before = s;
-    const Outcome added = AddAtCell(s, {PaletteChoice::Kind(kind), code}, cell);
+    const Outcome added = AddItem(s, {{PaletteChoice::Kind(kind), code}, cell});
     QVERIFY(!added.Ok);
     QCOMPARE(added.Message, message);
     QVERIFY(s.Document == before.Document);

@@ -21,7 +21,7 @@ AreaObject Layered(AreaObject o, int layer)
 
 QByteArray Text(const EditorState &s)
 {
-    return QJsonDocument(AreaJson(s)).toJson();
+    return QJsonDocument(AreaJson(s.Document, s.View.AreaIndex, s.Rom.Variant)).toJson();
 }
 
 /** A small valid file with one object and one enemy, as compact JSON. */

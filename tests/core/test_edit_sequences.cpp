@@ -77,20 +77,21 @@ void RandomStep(QRandomGenerator &rng, EditorState &s)
     if (what < 25) {
         // Mostly next to an object already there, as a designer builds; now and then a special
         // object that skips pages or starts a layer, which the save may refuse.
-        AddObjectRequest r;
+        AddRequest r;
         const int category = rng.bounded(20);
         const int rowless[] = {0, 1, 5, 6};
-        r.Category = category < 14   ? kNormalObjectCategory
-                     : category < 19 ? rowless[rng.bounded(4)]
-                                     : rng.bounded(2, 5);
-        r.Type = QString::number(rng.bounded(-300, 300));
+        const int kind = category < 14 ? kNormalObjectCategory
+                         : category < 19 ? rowless[rng.bounded(4)]
+                                         : rng.bounded(2, 5);
+        r.What = kind == kNormalObjectCategory
+                     ? PaletteChoice{PaletteChoice::Kind::Object, rng.bounded(256)}
+                     : PaletteChoice{PaletteChoice::Kind::SpecialObject, kind};
         const int count = s.Document.ObjectCount();
         const AreaObject near =
             count > 0 ? s.Document.Objects[std::size_t(rng.bounded(1, count + 1))] : AreaObject{};
-        r.X = QString::number(near.X + rng.bounded(-2, 3));
-        r.Y = QString::number(near.Y + rng.bounded(-2, 3));
-        r.Z = QString::number(near.Layer);
-        AddObject(s, r);
+        r.Cell = QPoint(near.X + rng.bounded(-2, 3), near.Y + rng.bounded(-2, 3));
+        r.Layer = near.Layer;
+        AddItem(s, r);
     } else if (what < 40) {
         AddEnemy(s);
     } else if (what < 55) {
@@ -106,9 +107,10 @@ void RandomStep(QRandomGenerator &rng, EditorState &s)
             s.View.SelectedObject = rng.bounded(1, s.Document.ObjectCount() + 1);
         if (s.View.EditTarget == 1 && s.Document.EnemyCount() > 0)
             s.View.SelectedEnemy = rng.bounded(1, s.Document.EnemyCount() + 1);
-        const int keys[] = {Qt::Key_2, Qt::Key_4,    Qt::Key_6,
-                            Qt::Key_8, Qt::Key_Plus, Qt::Key_Minus};
-        ApplyKey(s, Tables(), keys[rng.bounded(6)], Qt::KeypadModifier);
+        const ViewCommand commands[] = {ViewCommand::MoveDown,  ViewCommand::MoveLeft,
+                                        ViewCommand::MoveRight, ViewCommand::MoveUp,
+                                        ViewCommand::NextType,  ViewCommand::PreviousType};
+        RunViewCommand(s, Tables(), commands[rng.bounded(6)]);
     }
 }
 

@@ -1,6 +1,6 @@
 // Recognising an image of the game before anything is read from it or written to it.
 
-#include "core/rom/image_check.h"
+#include "core/ops/image_check.h"
 #include "core/rom/rom_layout.h"
 #include "image_fixture.h"
 

@@ -46,10 +46,10 @@ QByteArray RandomBytes(int size, quint32 seed)
 QStringList RunEveryOperation(const QString &path, const QString &dumpIn, const QString &dumpOut)
 {
     QStringList messages;
-    EditorState state;
-    state.Rom.RomPath = path;
-    state.Rom.Variant = VariantFromPath(path);
-    state.View.AreaIndex = 0;
+    OpenArea area;
+    area.Rom.RomPath = path;
+    area.Rom.Variant = VariantFromPath(path);
+    area.Index = 0;
     messages << DumpLevelDataToFile(path, dumpOut).Message;
     messages << InsertLevelDataFromFile(path, dumpIn, {}).Message;
     messages << MoveAreaData(path, {DataKind::Level, 0, std::nullopt, MoveOption::CopyAndFree}, {})
@@ -58,8 +58,8 @@ QStringList RunEveryOperation(const QString &path, const QString &dumpIn, const 
     messages << StoreGameTables(path, [](RomFile &rom, RomVariant) { rom.Write(kLivesOffset, 3); },
                                 {}, {})
                     .Message;
-    messages << SaveAreaToImage(state, {}).Message;
-    messages << PutAreaFromJson(state, AreaContent{}, {}).Message;
+    messages << SaveAreaToImage(area, {}).Message;
+    messages << PutAreaFromJson(area, AreaContent{}, {}).Message;
     return messages;
 }
 

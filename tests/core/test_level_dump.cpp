@@ -1,7 +1,9 @@
 // Dumping the level data block into a file and inserting it back.
 
+#include "core/common/file_identity.h"
 #include "core/datatools/data_region.h"
 #include "core/datatools/level_dump.h"
+#include "core/ops/data_ops.h"
 #include "core/rom/rom_file.h"
 #include "data_tools_fixture.h"
 
@@ -84,7 +86,7 @@ void TestLevelDump::dumpThenInsertLeavesTheImageUnchanged()
     f.Write(SharedDataImage());
     const QByteArray original = f.Bytes();
     const QString dump = f.dir.filePath(QStringLiteral("levels.vxl"));
-    QVERIFY(DumpLevelData(f.path, RomVariant::NesCartridge, dump));
+    QVERIFY(DumpLevelDataToFile(f.path, dump));
     QCOMPARE(ReadAll(dump), original.mid(kDumpFirst, kDumpLength));
     QVERIFY(Insert(f.path, dump));
     QCOMPARE(f.Bytes(), original);
@@ -96,7 +98,7 @@ void TestLevelDump::insertWritesOnlyTheBlock()
     ImageFixture source;
     source.Write(SharedDataImage());
     const QString dump = source.dir.filePath(QStringLiteral("levels.vxl"));
-    QVERIFY(DumpLevelData(source.path, RomVariant::NesCartridge, dump));
+    QVERIFY(DumpLevelDataToFile(source.path, dump));
 
     ImageFixture target;
     target.Write(TestImage());
@@ -129,7 +131,7 @@ void TestLevelDump::theRomFileItselfIsRefused()
     const QString path = f.dir.filePath(spelling);
 
     QVERIFY(IsSameFile(f.path, path));
-    const Outcome dumped = DumpLevelData(f.path, RomVariant::NesCartridge, path);
+    const Outcome dumped = DumpLevelDataToFile(f.path, path);
     QCOMPARE(dumped.Message, QStringLiteral("Dump file can't be the same as ROM file!"));
     const Outcome inserted = Insert(f.path, path);
     QCOMPARE(inserted.Message, QStringLiteral("Dump file can't be the same as ROM file!"));
@@ -180,7 +182,7 @@ void TestLevelDump::longerFiles()
     // Dumping onto a longer file overwrites its first 16,384 bytes and keeps the rest.
     const QByteArray tail(100, char(0x33));
     WriteAll(dump, QByteArray(kDumpLength, char(0x11)) + tail);
-    QVERIFY(DumpLevelData(f.path, RomVariant::NesCartridge, dump));
+    QVERIFY(DumpLevelDataToFile(f.path, dump));
     QCOMPARE(ReadAll(dump), original.mid(kDumpFirst, kDumpLength) + tail);
 
     // Inserting a longer file inserts its first 16,384 bytes.
@@ -197,7 +199,7 @@ void TestLevelDump::otherImageKindsAreRefused()
     ImageFixture f;
     f.Write(TestImage(RomVariant::SnesCopier), QStringLiteral("test.smc"));
     const QString dump = f.dir.filePath(QStringLiteral("levels.vxl"));
-    const Outcome dumped = DumpLevelData(f.path, RomVariant::SnesCopier, dump);
+    const Outcome dumped = DumpLevelDataToFile(f.path, dump);
     QVERIFY(!dumped);
     QVERIFY(!QFile::exists(dump));
     RomFile rom = RomFile::FromBytes(f.Bytes());

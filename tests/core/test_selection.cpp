@@ -145,32 +145,32 @@ void TestSelection::draggedGroupKeepsItsShape()
 
 void TestSelection::keysMoveTheGroupOrNothing_data()
 {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("command");
     QTest::addColumn<QPoint>("first");
     QTest::addColumn<QPoint>("second");
 
-    QTest::newRow("right") << int(Qt::Key_6) << QPoint(3, 5) << QPoint(5, 14);
-    QTest::newRow("up") << int(Qt::Key_8) << QPoint(2, 4) << QPoint(4, 13);
+    QTest::newRow("right") << int(ViewCommand::MoveRight) << QPoint(3, 5) << QPoint(5, 14);
+    QTest::newRow("up") << int(ViewCommand::MoveUp) << QPoint(2, 4) << QPoint(4, 13);
     // The second block lies on the last row: the group stays as it is.
-    QTest::newRow("down is blocked") << int(Qt::Key_2) << QPoint(2, 5) << QPoint(4, 14);
+    QTest::newRow("down is blocked") << int(ViewCommand::MoveDown) << QPoint(2, 5) << QPoint(4, 14);
 }
 
 void TestSelection::keysMoveTheGroupOrNothing()
 {
-    QFETCH(int, key);
+    QFETCH(int, command);
     QFETCH(QPoint, first);
     QFETCH(QPoint, second);
     EditorState s =
         MakeEditingState(MakeDocument(false, {Normal(1, 2, 5), Normal(1, 4, 14), Normal(1, 9, 9)}));
     SelectItems(s, kObjectTarget, {1, 2}, 1);
-    const CommandResult r = ApplyKey(s, Tables(), key, Qt::KeypadModifier);
+    const CommandResult r = RunViewCommand(s, Tables(), ViewCommand(command));
     QCOMPARE(r.Edit, EditKind::MoveObjects);
     QCOMPARE(EditName(r.Edit, r.EditIndex), QStringLiteral("Move 2 objects"));
     QCOMPARE(s.Document.Objects[1], Normal(1, first.x(), first.y()));
     QCOMPARE(s.Document.Objects[2], Normal(1, second.x(), second.y()));
     QCOMPARE(s.Document.Objects[3], Normal(1, 9, 9));
     // Walking to the next object ends the group.
-    ApplyKey(s, Tables(), Qt::Key_Down, {});
+    RunViewCommand(s, Tables(), ViewCommand::SelectNext);
     QCOMPARE(SelectedItems(s, kObjectTarget), Items{2});
 }
 
@@ -182,7 +182,7 @@ void TestSelection::enemyGroupOpensPages()
     EditorState s = MakeEditingState(doc);
     s.View.EditTarget = kEnemyTarget;
     SelectItems(s, kEnemyTarget, {1, 2}, 2);  // the enemy that crosses is not the current one
-    ApplyKey(s, Tables(), Qt::Key_6, Qt::KeypadModifier);
+    RunViewCommand(s, Tables(), ViewCommand::MoveRight);
     QCOMPARE(s.Document.Enemies[1], (AreaEnemy{1, 16, 4}));
     QCOMPARE(s.Document.Enemies[2], (AreaEnemy{1, 3, 4}));
     QCOMPARE(s.Document.LastEnemyPage, 1);
@@ -247,10 +247,10 @@ void TestSelection::addedEnemyTakesTheKeys()
     EditorState s = MakeEditingState(doc);
     SelectItems(s, kEnemyTarget, {1}, 1);
     s.View.EditTarget = kObjectTarget;
-    QVERIFY(AddEnemyAt(s, 0x20, {6, 7}).Ok);
+    QVERIFY(AddItem(s, {{PaletteChoice::Kind::Enemy, 0x20}, {6, 7}}).Ok);
     QCOMPARE(s.View.EditTarget, kEnemyTarget);
     QCOMPARE(SelectedItems(s, kEnemyTarget), Items{2});
-    ApplyKey(s, Tables(), Qt::Key_6, Qt::KeypadModifier);
+    RunViewCommand(s, Tables(), ViewCommand::MoveRight);
     QCOMPARE(s.Document.Enemies[2], (AreaEnemy{0x20, 7, 7}));
     QCOMPARE(s.Document.Objects[1], Normal(1, 2, 5));
 }

@@ -4,6 +4,7 @@
 
 #include "core/area/area_codec.h"
 #include "core/editing/area_io.h"
+#include "core/ops/area_ops.h"
 #include "core/rom/rom_file.h"
 #include "testimage/test_image.h"
 

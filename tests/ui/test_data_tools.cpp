@@ -6,6 +6,7 @@
 #include "core/datatools/data_move.h"
 #include "core/datatools/free_space.h"
 #include "core/datatools/level_dump.h"
+#include "core/ops/data_ops.h"
 #include "data_tools_fixture.h"
 #include "main_window_fixture.h"
 #include "ui/datatools/move_data_dialog.h"
@@ -150,7 +151,7 @@ void TestDataTools::insertAsksBeforeDroppingChanges()
     // A dump of another image: the window test image.
     ImageOnDisk other(WindowTestImage());
     const QString dump = f.dir.filePath(QStringLiteral("other.vxl"));
-    QVERIFY(DumpLevelData(other.romPath, RomVariant::NesCartridge, dump));
+    QVERIFY(DumpLevelDataToFile(other.romPath, dump));
     const QByteArray original = f.RomBytes();
     f.ChangeTheArea();
 

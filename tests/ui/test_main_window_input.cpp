@@ -37,6 +37,9 @@ private Q_SLOTS:
     void optionsMenu_data();
     void optionsMenu();
     void optionKeysFlipTheCheckMarks();
+    void optionAndAreaKeys_data();
+    void optionAndAreaKeys();
+    void groundViewKeyCycles();
 };
 
 void TestMainWindowInput::keysReachTheCommands_data()
@@ -147,7 +150,7 @@ void TestMainWindowInput::pressAndDragOnTheView()
     QFETCH(QPoint, objectOne);
     WindowFixture f;
     QVERIFY(f.Start());
-    LevelViewWidget *view = f.window->ViewWidget();
+    LevelViewWidget *view = f.window->ViewArea();
     const auto b = Qt::MouseButton(button);
     SendMouse(view, QEvent::MouseButtonPress, TilePixel(press.x(), press.y()), b, b);
     SendMouse(view, QEvent::MouseMove, TilePixel(moveTo.x(), moveTo.y()), Qt::NoButton, b);
@@ -162,7 +165,7 @@ void TestMainWindowInput::zoomKeepsPictureCoordinates()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    LevelViewWidget *view = f.window->ViewWidget();
+    LevelViewWidget *view = f.window->ViewArea();
     f.Entry("zoom-3")->trigger();
     QCOMPARE(view->Zoom(), 3);
     SendMouse(view, QEvent::MouseButtonPress, TilePixel(12, 10, 3), Qt::LeftButton, Qt::LeftButton);
@@ -297,6 +300,86 @@ void TestMainWindowInput::optionKeysFlipTheCheckMarks()
     QCOMPARE(f.window->Status()->Texts().ObjectType, QStringLiteral("Object type: 25"));
     f.Entry("pointers-follow-doors")->trigger();
     QVERIFY(f.State().View.Options.PointersFollowDoors);
+}
+
+void TestMainWindowInput::optionAndAreaKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<ViewOptions>("expectedOptions");
+    QTest::addColumn<int>("expectedArea");
+    QTest::addColumn<int>("aboutBoxes");
+
+    const int pad = int(Qt::KeypadModifier), shift = int(Qt::ShiftModifier);
+    const ViewOptions start;  // ground above objects, pointers follow doors
+    const auto with = [&](auto change) {
+        ViewOptions o = start;
+        change(o);
+        return o;
+    };
+    QTest::newRow("keypad 0: above objects to behind objects")
+        << int(Qt::Key_0) << pad << 5 << with([](ViewOptions &o) { o.GroundView = 2; }) << 5 << 0;
+    QTest::newRow("P: page separators")
+        << int(Qt::Key_P) << 0 << 5 << with([](ViewOptions &o) { o.PageView = 1; }) << 5 << 0;
+    QTest::newRow("S: guide lines")
+        << int(Qt::Key_S) << 0 << 5 << with([](ViewOptions &o) { o.GuideLines = 1; }) << 5 << 0;
+    QTest::newRow("O: pointers as objects")
+        << int(Qt::Key_O) << 0 << 5 << with([](ViewOptions &o) { o.ShowPointersAsObjects = true; })
+        << 5 << 0;
+    QTest::newRow("M: object marks")
+        << int(Qt::Key_M) << 0 << 5 << with([](ViewOptions &o) { o.ObjectMarks = 1; }) << 5 << 0;
+    QTest::newRow("F: pointers follow doors")
+        << int(Qt::Key_F) << 0 << 5 << with([](ViewOptions &o) { o.PointersFollowDoors = false; })
+        << 5 << 0;
+    QTest::newRow("Shift+P is no command") << int(Qt::Key_P) << shift << 5 << start << 5 << 0;
+    QTest::newRow("Shift+keypad 0 is no command")
+        << int(Qt::Key_0) << (pad | shift) << 5 << start << 5 << 0;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 5 << start << 6 << 0;
+    QTest::newRow("Page Down on 209 does nothing")
+        << int(Qt::Key_PageDown) << 0 << 209 << start << 209 << 0;
+    QTest::newRow("Shift+Page Down does nothing")
+        << int(Qt::Key_PageDown) << shift << 5 << start << 5 << 0;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 5 << start << 4 << 0;
+    QTest::newRow("Page Up on 0 does nothing")
+        << int(Qt::Key_PageUp) << 0 << 0 << start << 0 << 0;
+    QTest::newRow("F1 opens the About box") << int(Qt::Key_F1) << 0 << 5 << start << 5 << 1;
+}
+
+void TestMainWindowInput::optionAndAreaKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, area);
+    QFETCH(ViewOptions, expectedOptions);
+    QFETCH(int, expectedArea);
+    QFETCH(int, aboutBoxes);
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));  // F1 is the menu's shortcut
+    f.window->ChangeArea(area);
+    QCOMPARE(f.State().View.AreaIndex, area);
+    QTest::keyClick(f.window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.State().View.Options, expectedOptions);
+    QCOMPARE(f.State().View.AreaIndex, expectedArea);
+    QCOMPARE(f.prompts.AboutBoxes, aboutBoxes);
+}
+
+void TestMainWindowInput::groundViewKeyCycles()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.Entry("no-ground")->trigger();
+    for (const int expected : {1, 2, 0}) {
+        QTest::keyClick(f.window.get(), Qt::Key_0, Qt::KeypadModifier);
+        QCOMPARE(f.State().View.Options.GroundView, expected);
+        // The Ground view submenu shows where the key left it.
+        QCOMPARE(f.Entry("no-ground")->isChecked(), expected == 0);
+        QCOMPARE(f.Entry("ground-above-objects")->isChecked(), expected == 1);
+        QCOMPARE(f.Entry("ground-behind-objects")->isChecked(), expected == 2);
+    }
 }
 
 QTEST_MAIN(TestMainWindowInput)

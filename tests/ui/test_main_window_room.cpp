@@ -145,7 +145,7 @@ void TestMainWindowRoom::mainKeyboardKeysReachTheCommands()
     WindowFixture f;
     QVERIFY(f.Start());
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
-    QCoreApplication::sendEvent(f.window->ViewWidget(), &press);
+    QCoreApplication::sendEvent(f.window->ViewArea(), &press);
     QVERIFY(press.isAccepted());
     QCOMPARE(f.State().Document.Objects[1].X, x);
     QCOMPARE(f.State().Document.Objects[1].Type, type);

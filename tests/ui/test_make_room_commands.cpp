@@ -1,4 +1,5 @@
-// "Make room..." in the refusals of "Add enemy", Paste and Save: on a packed image the refusal offers it,
+// "Make room..." in the refusals of "Add enemy", the view's "Add enemy here", Paste and Save: on a
+// packed image the refusal offers it,
 // the data moves only after the user's OK and the addition or the save is then completed; Cancel
 // and No change nothing, on disk or in the editor.
 
@@ -11,10 +12,12 @@
 #include "main_window_fixture.h"
 #include "ui/datatools/make_room.h"
 #include "ui/editing/add_enemy_dialog.h"
+#include "ui/editing/level_view_widget.h"
 #include "view/editor/editor.h"
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QUndoStack>
@@ -89,25 +92,33 @@ private Q_SLOTS:
     void roomForNothingElseIsAPlainRefusal();
 };
 
+/** What asks for the room: the "Add enemy" dialog, a save, or the view's right-click menu. */
+enum class Asker { AddEnemyDialog, Save, RightClick };
+
 void TestMakeRoomCommands::refusalsOfferToMakeRoom_data()
 {
-    QTest::addColumn<bool>("save");
+    QTest::addColumn<int>("asker");
     QTest::addColumn<bool>("makeRoom");
     QTest::addColumn<bool>("yes");
 
-    QTest::newRow("add enemy, make room") << false << true << true;
-    QTest::newRow("add enemy, cancel the offer") << false << false << true;
-    QTest::newRow("add enemy, no to the move") << false << true << false;
-    QTest::newRow("save, make room") << true << true << true;
-    QTest::newRow("save, cancel the offer") << true << false << true;
-    QTest::newRow("save, no to the move") << true << true << false;
+    const int dialog = int(Asker::AddEnemyDialog), save = int(Asker::Save);
+    const int rightClick = int(Asker::RightClick);
+    QTest::newRow("add enemy, make room") << dialog << true << true;
+    QTest::newRow("add enemy, cancel the offer") << dialog << false << true;
+    QTest::newRow("add enemy, no to the move") << dialog << true << false;
+    QTest::newRow("save, make room") << save << true << true;
+    QTest::newRow("save, cancel the offer") << save << false << true;
+    QTest::newRow("save, no to the move") << save << true << false;
+    QTest::newRow("add enemy here, make room") << rightClick << true << true;
+    QTest::newRow("add enemy here, cancel the offer") << rightClick << false << true;
 }
 
 void TestMakeRoomCommands::refusalsOfferToMakeRoom()
 {
-    QFETCH(bool, save);
+    QFETCH(int, asker);
     QFETCH(bool, makeRoom);
     QFETCH(bool, yes);
+    const bool save = asker == int(Asker::Save);
 
     WindowFixture fixture(GrowingImage());
     QVERIFY(fixture.Start());
@@ -126,7 +137,7 @@ void TestMakeRoomCommands::refusalsOfferToMakeRoom()
     }
     const AreaDocument pending = editor.Document();
     const int steps = editor.UndoStack().count();
-    if (!save)
+    if (asker == int(Asker::AddEnemyDialog))
         fixture.prompts.DialogHandlers << AddOneEnemy;
     fixture.prompts.DialogHandlers << [&](QDialog &dialog) {
         auto *offer = qobject_cast<MakeRoomOfferDialog *>(&dialog);
@@ -137,14 +148,30 @@ void TestMakeRoomCommands::refusalsOfferToMakeRoom()
     };
     fixture.prompts.YesNoAnswers << yes;
 
-    if (save)
+    if (save) {
         QCOMPARE(fixture.window->SaveCurrentArea(), makeRoom && yes);
-    else
+    } else if (asker == int(Asker::AddEnemyDialog)) {
         fixture.Entry("add-enemy")->trigger();
+    } else {
+        // A right click on an empty cell, and "Add enemy here" with the type typed in.
+        SendMouse(fixture.window->ViewArea(), QEvent::MouseButtonPress, TilePixel(6, 3),
+                  Qt::RightButton, Qt::RightButton);
+        auto *menu = fixture.window->findChild<QMenu *>(QStringLiteral("ViewContextMenu"));
+        QVERIFY(menu);
+        QAction *addEnemy = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text() == QStringLiteral("Add &enemy here"))
+                addEnemy = action;
+        QVERIFY(addEnemy);
+        fixture.prompts.TextAnswers = {QStringLiteral("01")};
+        addEnemy->trigger();
+    }
 
     const QStringList titles =
         save ? QStringList{QStringLiteral("Can't save area!")}
-             : QStringList{QStringLiteral("Add enemy"), CantAddEnemyCaption()};
+        : asker == int(Asker::AddEnemyDialog)
+            ? QStringList{QStringLiteral("Add enemy"), CantAddEnemyCaption()}
+            : QStringList{CantAddEnemyCaption()};
     QCOMPARE(fixture.prompts.DialogTitles, titles);
     QCOMPARE(fixture.prompts.YesNoQuestions.size(), makeRoom ? 1 : 0);
     const QByteArray after = FileBytes(fixture.romPath);

@@ -157,10 +157,10 @@ void TestPaletteDock::pickAndClickAddsAtTheClickedCell()
     Editor &editor = f.window->GetEditor();
     // A narrow window, scrolled to the area's second page.
     f.window->resize(640, 600);
-    f.window->ViewWidget()->ScrollToCell(QPoint(16, 0));
+    f.window->ViewArea()->ScrollToCell(QPoint(16, 0));
     QCOMPARE(f.State().View.ScrollX, 16);
     PaletteDock *dock = f.window->Palette();
-    QWidget *view = f.window->ViewWidget()->viewport();
+    QWidget *view = f.window->ViewArea()->viewport();
 
     ClickEntry(dock->ItemOf(Object(0x1A)));
     QCOMPARE(dock->CurrentChoice(), std::optional<PaletteChoice>(Object(0x1A)));
@@ -225,7 +225,7 @@ void TestPaletteDock::refusalAddsNothing()
     ClickEntry(dock->ItemOf(enemy ? Enemy(0x05) : Object(0x10)));
     const AreaDocument loaded = f.State().Document;
     for (int i = 0; i < added; ++i)
-        ClickCell(f.window->ViewWidget()->viewport(), 2 + i, 3);
+        ClickCell(f.window->ViewArea()->viewport(), 2 + i, 3);
     QVERIFY(f.prompts.MessageCaptions.isEmpty());
     const AreaDocument full = f.State().Document;
     QCOMPARE(enemy ? full.EnemyCount() - loaded.EnemyCount()
@@ -239,7 +239,7 @@ void TestPaletteDock::refusalAddsNothing()
         refusal = d.findChild<QLabel *>()->text();
         return int(QDialog::Rejected);
     };
-    ClickCell(f.window->ViewWidget()->viewport(), 9, 3);
+    ClickCell(f.window->ViewArea()->viewport(), 9, 3);
     QCOMPARE(f.prompts.DialogTitles, QStringList{caption});
     QVERIFY2(refusal.startsWith(message), qPrintable(refusal));
     QVERIFY(f.prompts.MessageCaptions.isEmpty());
@@ -251,7 +251,7 @@ void TestPaletteDock::dropOnTheViewAdds()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    QWidget *view = f.window->ViewWidget()->viewport();
+    QWidget *view = f.window->ViewArea()->viewport();
     QVERIFY(view->acceptDrops());
     // What the enemy list gives a drag of its entry for enemy 2C.
     QListWidget *list = f.window->Palette()->EnemyList();
@@ -296,7 +296,7 @@ void TestPaletteDock::typingInTheFilterIsNoCommand()
     QCOMPARE(box->text(), QStringLiteral("pow som"));
     QVERIFY(f.State().View == before);
     // A click on the view gives the keys back to its commands.
-    ClickCell(f.window->ViewWidget()->viewport(), 1, 1);
+    ClickCell(f.window->ViewArea()->viewport(), 1, 1);
     QVERIFY(!box->hasFocus());
     const int pageView = f.State().View.Options.PageView;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);

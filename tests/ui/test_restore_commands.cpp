@@ -5,6 +5,7 @@
 #include "core/backups/restore_points.h"
 #include "core/common/hex.h"
 #include "core/datatools/level_dump.h"
+#include "core/ops/data_ops.h"
 #include "game_data_fixture.h"
 #include "main_window_fixture.h"
 #include "ui/backups/restore_backup_dialog.h"
@@ -64,7 +65,7 @@ struct BackupWindow : WindowFixture {
             break;
         case Write::Insert: {
             const QString dump = dir.filePath(QStringLiteral("level.vxl"));
-            QVERIFY(DumpLevelData(romPath, RomVariant::NesCartridge, dump).Ok);
+            QVERIFY(DumpLevelDataToFile(romPath, dump).Ok);
             QByteArray bytes = ReadAll(dump);
             bytes[bytes.size() - 1] = char(step);  // the region's last byte
             QVERIFY(WriteAll(dump, bytes));

@@ -105,7 +105,7 @@ void TestSelectionCommands::groupMoveIsOneStep()
     QFETCH(bool, byKeys);
     WindowFixture f;  // area 0: a block at (3, 5), a door at (8, 8) with its pointer
     QVERIFY(f.Start());
-    LevelViewWidget *view = f.window->ViewWidget();
+    LevelViewWidget *view = f.window->ViewArea();
     Click(view, {3, 5});
     Click(view, {8, 8}, Qt::ControlModifier);
     QCOMPARE(SelectedItems(f.State(), kObjectTarget), (Items{1, 2}));
@@ -142,7 +142,7 @@ void TestSelectionCommands::bandSelects()
     QVERIFY(f.Start());
     QCOMPARE(SelectedItems(f.State(), kObjectTarget), Items{1});
     const AreaDocument before = f.State().Document;
-    Drag(f.window->ViewWidget(), {5, 2}, {9, 9}, Qt::KeyboardModifiers(modifiers));
+    Drag(f.window->ViewArea(), {5, 2}, {9, 9}, Qt::KeyboardModifiers(modifiers));
     // Dragging on empty space moves nothing: it spans a band.
     QCOMPARE(f.State().Document, before);
     QCOMPARE(f.window->GetEditor().UndoStack().count(), 0);
@@ -169,7 +169,7 @@ void TestSelectionCommands::copyAndPasteThroughTheClipboard()
     QFETCH(QPoint, landed);
     WindowFixture f;
     QVERIFY(f.Start());
-    LevelViewWidget *view = f.window->ViewWidget();
+    LevelViewWidget *view = f.window->ViewArea();
     Click(view, {3, 5});
     f.Entry("copy")->trigger();
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -204,7 +204,7 @@ void TestSelectionCommands::cutIsCopyAndDeleteInOneStep()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    LevelViewWidget *view = f.window->ViewWidget();
+    LevelViewWidget *view = f.window->ViewArea();
     Click(view, {3, 5});
     Click(view, {8, 8}, Qt::ControlModifier);
     const AreaDocument before = f.State().Document;
@@ -228,7 +228,7 @@ void TestSelectionCommands::pasteRefusedByTheBudgetChangesNothing()
 {
     WindowFixture f;  // area 0 has 8 free level bytes
     QVERIFY(f.Start());
-    LevelViewWidget *view = f.window->ViewWidget();
+    LevelViewWidget *view = f.window->ViewArea();
     Drag(view, {0, 0}, {15, 14});  // all three objects: 6 bytes
     QCOMPARE(SelectedItems(f.State(), kObjectTarget), (Items{1, 2, 3}));
     f.Entry("copy")->trigger();
@@ -271,7 +271,7 @@ void TestSelectionCommands::deleteTakesTheGroup()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    LevelViewWidget *view = f.window->ViewWidget();
+    LevelViewWidget *view = f.window->ViewArea();
     Click(view, {12, 10});
     // Both enemies; the second lies past the view's right edge, where a held button still goes.
     Drag(view, {10, 0}, {25, 12}, Qt::ControlModifier);
@@ -287,7 +287,7 @@ void TestSelectionCommands::rightClickMenu()
 {
     WindowFixture f;
     QVERIFY(f.Start());
-    LevelViewWidget *view = f.window->ViewWidget();
+    LevelViewWidget *view = f.window->ViewArea();
     // A right click on an enemy that isn't selected selects it, and the menu offers its type.
     SendMouse(view, QEvent::MouseButtonPress, TilePixel(12, 10), Qt::RightButton, Qt::RightButton);
     QCOMPARE(f.State().View.EditTarget, kEnemyTarget);

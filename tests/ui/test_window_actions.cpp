@@ -152,9 +152,16 @@ void TestWindowActions::keyListNamesEveryKey_data()
         QTest::newRow(keys) << QString::fromUtf8(keys) << QString::fromUtf8(action);
     };
     // The level view's own keys.
-    row("Alt+Up / Down / Left / Right", "As keypad 8, 2, 4, 6 (for keyboards without a keypad)");
-    row("+ - * / of the main keyboard", "As keypad + - * / (Ctrl or Alt: second parameter)");
-    row("F1", "This box");
+    row("Keypad 8, Alt+Up",
+        "Move the selection up (special objects 0 and 1: switch between the two kinds)");
+    row("Keypad + or +", "Next type (special objects: parameter; with Ctrl or Alt, or any "
+                         "modifier on the keypad, the second parameter)");
+    row("Page Down", "Next area");
+    // The option keys, on their menu entries or beside their submenus.
+    row("P", "Page separators on / off");
+    row("F", "Pointers follow doors, entrances, etc.");
+    row("Num+0", "Ground: none, above objects, behind objects");
+    row("F1", "About");
     // The menus' keys.
     row("Ctrl+S", "Save");
     row("Ctrl+O", "Reload");

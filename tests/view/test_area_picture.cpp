@@ -5,6 +5,7 @@
 #include "editing_fixture.h"
 #include "game_graphics_fixture.h"
 #include "view/editor/editor.h"
+#include "view_keys_fixture.h"
 #include "view/render/area_picture.h"
 
 #include <QRandomGenerator>
@@ -209,7 +210,7 @@ private Q_SLOTS:
                 editor.State().View.EditTarget = int(rng.bounded(2));
                 editor.State().View.SelectedObject = 1 + int(rng.bounded(37));
                 editor.State().View.SelectedEnemy = 1 + int(rng.bounded(4));
-                editor.Key(pads[rng.bounded(5)], Qt::KeypadModifier);
+                PressKey(editor, pads[rng.bounded(5)], Qt::KeypadModifier);
                 break;
             case 1:
                 editor.Edit(QStringLiteral("Jump"), [&](EditorState &s) {
@@ -219,7 +220,11 @@ private Q_SLOTS:
                 break;
             case 2: editor.FlipHeaderBit(2 + int(rng.bounded(6))); break;
             case 3: editor.Undo(); break;
-            default: editor.Key(Qt::Key_M, Qt::NoModifier);
+            default: {  // the window's M key: object marks on or off
+                ViewOptions options = editor.State().View.Options;
+                options.ObjectMarks = options.ObjectMarks ? 0 : 1;
+                editor.SetOptions(options);
+            }
             }
             QVERIFY2(editor.Area().Image == FreshPicture(editor),
                      qPrintable(QStringLiteral("step %1").arg(step)));

@@ -1,6 +1,7 @@
 // The editor without its window: start-up on each kind of image, area changes, and how it tells
 // that the area has changes that were not saved.
 
+#include "view_keys_fixture.h"
 #include "editing_fixture.h"
 #include "view/editor/editor.h"
 
@@ -70,7 +71,7 @@ void TestEditor::failedStartUpChangesNothing()
     ImageOnDisk f;
     Editor editor(f.settingsPath);
     QVERIFY(editor.StartUp(f.romPath).Ok);
-    editor.Key(Qt::Key_6, Qt::KeypadModifier);
+    PressKey(editor, Qt::Key_6, Qt::KeypadModifier);
     const AreaDocument edited = editor.State().Document;
     QVERIFY(!editor.StartUp(f.dir.filePath(QStringLiteral("gone.nes"))).Ok);
     QCOMPARE(editor.State().Rom.RomPath, f.romPath);
@@ -120,7 +121,7 @@ void TestEditor::savesOnlyIntoTheFileItRead()
     }
     if (reload)
         QVERIFY(editor.ReloadImage().Ok);
-    editor.Key(Qt::Key_6, Qt::KeypadModifier);
+    PressKey(editor, Qt::Key_6, Qt::KeypadModifier);
     QVERIFY(editor.HasUnsavedChanges());
 
     const WriteResult result = editor.Save(editor.WriteOptions());
@@ -137,9 +138,9 @@ void TestEditor::changesAreWhatDiffersFromTheLoadedArea()
     ImageOnDisk f;
     Editor editor(f.settingsPath);
     QVERIFY(editor.StartUp(f.romPath).Ok);
-    editor.Key(Qt::Key_6, Qt::KeypadModifier);
+    PressKey(editor, Qt::Key_6, Qt::KeypadModifier);
     QVERIFY(editor.HasUnsavedChanges());
-    editor.Key(Qt::Key_4, Qt::KeypadModifier);
+    PressKey(editor, Qt::Key_4, Qt::KeypadModifier);
     QVERIFY(!editor.HasUnsavedChanges());  // moved back: nothing to save
 
     editor.FlipHeaderBit(30);
@@ -150,12 +151,12 @@ void TestEditor::changesAreWhatDiffersFromTheLoadedArea()
     // Refresh puts the moved block after the door; moved back it is the loaded area again,
     // though the list is in another order now.
     for (int i = 0; i < 8; ++i)
-        editor.Key(Qt::Key_2, Qt::KeypadModifier);
+        PressKey(editor, Qt::Key_2, Qt::KeypadModifier);
     editor.Refresh();
     QCOMPARE(editor.State().Document.Objects[3], Normal(1, 3, 13));
     editor.State().View.SelectedObject = 3;
     for (int i = 0; i < 8; ++i)
-        editor.Key(Qt::Key_8, Qt::KeypadModifier);
+        PressKey(editor, Qt::Key_8, Qt::KeypadModifier);
     QCOMPARE(editor.State().Document.Objects[3], Normal(1, 3, 5));
     QVERIFY(!editor.HasUnsavedChanges());
 

@@ -2,11 +2,14 @@
 // any sequence of edits, selections, scrolling, options, colour changes and undo it shows
 // exactly what a fresh redraw shows.
 
+#include "view_keys_fixture.h"
 #include "editing_fixture.h"
 #include "view/editor/editor.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <functional>
 
 using namespace reshaper;
 using namespace reshaper::testing;
@@ -72,15 +75,31 @@ private Q_SLOTS:
         ImageOnDisk disk(BusyImage(rng));
         Editor editor(disk.settingsPath);
         QVERIFY(editor.StartUp(disk.romPath).Ok);
-        const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_P,
-                            Qt::Key_M,  Qt::Key_S,    Qt::Key_O,    Qt::Key_Space, Qt::Key_F};
-        const int pads[] = {Qt::Key_2, Qt::Key_4,    Qt::Key_6,       Qt::Key_8,
-                            Qt::Key_0, Qt::Key_Plus, Qt::Key_Asterisk};
+        const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Space};
+        const int pads[] = {Qt::Key_2, Qt::Key_4, Qt::Key_6, Qt::Key_8, Qt::Key_Plus,
+                            Qt::Key_Asterisk};
+        // The option keys of the window (P, M, S, O, F, keypad 0).
+        const std::function<void(ViewOptions &)> options[] = {
+            [](ViewOptions &o) { o.PageView = o.PageView ? 0 : 1; },
+            [](ViewOptions &o) { o.ObjectMarks = o.ObjectMarks ? 0 : 1; },
+            [](ViewOptions &o) { o.GuideLines = o.GuideLines ? 0 : 1; },
+            [](ViewOptions &o) { o.ShowPointersAsObjects = !o.ShowPointersAsObjects; },
+            [](ViewOptions &o) { o.PointersFollowDoors = !o.PointersFollowDoors; },
+            [](ViewOptions &o) { o.GroundView = (o.GroundView + 1) % 3; },
+        };
         for (int step = 0; step < 80; ++step) {
             switch (rng.bounded(8)) {
-            case 0: editor.Key(keys[rng.bounded(10)], Qt::NoModifier); break;
-            case 1: editor.Key(pads[rng.bounded(7)], Qt::KeypadModifier); break;
-            case 2: editor.Key(Qt::Key_Right, Qt::ShiftModifier); break;
+            case 0:
+                if (rng.bounded(2)) {
+                    PressKey(editor, keys[rng.bounded(5)], Qt::NoModifier);
+                } else {
+                    ViewOptions changed = editor.State().View.Options;
+                    options[rng.bounded(6)](changed);
+                    editor.SetOptions(changed);
+                }
+                break;
+            case 1: PressKey(editor, pads[rng.bounded(6)], Qt::KeypadModifier); break;
+            case 2: PressKey(editor, Qt::Key_Right, Qt::ShiftModifier); break;
             case 3: {
                 QPointF at(16.0 * rng.bounded(16) + 8, 16.0 * rng.bounded(15) + 8);
                 editor.MousePress(at);

@@ -46,26 +46,26 @@ private Q_SLOTS:
     void mapCellsAndOffsets()
     {
         QCOMPARE(RegionMapCellOrigin(kRegionMapFirstRowOffset), QPoint(0, 0));
-        QCOMPARE(RegionMapOffsetAt(RegionMapCellOrigin(kDataRegionFirst)), kDataRegionFirst);
-        QCOMPARE(RegionMapOffsetAt(RegionMapCellOrigin(kDataRegionLast) + QPoint(2, 2)),
-                 kDataRegionLast);
+        QCOMPARE(RegionMapOffsetAt(RegionMapCellOrigin(kDataRegionStart)), kDataRegionStart);
+        QCOMPARE(RegionMapOffsetAt(RegionMapCellOrigin(kDataRegionEnd) + QPoint(2, 2)),
+                 kDataRegionEnd);
         QCOMPARE(RegionMapOffsetAt(RegionMapCellOrigin(0x12345) + QPoint(1, 2)), qint64(0x12345));
-        QCOMPARE(RegionMapOffsetAt(RegionMapCellOrigin(kDataRegionFirst - 1)), qint64(-1));
-        QCOMPARE(RegionMapOffsetAt(RegionMapCellOrigin(kDataRegionLast + 1)), qint64(-1));
+        QCOMPARE(RegionMapOffsetAt(RegionMapCellOrigin(kDataRegionStart - 1)), qint64(-1));
+        QCOMPARE(RegionMapOffsetAt(RegionMapCellOrigin(kDataRegionEnd + 1)), qint64(-1));
         QCOMPARE(RegionMapOffsetAt(QPoint(-1, 0)), qint64(-1));
 
         RegionCells cells;
-        cells.Cells.assign(std::size_t(kDataRegionLast - kDataRegionFirst + 1), RegionCell::Free);
+        cells.Cells.assign(std::size_t(kDataRegionEnd - kDataRegionStart + 1), RegionCell::Free);
         cells.Cells[0x100] = RegionCell::SharedEnemyData;
-        cells.CurrentLevel = {kDataRegionFirst + 0x200, kDataRegionFirst + 0x201};
+        cells.CurrentLevel = {kDataRegionStart + 0x200, kDataRegionStart + 0x201};
         const QImage map = DrawRegionMap(cells);
         const auto at = [&map](qint64 offset) {
             return map.pixelColor(RegionMapCellOrigin(offset) + QPoint(2, 2));
         };
-        QCOMPARE(at(kDataRegionFirst), RegionCellColour(RegionCell::Free));
-        QCOMPARE(at(kDataRegionFirst + 0x100), RegionCellColour(RegionCell::SharedEnemyData));
-        QCOMPARE(at(kDataRegionFirst + 0x201), CurrentAreaColour());
-        QCOMPARE(at(kDataRegionFirst - 1), OutsideRegionColour());
+        QCOMPARE(at(kDataRegionStart), RegionCellColour(RegionCell::Free));
+        QCOMPARE(at(kDataRegionStart + 0x100), RegionCellColour(RegionCell::SharedEnemyData));
+        QCOMPARE(at(kDataRegionStart + 0x201), CurrentAreaColour());
+        QCOMPARE(at(kDataRegionStart - 1), OutsideRegionColour());
     }
 };
 

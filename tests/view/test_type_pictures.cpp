@@ -5,7 +5,7 @@
 #include "core/gamemap/game_map.h"
 #include "testimage/test_image.h"
 #include "view/editor/editor.h"
-#include "view/gamelook/type_pictures.h"
+#include "view/render/type_pictures.h"
 
 #include <QFile>
 #include <QTemporaryDir>

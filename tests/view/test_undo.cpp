@@ -1,6 +1,7 @@
 // Undo and redo: one step per edit, drags and held keys merged, a history per area, the saved
 // state, and random edit sequences that undo back to the loaded area and the loaded bytes.
 
+#include "view_keys_fixture.h"
 #include "core/editing/page_skips.h"
 #include "core/rom/rom_layout.h"
 #include "editing_fixture.h"
@@ -84,26 +85,26 @@ void TestUndo::eachEditIsOneNamedStep()
     Editor &editor = e.editor;
     // Preparations that are not the step under test.
     if (edit == QLatin1String("enemy keypad 2"))
-        editor.Key(Qt::Key_Space, Qt::NoModifier);
+        PressKey(editor, Qt::Key_Space, Qt::NoModifier);
     if (edit == QLatin1String("door keypad 8"))
-        editor.Key(Qt::Key_Down, Qt::NoModifier);  // selects the door; its pointer follows it
+        PressKey(editor, Qt::Key_Down, Qt::NoModifier);  // selects the door; its pointer follows it
     if (edit == QLatin1String("refresh")) {
         for (int i = 0; i < 6; ++i)
-            editor.Key(Qt::Key_2, kPad);  // the block goes below the door: out of stream order
+            PressKey(editor, Qt::Key_2, kPad);  // the block goes below the door: out of stream order
         editor.UndoStack().clear();
     }
     const AreaDocument before = e.Doc();
 
     if (edit == QLatin1String("keypad 6"))
-        editor.Key(Qt::Key_6, kPad);
+        PressKey(editor, Qt::Key_6, kPad);
     else if (edit == QLatin1String("keypad +"))
-        editor.Key(Qt::Key_Plus, kPad);
+        PressKey(editor, Qt::Key_Plus, kPad);
     else if (edit == QLatin1String("enemy keypad 2"))
-        editor.Key(Qt::Key_2, kPad);
+        PressKey(editor, Qt::Key_2, kPad);
     else if (edit == QLatin1String("header 30"))
         editor.FlipHeaderBit(30);
     else if (edit == QLatin1String("door keypad 8")) {
-        editor.Key(Qt::Key_8, kPad);
+        PressKey(editor, Qt::Key_8, kPad);
         QCOMPARE(e.Doc().Objects[3].Y, e.Doc().Objects[2].Y);
     } else if (edit == QLatin1String("refresh"))
         editor.Refresh();
@@ -152,13 +153,13 @@ void TestUndo::heldKeyRepeatsMergeButPressesDoNot()
 {
     StartedEditor e;
     Editor &editor = e.editor;
-    editor.Key(Qt::Key_6, kPad, false);
-    editor.Key(Qt::Key_6, kPad, true);
-    editor.Key(Qt::Key_6, kPad, true);
+    PressKey(editor, Qt::Key_6, kPad, false);
+    PressKey(editor, Qt::Key_6, kPad, true);
+    PressKey(editor, Qt::Key_6, kPad, true);
     QCOMPARE(editor.UndoStack().count(), 1);
     QCOMPARE(e.Doc().Objects[1].X, 6);
-    editor.Key(Qt::Key_6, kPad, false);  // a new press
-    editor.Key(Qt::Key_2, kPad, true);   // another key, even repeating
+    PressKey(editor, Qt::Key_6, kPad, false);  // a new press
+    PressKey(editor, Qt::Key_2, kPad, true);   // another key, even repeating
     QCOMPARE(editor.UndoStack().count(), 3);
     editor.Undo();
     editor.Undo();
@@ -171,7 +172,7 @@ void TestUndo::savedStateFollowsTheHistory()
     StartedEditor e;
     Editor &editor = e.editor;
     const QByteArray original = e.image.RomBytes();
-    editor.Key(Qt::Key_6, kPad);
+    PressKey(editor, Qt::Key_6, kPad);
     QVERIFY(editor.HasUnsavedChanges());
     QVERIFY(editor.Save().Ok);
     QVERIFY(!editor.HasUnsavedChanges());
@@ -192,13 +193,13 @@ void TestUndo::historyBelongsToItsArea()
 {
     StartedEditor e;
     Editor &editor = e.editor;
-    editor.Key(Qt::Key_6, kPad);
+    PressKey(editor, Qt::Key_6, kPad);
     QVERIFY(editor.Save().Ok);
-    editor.Key(Qt::Key_6, kPad);  // not saved
+    PressKey(editor, Qt::Key_6, kPad);  // not saved
 
     QVERIFY(editor.GoToArea(1).Ok);
     QVERIFY(!editor.UndoStack().canUndo());
-    editor.Key(Qt::Key_4, kPad);
+    PressKey(editor, Qt::Key_4, kPad);
     QCOMPARE(editor.UndoStack().undoText(), QStringLiteral("Move object 1"));
 
     // Back in area 0: the file holds the saved move, the history stands there, and the change
@@ -219,11 +220,11 @@ void TestUndo::reloadAndDroppingForgetTheHistory()
 {
     StartedEditor e;
     Editor &editor = e.editor;
-    editor.Key(Qt::Key_6, kPad);
+    PressKey(editor, Qt::Key_6, kPad);
     QVERIFY(editor.StartUp(e.image.romPath).Ok);
     QVERIFY(!editor.UndoStack().canUndo());
     QVERIFY(!editor.UndoStack().canRedo());
-    editor.Key(Qt::Key_6, kPad);
+    PressKey(editor, Qt::Key_6, kPad);
     editor.DropHistory(0);
     QVERIFY(!editor.UndoStack().canUndo());
     QCOMPARE(e.Doc().Objects[1].X, 4);  // the area itself stays as it is
@@ -340,13 +341,13 @@ void TestUndo::randomEditsUndoToTheLoadedBytes()
     const int selectKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
     for (int step = 0; step < 60; ++step) {
         switch (rng.bounded(6)) {
-        case 0: editor.Key(selectKeys[rng.bounded(4)], Qt::NoModifier); break;
-        case 1: editor.Key(Qt::Key_Space, Qt::NoModifier); break;
+        case 0: PressKey(editor, selectKeys[rng.bounded(4)], Qt::NoModifier); break;
+        case 1: PressKey(editor, Qt::Key_Space, Qt::NoModifier); break;
         case 2: {
             const int count = 1 + int(rng.bounded(4));
             const int key = keys[rng.bounded(6)];
             for (int i = 0; i < count; ++i)
-                editor.Key(key, kPad, i > 0);
+                PressKey(editor, key, kPad, i > 0);
             break;
         }
         case 3: {

@@ -1,7 +1,7 @@
 #include "core/backups/restore_points.h"
 
 #include "core/common/atomic_file.h"
-#include "core/datatools/level_dump.h"
+#include "core/common/file_identity.h"
 #include "core/rom/rom_file.h"
 
 #include <QCryptographicHash>

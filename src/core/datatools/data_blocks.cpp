@@ -23,16 +23,6 @@ DataBlock BlockOf(const AreaDocument &doc, DataKind kind)
     return {doc.EnemyDataOffset, doc.EnemyDataOffset + size - 1};
 }
 
-std::vector<int> DataLayout::AreasAt(qint64 offset) const
-{
-    std::vector<int> areas;
-    for (int a = 0; a < int(Documents.size()); ++a)
-        if (LevelBlocks[std::size_t(a)].Contains(offset) ||
-            EnemyBlocks[std::size_t(a)].Contains(offset))
-            areas.push_back(a);
-    return areas;
-}
-
 std::vector<int> DataLayout::AreasReading(const DataBlock &block, int except) const
 {
     std::vector<int> areas;

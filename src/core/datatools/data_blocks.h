@@ -48,8 +48,6 @@ struct DataLayout {
         return kind == DataKind::Level ? LevelBlocks[std::size_t(area)]
                                        : EnemyBlocks[std::size_t(area)];
     }
-    /** The areas whose level or enemy data covers \a offset, in order. */
-    std::vector<int> AreasAt(qint64 offset) const;
     /** The areas other than \a except whose level or enemy data covers a byte of \a block. */
     std::vector<int> AreasReading(const DataBlock &block, int except) const;
 };

@@ -12,8 +12,8 @@ namespace {
 
 // A copied block ends before the last byte of the region, and before the two bytes in front of
 // the pointer zone: the byte after enemy data stays free.
-constexpr qint64 kCopyLimit = kDataRegionLast - 1;
-constexpr qint64 kCopyLimitBeforeZone = kPointerZoneFirst - 2;
+constexpr qint64 kCopyLimit = kDataRegionEnd - 1;
+constexpr qint64 kCopyLimitBeforeZone = kEnemyPointerZoneStart - 2;
 
 QString CapitalKindWord(DataKind kind)
 {
@@ -129,7 +129,7 @@ DataMover::DataMover(const RomFile &rom, const AreaAddressTable &table, RomVaria
 
 QString DataMover::PlaceRefusal(qint64 target, MoveOption option, int size) const
 {
-    if (target > kMoveTargetLast || target < kDataRegionFirst)
+    if (target > kMoveTargetLast || target < kDataRegionStart)
         return QStringLiteral("Address must be between $101C9 and $1400B.");
     if (InPointerZone(target))
         return QStringLiteral("Addresses from $12510 to $12707 are used for enemy pointer data. "
@@ -139,7 +139,7 @@ QString DataMover::PlaceRefusal(qint64 target, MoveOption option, int size) cons
     const QString kind = CapitalKindWord(m_kind);
     if (target + size > kCopyLimit)
         return kind + QStringLiteral(" data won't fit there, it exceeds $1400F!");
-    if (target < kPointerZoneFirst && target + size > kCopyLimitBeforeZone)
+    if (target < kEnemyPointerZoneStart && target + size > kCopyLimitBeforeZone)
         return kind +
                QStringLiteral(" data won't fit there, it would overwrite enemy pointer data!");
     // The byte before the new place and the place itself must be free: 0xFF bytes, and none of
@@ -189,7 +189,7 @@ QString DataMover::ReadBackRefusal(const RomFile &after, const AreaAddressTable 
         // The decoder ends enemy data at an empty page at or after the next area's data.
         const qint64 end = EnemyDataEndOf(table, m_area, m_variant);
         if (m_kind == DataKind::Enemy && target + m_size - 1 >= end - 1) {
-            const QString where = end - 1 <= kDataRegionFirst
+            const QString where = end - 1 <= kDataRegionStart
                                       ? QStringLiteral("anywhere in the region")
                                       : QStringLiteral("from %1 on").arg(HexOffset(end - 1));
             return QStringLiteral("Enemy data won't fit there, it would not read back as it "
@@ -288,7 +288,7 @@ std::optional<qint64> DataMover::FindFreePlace(MoveOption option, int size,
     std::vector<qint64> someonesRoom;
     bool inRun = false;
     bool runIsRoom = false;
-    for (qint64 target = kDataRegionFirst; target <= kMoveTargetLast; ++target) {
+    for (qint64 target = kDataRegionStart; target <= kMoveTargetLast; ++target) {
         const bool free =
             !InPointerZone(target) && ByteAt(target) == 0xFF && !m_read[std::size_t(target)];
         if (!free) {

@@ -107,9 +107,6 @@ public:
     std::optional<qint64> FindFreePlace(MoveOption option, int size = 0,
                                         const PlaceFilter &accept = {}) const;
 
-    /** True when the free bytes from \a offset on are another area's room to grow. */
-    bool IsAnotherAreasRoom(qint64 offset) const;
-
 private:
     /** The refusal of the first check of the place that fails, or an empty text. */
     QString PlaceRefusal(qint64 target, MoveOption option, int size) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rom/rom_layout.h"
 #include "core/rom/rom_tables.h"
 
 #include <array>
@@ -12,27 +13,23 @@ namespace reshaper {
 /** Which of an area's two blocks of data a tool works on. */
 enum class DataKind { Level, Enemy };
 
-// The region of a cartridge image that holds the level and enemy data of every area, with the
-// zone of enemy pointers inside it. Offsets count the 16-byte iNES header.
-inline constexpr qint64 kDataRegionFirst = 0x101C9;
-inline constexpr qint64 kDataRegionLast = 0x1400F;
+// The data region and its enemy pointer zone are those of the ROM layout (kDataRegionStart,
+// kEnemyPointerZoneStart, ...). Offsets count the 16-byte iNES header.
 /** The highest offset a move takes. */
 inline constexpr qint64 kMoveTargetLast = 0x1400B;
-inline constexpr qint64 kPointerZoneFirst = 0x12510;
-inline constexpr qint64 kPointerZoneLast = 0x12707;
 /** What a dump file holds: the area pointer tables and the whole data region. */
 inline constexpr qint64 kDumpFirst = 0x10010;
 inline constexpr qint64 kDumpLength = 0x4000;
 
 constexpr bool InPointerZone(qint64 offset)
 {
-    return offset >= kPointerZoneFirst && offset <= kPointerZoneLast;
+    return offset >= kEnemyPointerZoneStart && offset <= kEnemyPointerZoneEnd;
 }
 
 /** True for the offsets of the data region outside the pointer zone: room for data. */
 constexpr bool InDataRoom(qint64 offset)
 {
-    return offset >= kDataRegionFirst && offset <= kDataRegionLast && !InPointerZone(offset);
+    return offset >= kDataRegionStart && offset <= kDataRegionEnd && !InPointerZone(offset);
 }
 
 /** The two bytes of an area's pointer in a cartridge image's tables. */

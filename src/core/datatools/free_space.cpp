@@ -30,7 +30,7 @@ FreeSpaceCount CountFreeSpace(const RomFile &rom)
 {
     FreeSpaceCount count;
     bool inRun = false;
-    for (qint64 i = kDataRegionFirst; i <= kDataRegionLast; ++i) {
+    for (qint64 i = kDataRegionStart; i <= kDataRegionEnd; ++i) {
         if (InPointerZone(i)) {
             inRun = false;
             continue;

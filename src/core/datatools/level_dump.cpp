@@ -1,43 +1,18 @@
 #include "core/datatools/level_dump.h"
 
+#include "core/common/file_identity.h"
 #include "core/datatools/data_move.h"
 #include "core/datatools/data_region.h"
-#include "core/ops/data_ops.h"
 #include "core/rom/rom_file.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
-#include <system_error>
-
 namespace reshaper {
-
-namespace {
-
-std::filesystem::path FileSystemPath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-}  // namespace
 
 QString DefaultDumpPath(const QString &romPath)
 {
     return romPath.left(std::max<qsizetype>(0, romPath.size() - 4)) + QStringLiteral(".vxl");
-}
-
-bool IsSameFile(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(FileSystemPath(a), FileSystemPath(b), error);
-    return !error && same;
 }
 
 QString DumpPrompt()
@@ -73,13 +48,6 @@ QString InsertDoneText()
 QString SameFileText()
 {
     return QStringLiteral("Dump file can't be the same as ROM file!");
-}
-
-Outcome DumpLevelData(const QString &romPath, RomVariant variant, const QString &dumpPath)
-{
-    if (variant != RomVariant::NesCartridge)
-        return Outcome::Failure(CartridgeOnlyReason());
-    return DumpLevelDataToFile(romPath, dumpPath);
 }
 
 Outcome ReadDumpFile(const QString &romPath, const QString &dumpPath, QByteArray &data)

@@ -40,15 +40,15 @@ QString RegionCellName(RegionCell cell)
 
 RegionCell RegionCells::At(qint64 offset) const
 {
-    if (offset < kDataRegionFirst || offset > kDataRegionLast)
+    if (offset < kDataRegionStart || offset > kDataRegionEnd)
         return RegionCell::Unused;
-    return Cells[std::size_t(offset - kDataRegionFirst)];
+    return Cells[std::size_t(offset - kDataRegionStart)];
 }
 
 RegionCells BuildRegionCells(const RomFile &rom, const DataLayout &layout, int currentArea)
 {
     RegionCells cells;
-    cells.Bytes = rom.Bytes().mid(kDataRegionFirst, kDataRegionLast - kDataRegionFirst + 1);
+    cells.Bytes = rom.Bytes().mid(kDataRegionStart, kDataRegionEnd - kDataRegionStart + 1);
     cells.LevelBlocks = layout.LevelBlocks;
     cells.EnemyBlocks = layout.EnemyBlocks;
     if (currentArea >= 0 && currentArea < int(layout.LevelBlocks.size())) {
@@ -57,14 +57,14 @@ RegionCells BuildRegionCells(const RomFile &rom, const DataLayout &layout, int c
     }
 
     // How many areas read each byte, per kind.
-    const std::size_t count = std::size_t(kDataRegionLast - kDataRegionFirst + 1);
+    const std::size_t count = std::size_t(kDataRegionEnd - kDataRegionStart + 1);
     std::vector<int> levelReaders(count, 0);
     std::vector<int> enemyReaders(count, 0);
     const auto add = [](std::vector<int> &readers, const DataBlock &block) {
-        const qint64 first = std::max(block.First, kDataRegionFirst);
-        const qint64 last = std::min(block.Last, kDataRegionLast);
+        const qint64 first = std::max(block.First, kDataRegionStart);
+        const qint64 last = std::min(block.Last, kDataRegionEnd);
         for (qint64 at = first; at <= last; ++at)
-            ++readers[std::size_t(at - kDataRegionFirst)];
+            ++readers[std::size_t(at - kDataRegionStart)];
     };
     for (const DataBlock &block : layout.LevelBlocks)
         add(levelReaders, block);
@@ -73,7 +73,7 @@ RegionCells BuildRegionCells(const RomFile &rom, const DataLayout &layout, int c
 
     cells.Cells.resize(count, RegionCell::Unused);
     for (std::size_t i = 0; i < count; ++i) {
-        const qint64 at = kDataRegionFirst + qint64(i);
+        const qint64 at = kDataRegionStart + qint64(i);
         RegionCell &cell = cells.Cells[i];
         if (InPointerZone(at))
             cell = RegionCell::PointerZone;
@@ -89,9 +89,9 @@ RegionCells BuildRegionCells(const RomFile &rom, const DataLayout &layout, int c
 
 QString DescribeRegionOffset(const RegionCells &cells, qint64 offset)
 {
-    if (offset < kDataRegionFirst || offset > kDataRegionLast)
+    if (offset < kDataRegionStart || offset > kDataRegionEnd)
         return {};
-    const int value = std::uint8_t(cells.Bytes[offset - kDataRegionFirst]);
+    const int value = std::uint8_t(cells.Bytes[offset - kDataRegionStart]);
     QString text = QStringLiteral("Offset %1, byte %2: ").arg(HexOffset(offset), HexByte(value));
     if (InPointerZone(offset))
         return text + QStringLiteral("enemy pointer zone");

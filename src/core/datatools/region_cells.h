@@ -35,7 +35,7 @@ QString RegionCellName(RegionCell cell);
 
 /** The data region byte by byte, with the blocks of every area and of the current one. */
 struct RegionCells {
-    /** One cell per offset kDataRegionFirst..kDataRegionLast. */
+    /** One cell per offset kDataRegionStart..kDataRegionEnd. */
     std::vector<RegionCell> Cells;
     QByteArray Bytes;
     std::vector<DataBlock> LevelBlocks;

@@ -1,7 +1,7 @@
 #include "core/editing/add_delete.h"
 
-#include "core/editing/edit_commands.h"
 #include "core/area/forms.h"
+#include "core/editing/edit_commands.h"
 #include "core/editing/selection.h"
 
 #include <algorithm>
@@ -12,11 +12,65 @@ namespace reshaper {
 namespace {
 
 constexpr double kLargestBoxNumber = 1e9;
-/** The last column of a horizontal area and the last row of a vertical one. */
-constexpr int kLastPagedPosition = 255;
-constexpr int kLastColumn = 15;
-constexpr int kLastRow = 14;
 constexpr int kNewEnemyType = 1;
+
+/** Adds an enemy of \a type at \a cell (kept on the area's grid), charged the pages it opens. */
+Outcome AddEnemyAt(EditorState &state, int type, QPoint cell)
+{
+    AreaDocument &doc = state.Document;
+    AreaEnemy enemy{type & 255, cell.x(), cell.y()};
+    ClampToGrid(enemy, doc.IsVertical != 0);
+    const int page = (doc.IsVertical ? enemy.Y : enemy.X) / 16;
+    const int pages = std::max(0, page - doc.LastEnemyPage);
+    if (doc.FreeEnemyBytes < 2 + pages)
+        return Outcome::Failure(QStringLiteral("Not enough free space!"));
+    if (doc.EnemyCount() >= kMaxEntries)
+        return Outcome::Failure(
+            QStringLiteral("The area holds %1 enemies, as many as the editor keeps.")
+                .arg(kMaxEntries));
+    doc.FreeEnemyBytes -= 2 + pages;
+    doc.LastEnemyPage += pages;
+    doc.Enemies.push_back(enemy);
+    // The keys act on the new enemy.
+    SelectOnly(state, kEnemyTarget, doc.EnemyCount());
+    state.View.EditTarget = kEnemyTarget;
+    return Outcome::Success();
+}
+
+/** Adds the object of \a request, as AddItem describes. */
+Outcome AddObjectAt(EditorState &state, const AddRequest &request)
+{
+    AreaDocument &doc = state.Document;
+    const bool special = request.What.Of == PaletteChoice::Kind::SpecialObject;
+    const int kind = std::clamp(request.What.Code, 0, kAddableSpecialKinds - 1);
+    const int bytes = CategoryBytes(special ? kind : kNormalObjectCategory);
+    if (doc.FreeLevelBytes < bytes)
+        return Outcome::Failure(QStringLiteral("Not enough free space to add object!"));
+    if (doc.ObjectCount() >= kMaxEntries)
+        return Outcome::Failure(
+            QStringLiteral("The area holds %1 objects, as many as the editor keeps.")
+                .arg(kMaxEntries));
+
+    AreaObject o;
+    o.Layer = std::clamp(request.Layer, 0, kMaxEntries);
+    // Positions stay on the area's grid, where the keyboard and the mouse can reach them.
+    const bool vertical = doc.IsVertical != 0;
+    o.X = std::clamp(request.Cell.x(), 0, vertical ? kLastColumnOfPage : kLastPositionAlongArea);
+    o.Y = std::clamp(request.Cell.y(), 0, vertical ? kLastPositionAlongArea : kLastObjectRowOfPage);
+    if (special) {
+        o.IsSpecial = true;
+        o.Type = kSpecialTypeCode;
+        o.X = (o.X / 16) * 16 + kind;  // the kind takes the column; the page stays
+    } else {
+        o.Type = request.What.Code & 255;
+    }
+    const int at = ObjectInsertionIndex(doc, o.Layer);
+    doc.Objects.insert(doc.Objects.begin() + at, o);
+    doc.FreeLevelBytes -= bytes;
+    SelectOnly(state, kObjectTarget, at);
+    state.View.EditTarget = kObjectTarget;
+    return Outcome::Success();
+}
 
 }  // namespace
 
@@ -55,11 +109,6 @@ int TypeFromBox(const QString &text)
     return std::abs(ReadBoxNumber(text) % 256);
 }
 
-int RequestedLayer(const AddObjectRequest &request)
-{
-    return std::clamp(ReadBoxNumber(request.Z), 0, kMaxEntries);
-}
-
 int ObjectInsertionIndex(const AreaDocument &doc, int layer)
 {
     for (int n = 1; n <= doc.ObjectCount(); ++n)
@@ -68,71 +117,9 @@ int ObjectInsertionIndex(const AreaDocument &doc, int layer)
     return doc.ObjectCount() + 1;
 }
 
-Outcome AddObject(EditorState &state, const AddObjectRequest &request)
-{
-    AreaDocument &doc = state.Document;
-    const bool special = request.Category != kNormalObjectCategory;
-    const int kind = std::clamp(request.Category, 0, kAddableSpecialKinds - 1);
-    const int bytes = CategoryBytes(special ? kind : kNormalObjectCategory);
-    if (doc.FreeLevelBytes < bytes)
-        return Outcome::Failure(QStringLiteral("Not enough free space to add object!"));
-    if (doc.ObjectCount() >= kMaxEntries)
-        return Outcome::Failure(
-            QStringLiteral("The area holds %1 objects, as many as the editor keeps.")
-                .arg(kMaxEntries));
-
-    AreaObject o;
-    o.Layer = RequestedLayer(request);
-    // Positions stay on the area's grid, where the keyboard and the mouse can reach them.
-    const bool vertical = doc.IsVertical != 0;
-    o.X = std::clamp(ReadBoxNumber(request.X), 0, vertical ? kLastColumn : kLastPagedPosition);
-    o.Y = std::clamp(ReadBoxNumber(request.Y), 0, vertical ? kLastPagedPosition : kLastRow);
-    if (special) {
-        o.IsSpecial = true;
-        o.Type = kSpecialTypeCode;
-        o.X = (o.X / 16) * 16 + kind;  // the kind takes the column; the page stays
-    } else {
-        o.Type = TypeFromBox(request.Type);
-    }
-    const int at = ObjectInsertionIndex(doc, o.Layer);
-    doc.Objects.insert(doc.Objects.begin() + at, o);
-    doc.FreeLevelBytes -= bytes;
-    SelectOnly(state, kObjectTarget, at);
-    return Outcome::Success();
-}
-
-int EnemyPagesNeeded(const EditorState &state)
-{
-    const AreaDocument &doc = state.Document;
-    const int page = (doc.IsVertical ? state.View.ScrollY : state.View.ScrollX) / 16;
-    return std::max(0, page - doc.LastEnemyPage);
-}
-
 Outcome AddEnemy(EditorState &state)
 {
     return AddEnemyAt(state, kNewEnemyType, QPoint(state.View.ScrollX, state.View.ScrollY));
-}
-
-Outcome AddEnemyAt(EditorState &state, int type, QPoint cell)
-{
-    AreaDocument &doc = state.Document;
-    AreaEnemy enemy{type & 255, cell.x(), cell.y()};
-    ClampToGrid(enemy, doc.IsVertical != 0);
-    const int page = (doc.IsVertical ? enemy.Y : enemy.X) / 16;
-    const int pages = std::max(0, page - doc.LastEnemyPage);
-    if (doc.FreeEnemyBytes < 2 + pages)
-        return Outcome::Failure(QStringLiteral("Not enough free space!"));
-    if (doc.EnemyCount() >= kMaxEntries)
-        return Outcome::Failure(
-            QStringLiteral("The area holds %1 enemies, as many as the editor keeps.")
-                .arg(kMaxEntries));
-    doc.FreeEnemyBytes -= 2 + pages;
-    doc.LastEnemyPage += pages;
-    doc.Enemies.push_back(enemy);
-    // The keys act on the new enemy.
-    SelectOnly(state, kEnemyTarget, doc.EnemyCount());
-    state.View.EditTarget = kEnemyTarget;
-    return Outcome::Success();
 }
 
 std::optional<int> ReadHexTypeCode(const QString &text)
@@ -151,39 +138,19 @@ std::optional<int> ReadHexTypeCode(const QString &text)
     return code;
 }
 
-int EnemyPagesNeededAt(const AreaDocument &doc, QPoint cell)
+Outcome AddItem(EditorState &state, const AddRequest &request)
 {
-    const int page = (doc.IsVertical ? cell.y() : cell.x()) / 16;
-    return std::max(0, page - doc.LastEnemyPage);
+    if (request.What.IsEnemy())
+        return AddEnemyAt(state, request.What.Code, request.Cell);
+    return AddObjectAt(state, request);
 }
 
-Outcome AddAtCell(EditorState &state, const PaletteChoice &choice, QPoint cell)
+QString AddStepName(const AreaDocument &doc, const AddRequest &request)
 {
-    if (choice.IsEnemy()) {
-        Outcome added = AddEnemyAt(state, choice.Code, cell);
-        if (added)
-            state.View.EditTarget = 1;
-        return added;
-    }
-    AddObjectRequest request;
-    request.Category = choice.Of == PaletteChoice::Kind::SpecialObject
-                           ? std::clamp(choice.Code, 0, kAddableSpecialKinds - 1)
-                           : kNormalObjectCategory;
-    request.Type = QString::number(choice.Code & 255);
-    request.X = QString::number(cell.x());
-    request.Y = QString::number(cell.y());
-    request.Z = QStringLiteral("0");
-    Outcome added = AddObject(state, request);
-    if (added)
-        state.View.EditTarget = 0;
-    return added;
-}
-
-QString AddStepName(const AreaDocument &doc, const PaletteChoice &choice)
-{
-    if (choice.IsEnemy())
+    if (request.What.IsEnemy())
         return EditName(EditKind::AddEnemy, doc.EnemyCount() + 1);
-    return EditName(EditKind::AddObject, ObjectInsertionIndex(doc, 0));
+    return EditName(EditKind::AddObject,
+                    ObjectInsertionIndex(doc, std::clamp(request.Layer, 0, kMaxEntries)));
 }
 
 bool DeleteSelected(EditorState &state)

@@ -44,17 +44,38 @@ int ReadBoxNumber(const QString &text);
  */
 int TypeFromBox(const QString &text);
 
-/** What the "Add objects" dialog asks for: its boxes as typed, and the chosen category. */
-struct AddObjectRequest {
-    int Category = kNormalObjectCategory;
-    QString Type = QStringLiteral("0");
-    QString X = QStringLiteral("0");
-    QString Y = QStringLiteral("0");
-    QString Z = QStringLiteral("0");
+/** What the palette places: a regular object type, a special object's kind, or an enemy type. */
+struct PaletteChoice {
+    enum class Kind { Object, SpecialObject, Enemy };
+    Kind Of = Kind::Object;
+    /** Object type 0..255, special kind 0..6, or enemy type 0..255. */
+    int Code = 0;
+    bool IsEnemy() const { return Of == Kind::Enemy; }
+    bool operator==(const PaletteChoice &) const = default;
 };
 
-/** The layer the Z box gives, kept within 0..1000. */
-int RequestedLayer(const AddObjectRequest &request);
+/**
+ * One addition at a cell: what the palette, the Add dialogs, the right-click menu and a drop on
+ * the view all ask for.
+ */
+struct AddRequest {
+    PaletteChoice What;
+    /** The cell (column, row of the area, as the view shows it). */
+    QPoint Cell;
+    /** An object's layer (Z); enemies have none. */
+    int Layer = 0;
+    bool operator==(const AddRequest &) const = default;
+};
+
+/**
+ * Adds what \a request asks for, charged against the free bytes, and makes it the selection
+ * (EditTarget follows). An object's position is kept within the area's grid (0..255 columns and
+ * 0..14 rows across the pages of a horizontal area, 0..15 columns and 0..255 rows of a vertical
+ * one) and its layer within 0..1000; a special object takes its kind as its column within the
+ * page; an enemy opens the enemy pages it reaches and is charged for them. Refused, changing
+ * nothing, when the free bytes are too few or the area holds 1000 objects or enemies.
+ */
+Outcome AddItem(EditorState &state, const AddRequest &request);
 
 /** Where an object of layer \a layer goes: before the first object of that layer, else last. */
 int ObjectInsertionIndex(const AreaDocument &doc, int layer);
@@ -70,30 +91,12 @@ inline QString CantAddEnemyCaption()
 }
 
 /**
- * Adds the object \a request describes, charged against FreeLevelBytes, and selects it. Its
- * position is kept within the area's grid (0..255 columns and 0..14 rows across the pages of a
- * horizontal area, 0..15 columns and 0..255 rows of a vertical one) and its layer within
- * 0..1000; a special object takes its kind as its column within the page. Refused, changing
- * nothing, when the free level bytes are too few or the area holds 1000 objects.
- */
-Outcome AddObject(EditorState &state, const AddObjectRequest &request);
-
-/**
- * Enemy pages an enemy added at the view's position opens: the view's page on the area's page
- * axis minus LastEnemyPage, when that is positive.
- */
-int EnemyPagesNeeded(const EditorState &state);
-
-/**
  * Adds an enemy of type 1 at (ScrollX, ScrollY) as the last enemy and makes it the only selected
  * enemy, with the enemies as the keys' target; charged 2 bytes plus one per page it opens.
  * Refused, changing nothing, when the free enemy bytes are too few or the area holds 1000
  * enemies.
  */
 Outcome AddEnemy(EditorState &state);
-
-/** AddEnemy of type \a type at \a cell (kept on the area's grid), charged the pages it opens. */
-Outcome AddEnemyAt(EditorState &state, int type, QPoint cell);
 
 /**
  * Deletes the selected objects (EditTarget 0) or enemies (EditTarget 1) and gives their bytes
@@ -125,28 +128,7 @@ bool DeleteAll(EditorState &state);
  */
 std::optional<int> ReadHexTypeCode(const QString &text);
 
-/** What the palette places: a regular object type, a special object's kind, or an enemy type. */
-struct PaletteChoice {
-    enum class Kind { Object, SpecialObject, Enemy };
-    Kind Of = Kind::Object;
-    /** Object type 0..255, special kind 0..6, or enemy type 0..255. */
-    int Code = 0;
-    bool IsEnemy() const { return Of == Kind::Enemy; }
-    bool operator==(const PaletteChoice &) const = default;
-};
-
-/**
- * Adds \a choice at the area cell \a cell (an object in layer 0, as "Add objects" adds it with
- * Z 0; a special object takes its kind as its column within the cell's page), charged against
- * the free bytes as "Add objects" and "Add enemy" charge. The new item becomes the selection and
- * the keys act on it (EditTarget follows). Refused, changing nothing, with the same messages.
- */
-Outcome AddAtCell(EditorState &state, const PaletteChoice &choice, QPoint cell);
-
-/** Enemy pages an enemy at \a cell opens: its page minus LastEnemyPage, when positive. */
-int EnemyPagesNeededAt(const AreaDocument &doc, QPoint cell);
-
-/** The undo step's name for adding \a choice to \a doc ("Add object 1", "Add enemy 4"). */
-QString AddStepName(const AreaDocument &doc, const PaletteChoice &choice);
+/** The undo step's name for \a request on \a doc ("Add object 1", "Add enemy 4"). */
+QString AddStepName(const AreaDocument &doc, const AddRequest &request);
 
 }  // namespace reshaper

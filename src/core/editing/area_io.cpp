@@ -2,7 +2,6 @@
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
-#include "core/ops/area_ops.h"
 #include "core/rom/rom_file.h"
 
 #include <algorithm>
@@ -10,15 +9,30 @@
 
 namespace reshaper {
 
+Outcome LoadArea(OpenArea &area, const RomFile &rom)
+{
+    if (area.Index < 0 || area.Index > kLastAreaIndex)
+        return Outcome::Failure(QStringLiteral("There is no area %1; areas are numbered 0 to %2.")
+                                    .arg(area.Index)
+                                    .arg(kLastAreaIndex));
+    if (Outcome filled = FillAreaTables(area.Rom, rom); !filled)
+        return filled;
+    area.Document = DecodeArea(rom, area.Rom.Addresses, area.Index, area.Rom.Variant);
+    return Outcome::Success();
+}
+
+OpenArea AreaOf(const EditorState &state)
+{
+    return {state.Rom, state.View.AreaIndex, state.Document};
+}
+
 Outcome LoadArea(EditorState &state, const RomFile &rom)
 {
-    if (state.View.AreaIndex < 0 || state.View.AreaIndex > kLastAreaIndex)
-        return Outcome::Failure(QStringLiteral("There is no area %1; areas are numbered 0 to %2.")
-                                    .arg(state.View.AreaIndex)
-                                    .arg(kLastAreaIndex));
-    if (Outcome filled = FillAreaTables(state.Rom, rom); !filled)
-        return filled;
-    state.Document = DecodeArea(rom, state.Rom.Addresses, state.View.AreaIndex, state.Rom.Variant);
+    OpenArea area{state.Rom, state.View.AreaIndex, {}};
+    if (Outcome loaded = LoadArea(area, rom); !loaded)
+        return loaded;
+    state.Rom = std::move(area.Rom);
+    state.Document = std::move(area.Document);
     state.View.ScrollX = 0;
     state.View.ScrollY = 0;
     state.View.SelectedObject = std::min(1, state.Document.ObjectCount());
@@ -34,13 +48,6 @@ Outcome LoadArea(EditorState &state)
     if (Outcome opened = rom.Open(state.Rom.RomPath); !opened)
         return opened;
     return LoadArea(state, rom);
-}
-
-Outcome SaveArea(EditorState &state, RestorePointKeeper *restorePoints)
-{
-    ImageWriteOptions options;
-    options.RestorePoints = restorePoints;
-    return SaveAreaToImage(state, options).ToOutcome();
 }
 
 void RefreshArea(AreaDocument &doc, ViewState &view)

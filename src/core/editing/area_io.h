@@ -5,8 +5,23 @@
 
 namespace reshaper {
 
-class RestorePointKeeper;
 class RomFile;
+
+/**
+ * An area of an image apart from any view: the image's tables, which area, and the area's
+ * document. The command line reads, changes and writes areas through it.
+ */
+struct OpenArea {
+    RomTables Rom;
+    int Index = 0;
+    AreaDocument Document;
+};
+
+/** Fills the area tables from \a rom and decodes area `Index` into the document. */
+Outcome LoadArea(OpenArea &area, const RomFile &rom);
+
+/** A copy of the editor's area, apart from its view. */
+OpenArea AreaOf(const EditorState &state);
 
 /**
  * Reads the current area (`AreaIndex`) from the ROM at `RomPath`: fills the area tables, decodes
@@ -17,13 +32,6 @@ Outcome LoadArea(EditorState &state);
 
 /** Same, from an image already opened. */
 Outcome LoadArea(EditorState &state, const RomFile &rom);
-
-/**
- * Saves the current area in place and reloads it, keeping the view position and the selection.
- * A refused or failed save changes neither the file nor the state. With \a restorePoints the
- * write goes through it (the editor's first write of a run makes a restore point first).
- */
-Outcome SaveArea(EditorState &state, RestorePointKeeper *restorePoints = nullptr);
 
 /**
  * The refresh edit: sorts and re-normalises the document without writing; a changed scrolling

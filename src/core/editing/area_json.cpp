@@ -234,9 +234,9 @@ int LevelBytes(const std::vector<AreaObject> &objects, std::size_t first)
 
 }  // namespace
 
-QJsonObject AreaJson(const EditorState &state)
+QJsonObject AreaJson(const AreaDocument &doc, int area, RomVariant variant)
 {
-    AreaDocument d = state.Document;
+    AreaDocument d = doc;
     ToStreamForm(d);
     QJsonArray header;
     for (std::uint8_t b : PackHeader(d.HeaderBits))
@@ -259,8 +259,8 @@ QJsonObject AreaJson(const EditorState &state)
                                    {QStringLiteral("x"), e.X},
                                    {QStringLiteral("y"), e.Y}});
     }
-    return QJsonObject{{QStringLiteral("area"), state.View.AreaIndex},
-                       {QStringLiteral("variant"), VariantName(state.Rom.Variant)},
+    return QJsonObject{{QStringLiteral("area"), area},
+                       {QStringLiteral("variant"), VariantName(variant)},
                        {QStringLiteral("header"), header},
                        {QStringLiteral("is_vertical"), d.IsVertical},
                        {QStringLiteral("level_data_offset"), d.LevelDataOffset},

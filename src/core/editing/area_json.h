@@ -22,10 +22,10 @@ struct AreaContent {
 };
 
 /**
- * The current area as JSON: header bytes, offsets, free counts, objects in StreamForm and
- * enemies. ReadAreaJson reads it back.
+ * Area \a area of an image of kind \a variant, whose document is \a doc, as JSON: header
+ * bytes, offsets, free counts, objects in StreamForm and enemies. ReadAreaJson reads it back.
  */
-QJsonObject AreaJson(const EditorState &state);
+QJsonObject AreaJson(const AreaDocument &doc, int area, RomVariant variant);
 
 /**
  * Reads an area file as AreaJson writes it. Only "header", "objects" and "enemies" are read;

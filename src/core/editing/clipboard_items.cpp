@@ -80,7 +80,7 @@ QByteArray CopiedItemsJson(const EditorState &state)
             widen(e.X, e.Y);
         }
     }
-    QJsonObject json = AreaJson(copy);
+    QJsonObject json = AreaJson(copy.Document, copy.View.AreaIndex, copy.Rom.Variant);
     for (const char *key : kPlaceKeys)
         json.remove(QString::fromLatin1(key));
     json.insert(kItemsKey, target == kObjectTarget ? kObjectsName : kEnemiesName);

@@ -16,58 +16,20 @@ constexpr int kMaxKeyScrollY = 241;
 constexpr int kMaxGroundScrollX = 240;
 constexpr int kRecentreMargin = 8;
 
-constexpr Qt::KeyboardModifiers kHeldModifiers =
-    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+/** The directions of the move commands. */
+enum class Pad { None, Digit2, Digit4, Digit6, Digit8, Multiply, Plus, Minus, Divide };
 
-/** The keypad keys of the keyboard table. */
-enum class Pad { None, Digit0, Digit2, Digit4, Digit6, Digit8, Multiply, Plus, Minus, Divide };
-
-Pad KeypadKeyOf(int key, Qt::KeyboardModifiers modifiers)
+Pad PadOf(ViewCommand command)
 {
-    if (!(modifiers & Qt::KeypadModifier))
-        return Pad::None;
-    switch (key) {
-    case Qt::Key_0: return Pad::Digit0;
-    case Qt::Key_2: return Pad::Digit2;
-    case Qt::Key_4: return Pad::Digit4;
-    case Qt::Key_6: return Pad::Digit6;
-    case Qt::Key_8: return Pad::Digit8;
-    case Qt::Key_Asterisk: return Pad::Multiply;
-    case Qt::Key_Plus: return Pad::Plus;
-    case Qt::Key_Minus: return Pad::Minus;
-    case Qt::Key_Slash: return Pad::Divide;
-#ifndef Q_OS_MACOS  // the arrow keys of a Mac carry the keypad flag too
-    // NumLock off (or Shift held with NumLock on): the keypad sends cursor codes.
-    case Qt::Key_Insert: return Pad::Digit0;
-    case Qt::Key_Down: return Pad::Digit2;
-    case Qt::Key_Left: return Pad::Digit4;
-    case Qt::Key_Right: return Pad::Digit6;
-    case Qt::Key_Up: return Pad::Digit8;
-#endif
-    default: return Pad::None;
-    }
-}
-
-/**
- * The main keyboard's equivalents of the keypad, for keyboards without one: its + - * / keys,
- * and Alt with the arrow keys for keypad 8, 2, 4 and 6.
- */
-Pad MainKeyboardPadOf(int key, Qt::KeyboardModifiers modifiers)
-{
-    switch (key) {
-    case Qt::Key_Asterisk: return Pad::Multiply;
-    case Qt::Key_Plus: return Pad::Plus;
-    case Qt::Key_Minus: return Pad::Minus;
-    case Qt::Key_Slash: return Pad::Divide;
-    default: break;
-    }
-    if (!(modifiers & Qt::AltModifier))
-        return Pad::None;
-    switch (key) {
-    case Qt::Key_Up: return Pad::Digit8;
-    case Qt::Key_Down: return Pad::Digit2;
-    case Qt::Key_Left: return Pad::Digit4;
-    case Qt::Key_Right: return Pad::Digit6;
+    switch (command) {
+    case ViewCommand::MoveDown: return Pad::Digit2;
+    case ViewCommand::MoveLeft: return Pad::Digit4;
+    case ViewCommand::MoveRight: return Pad::Digit6;
+    case ViewCommand::MoveUp: return Pad::Digit8;
+    case ViewCommand::NextTypeRow: return Pad::Multiply;
+    case ViewCommand::NextType: return Pad::Plus;
+    case ViewCommand::PreviousType: return Pad::Minus;
+    case ViewCommand::PreviousTypeRow: return Pad::Divide;
     default: return Pad::None;
     }
 }
@@ -243,33 +205,6 @@ bool MoveEnemies(AreaDocument &doc, const std::vector<int> &group, int current, 
     return true;
 }
 
-void Toggle(int &value)
-{
-    value = value ? 0 : 1;
-}
-
-bool IsTableKey(int key, Pad pad, bool noModifiers)
-{
-    if (pad != Pad::None)
-        return pad != Pad::Digit0 || noModifiers;
-    switch (key) {
-    case Qt::Key_Space:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down: return true;
-    case Qt::Key_F1:
-    case Qt::Key_PageDown:
-    case Qt::Key_PageUp:
-    case Qt::Key_P:
-    case Qt::Key_S:
-    case Qt::Key_O:
-    case Qt::Key_M:
-    case Qt::Key_F: return noModifiers;
-    default: return false;
-    }
-}
-
 }  // namespace
 
 namespace {
@@ -344,64 +279,51 @@ void ClampViewForRedraw(EditorState &state)
         v.SelectedObject = 0;
 }
 
-int ScrollStep(const EditorState &state, Qt::KeyboardModifiers modifiers)
-{
-    if ((modifiers & kHeldModifiers) != Qt::ShiftModifier)
-        return 1;
-    return state.Document.IsVertical ? kScreenRows : kScreenColumns;
-}
-
-CommandResult ApplyKey(EditorState &s, const PropertyTables &tables, int key,
-                       Qt::KeyboardModifiers modifiers)
+CommandResult RunViewCommand(EditorState &s, const PropertyTables &tables, ViewCommand command,
+                             bool secondParameter)
 {
     CommandResult r;
-    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_NumLock)
-        return r;
-    const Pad keypad = KeypadKeyOf(key, modifiers);
-    const Pad pad = keypad != Pad::None ? keypad : MainKeyboardPadOf(key, modifiers);
-    const int k = pad == Pad::None ? key : 0;  // a keypad key never counts as a main key
-    const Qt::KeyboardModifiers held = modifiers & kHeldModifiers;
-    const bool none = held == Qt::NoModifier;
-    // Any modifier picks a special object's second parameter on the keypad; on the main
-    // keyboard only Ctrl and Alt do, as many layouts need Shift to type + and *.
-    const bool secondParameter =
-        keypad != Pad::None ? !none
-                            : (held & ~Qt::KeyboardModifiers(Qt::ShiftModifier)) != Qt::NoModifier;
-    r.Handled = IsTableKey(key, pad, none);
+    r.Handled = true;
     AreaDocument &doc = s.Document;
     const bool vertical = doc.IsVertical != 0;
-    const int step = ScrollStep(s, modifiers);
-    const bool previousKey = (k == Qt::Key_Up && !vertical) || (k == Qt::Key_Left && vertical);
-    const bool nextKey = (k == Qt::Key_Down && !vertical) || (k == Qt::Key_Right && vertical);
+    const Pad pad = PadOf(command);
+    int &scroll = vertical ? s.View.ScrollY : s.View.ScrollX;
+    const int maxScroll = vertical ? kMaxKeyScrollY : kMaxKeyScrollX;
+    const bool screen =
+        command == ViewCommand::ScrollBackScreen || command == ViewCommand::ScrollForwardScreen;
+    const int step = screen ? (vertical ? kScreenRows : kScreenColumns) : 1;
 
-    // The rows of the keyboard table, in its order.
-    if (k == Qt::Key_Space)
+    switch (command) {
+    case ViewCommand::SwitchTarget:
         s.View.EditTarget = s.View.EditTarget == 0 ? 1 : 0;
-    if (k == Qt::Key_Left && !vertical && s.View.ScrollX > 0) {
-        s.View.ScrollX = std::max(0, s.View.ScrollX - step);
-        r.Redraw = true;
-    }
-    if (k == Qt::Key_Right && !vertical && s.View.ScrollX < kMaxKeyScrollX) {
-        s.View.ScrollX = std::min(kMaxKeyScrollX, s.View.ScrollX + step);
-        r.Redraw = true;
-    }
-    if (k == Qt::Key_Up && vertical && s.View.ScrollY > 0) {
-        s.View.ScrollY = std::max(0, s.View.ScrollY - step);
-        r.Redraw = true;
-    }
-    if (k == Qt::Key_Down && vertical && s.View.ScrollY < kMaxKeyScrollY) {
-        s.View.ScrollY = std::min(kMaxKeyScrollY, s.View.ScrollY + step);
-        r.Redraw = true;
+        return r;
+    case ViewCommand::ScrollBack:
+    case ViewCommand::ScrollBackScreen:
+        if (scroll > 0) {
+            scroll = std::max(0, scroll - step);
+            r.Redraw = true;
+        }
+        return r;
+    case ViewCommand::ScrollForward:
+    case ViewCommand::ScrollForwardScreen:
+        if (scroll < maxScroll) {
+            scroll = std::min(maxScroll, scroll + step);
+            r.Redraw = true;
+        }
+        return r;
+    default: break;
     }
 
+    const bool previous = command == ViewCommand::SelectPrevious;
+    const bool next = command == ViewCommand::SelectNext;
     if (s.View.EditTarget == 0 && HasSelectedObject(s)) {
         // Selecting changes no object: the pointer of a selected door stays where it is.
-        if (previousKey && s.View.SelectedObject >= 2) {
+        if (previous && s.View.SelectedObject >= 2) {
             SelectOnly(s, kObjectTarget, s.View.SelectedObject - 1);
             KeepObjectInView(s, tables, false);
             r.Redraw = true;
         }
-        if (nextKey) {
+        if (next) {
             SelectOnly(s, kObjectTarget, s.View.SelectedObject + 1);
             KeepObjectInView(s, tables, false);
             r.Redraw = true;
@@ -428,12 +350,12 @@ CommandResult ApplyKey(EditorState &s, const PropertyTables &tables, int key,
     }
 
     if (s.View.EditTarget == 1 && doc.EnemyCount() > 0) {
-        if (previousKey && s.View.SelectedEnemy > 0) {
+        if (previous && s.View.SelectedEnemy > 0) {
             SelectOnly(s, kEnemyTarget, s.View.SelectedEnemy - 1);
             KeepEnemyInView(s);
             r.Redraw = true;
         }
-        if (nextKey) {
+        if (next) {
             SelectOnly(s, kEnemyTarget, s.View.SelectedEnemy + 1);
             KeepEnemyInView(s);
             r.Redraw = true;
@@ -456,33 +378,6 @@ CommandResult ApplyKey(EditorState &s, const PropertyTables &tables, int key,
             KeepEnemyInView(s);
             r.Redraw = true;
         }
-    }
-
-    if (k == Qt::Key_F1 && none)
-        r.OpenAboutBox = true;
-    if (k == Qt::Key_PageDown && none && s.View.AreaIndex < kLastAreaIndex)
-        r.RequestedArea = s.View.AreaIndex + 1;
-    if (k == Qt::Key_PageUp && none && s.View.AreaIndex > 0)
-        r.RequestedArea = s.View.AreaIndex - 1;
-
-    ViewOptions &o = s.View.Options;
-    const bool optionKey = none && (pad == Pad::Digit0 || k == Qt::Key_P || k == Qt::Key_S ||
-                                    k == Qt::Key_O || k == Qt::Key_M || k == Qt::Key_F);
-    if (none && pad == Pad::Digit0)
-        o.GroundView = (o.GroundView + 1) % 3;
-    if (none && k == Qt::Key_P)
-        Toggle(o.PageView);
-    if (none && k == Qt::Key_S)
-        Toggle(o.GuideLines);
-    if (none && k == Qt::Key_O)
-        o.ShowPointersAsObjects = !o.ShowPointersAsObjects;
-    if (none && k == Qt::Key_M)
-        Toggle(o.ObjectMarks);
-    if (none && k == Qt::Key_F)
-        o.PointersFollowDoors = !o.PointersFollowDoors;
-    if (optionKey) {
-        r.OptionsChanged = true;
-        r.Redraw = true;
     }
     return r;
 }

@@ -3,7 +3,6 @@
 #include "core/editing/editor_state.h"
 
 #include <QString>
-#include <QtCore/qnamespace.h>
 
 namespace reshaper {
 
@@ -38,18 +37,12 @@ enum class EditKind {
 /** The name of an undo step: "Move object 12", "Change type of enemy 3", "Move 4 objects". */
 QString EditName(EditKind kind, int index);
 
-/** What a keyboard or mouse command did, so that the window only has to show it. */
+/** What a command of the level view did, so that the window only has to show it. */
 struct CommandResult {
-    /** The key belongs to the keyboard table; the window keeps it from its controls. */
+    /** The command was the view's (a mouse press on the view); the window does nothing more. */
     bool Handled = false;
     /** The level view must be redrawn. */
     bool Redraw = false;
-    /** A view option changed: the Options menu's check marks follow. */
-    bool OptionsChanged = false;
-    /** F1: the About box is to be opened. */
-    bool OpenAboutBox = false;
-    /** Page Up / Page Down: the area to load, or -1. */
-    int RequestedArea = -1;
     /** The change the command may have made to the area, and the object or enemy it concerns. */
     EditKind Edit = EditKind::None;
     int EditIndex = 0;
@@ -63,17 +56,38 @@ struct CommandResult {
  */
 void ClampViewForRedraw(EditorState &state);
 
-/** Horizontal step of one key press: 1, or one screen (16 / 15) with Shift alone held. */
-int ScrollStep(const EditorState &state, Qt::KeyboardModifiers modifiers);
+/** The commands of the level view that its keys give; the view layer binds the keys. */
+enum class ViewCommand {
+    /** Objects or enemies: which of the two the other commands act on. */
+    SwitchTarget,
+    /** Scroll along the area (left in a horizontal area, up in a vertical one) by one cell. */
+    ScrollBack,
+    ScrollForward,
+    /** The same by one screen: 16 columns, or 15 rows in a vertical area. */
+    ScrollBackScreen,
+    ScrollForwardScreen,
+    /** The previous or next object or enemy in stored order becomes the only one selected. */
+    SelectPrevious,
+    SelectNext,
+    /** One step of the selected objects or enemies (special objects move by pages). */
+    MoveDown,
+    MoveLeft,
+    MoveRight,
+    MoveUp,
+    /** Type +1, -1, +16, -16 (a special object's parameter byte instead of its type). */
+    NextType,
+    PreviousType,
+    NextTypeRow,
+    PreviousTypeRow,
+};
 
 /**
- * Runs every row of the keyboard table whose condition holds, in table order, for one key press.
- * Keypad keys carry Qt::KeypadModifier; with NumLock off the keypad's cursor codes count as its
- * digits. Shift, Control and NumLock key events themselves do nothing. Object and enemy commands
- * change nothing while the area has no object or enemy selected.
+ * Runs \a command on the selection of the current mode. \a secondParameter makes the type
+ * commands change a special object's second parameter byte. Object and enemy commands change
+ * nothing while the area has no object or enemy selected.
  */
-CommandResult ApplyKey(EditorState &state, const PropertyTables &tables, int key,
-                       Qt::KeyboardModifiers modifiers);
+CommandResult RunViewCommand(EditorState &state, const PropertyTables &tables, ViewCommand command,
+                             bool secondParameter = false);
 
 /**
  * Brings the selected object into view (recentring with a margin of 8) and, with \a followPointer,

@@ -12,51 +12,63 @@ namespace reshaper {
 
 namespace {
 
-/**
- * Encodes \a next's document into the image and reads the area back from the bytes that will be
- * written, keeping the view position and the selection of \a next.
- */
-Outcome EncodeAndReload(EditorState &next, ImageWriteContext &context)
+/** Encodes \a next's document into the image and reads the area back from the bytes written. */
+Outcome EncodeAndReload(OpenArea &next, ImageWriteContext &context)
 {
     if (Outcome encoded = EncodeArea(next.Document, context.Variant, context.Rom); !encoded)
         return encoded;
-    EditorState reloaded = next;
+    OpenArea reloaded{next.Rom, next.Index, {}};
     if (Outcome loaded = LoadArea(reloaded, context.Rom); !loaded)
         return loaded;
-    next.Rom = std::move(reloaded.Rom);
-    next.Document = std::move(reloaded.Document);
-    next.View.SelectedObject = std::min(next.View.SelectedObject, next.Document.ObjectCount());
-    next.View.SelectedEnemy = std::min(next.View.SelectedEnemy, next.Document.EnemyCount());
-    context.Refresh.AddArea(next.View.AreaIndex);
+    next = std::move(reloaded);
+    context.Refresh.AddArea(next.Index);
     return Outcome::Success();
 }
 
-ImageWriteOptions ForState(const EditorState &state, ImageWriteOptions options)
+ImageWriteOptions ForArea(const OpenArea &area, ImageWriteOptions options)
 {
     if (!options.Variant)
-        options.Variant = state.Rom.Variant;
+        options.Variant = area.Rom.Variant;
     return options;
+}
+
+/** Takes the saved \a area into \a state, keeping the view position and the selection. */
+void TakeSaved(EditorState &state, OpenArea &&area)
+{
+    state.Rom = std::move(area.Rom);
+    state.Document = std::move(area.Document);
+    state.View.SelectedObject = std::min(state.View.SelectedObject, state.Document.ObjectCount());
+    state.View.SelectedEnemy = std::min(state.View.SelectedEnemy, state.Document.EnemyCount());
 }
 
 }  // namespace
 
-WriteResult SaveAreaToImage(EditorState &state, const ImageWriteOptions &options)
+WriteResult SaveAreaToImage(OpenArea &area, const ImageWriteOptions &options)
 {
     // Everything goes into a copy, so that a refused or failed save changes nothing.
-    EditorState next = state;
+    OpenArea next = area;
     WriteResult result =
-        WriteImage(state.Rom.RomPath, ForState(state, options),
+        WriteImage(area.Rom.RomPath, ForArea(area, options),
                    [&next](ImageWriteContext &context) { return EncodeAndReload(next, context); });
     if (result)
-        state = std::move(next);
+        area = std::move(next);
     return result;
 }
 
-WriteResult PutAreaFromJson(EditorState &state, const AreaContent &content,
+WriteResult SaveAreaToImage(EditorState &state, const ImageWriteOptions &options)
+{
+    OpenArea area = AreaOf(state);
+    WriteResult result = SaveAreaToImage(area, options);
+    if (result)
+        TakeSaved(state, std::move(area));
+    return result;
+}
+
+WriteResult PutAreaFromJson(OpenArea &area, const AreaContent &content,
                             const ImageWriteOptions &options)
 {
-    EditorState next = state;
-    WriteResult result = WriteImage(state.Rom.RomPath, ForState(state, options),
+    OpenArea next = area;
+    WriteResult result = WriteImage(area.Rom.RomPath, ForArea(area, options),
                                     [&next, &content](ImageWriteContext &context) {
                                         next.Rom.Variant = context.Variant;
                                         if (Outcome loaded = LoadArea(next, context.Rom); !loaded)
@@ -66,8 +78,15 @@ WriteResult PutAreaFromJson(EditorState &state, const AreaContent &content,
                                         return EncodeAndReload(next, context);
                                     });
     if (result)
-        state = std::move(next);
+        area = std::move(next);
     return result;
+}
+
+Outcome SaveArea(EditorState &state, RestorePointKeeper *restorePoints)
+{
+    ImageWriteOptions options;
+    options.RestorePoints = restorePoints;
+    return SaveAreaToImage(state, options).ToOutcome();
 }
 
 }  // namespace reshaper

@@ -1,25 +1,35 @@
 #pragma once
 
+#include "core/editing/area_io.h"
 #include "core/editing/editor_state.h"
 #include "core/ops/image_write.h"
 
 namespace reshaper {
 
 struct AreaContent;
+class RestorePointKeeper;
 
 /**
- * Saves the current area (`AreaIndex`, `Document`) into the image at `RomPath` through
- * WriteImage and reloads it from the bytes written, keeping the view position and the
- * selection. A refused save ("Can't save area!" and the object at fault) changes neither the
- * file nor \a state. The refresh names the area.
+ * Saves \a area's document into the image at `RomPath` through WriteImage and reloads it from
+ * the bytes written. A refused save ("Can't save area!" and the object at fault) changes neither
+ * the file nor \a area. The refresh names the area.
  */
+WriteResult SaveAreaToImage(OpenArea &area, const ImageWriteOptions &options);
+
+/** The same for the editor's area, keeping the view position and the selection. */
 WriteResult SaveAreaToImage(EditorState &state, const ImageWriteOptions &options);
 
 /**
- * Reads area `AreaIndex` of the image at `RomPath`, puts \a content into it (the area keeps its
- * place) and saves it, all under one lock. On success \a state holds the area as saved.
+ * SaveAreaToImage with the default options; with \a restorePoints the write goes through it (the
+ * editor's first write of a run makes a restore point first).
  */
-WriteResult PutAreaFromJson(EditorState &state, const AreaContent &content,
+Outcome SaveArea(EditorState &state, RestorePointKeeper *restorePoints = nullptr);
+
+/**
+ * Reads area `Index` of the image at `RomPath`, puts \a content into it (the area keeps its
+ * place) and saves it, all under one lock. On success \a area holds the area as saved.
+ */
+WriteResult PutAreaFromJson(OpenArea &area, const AreaContent &content,
                             const ImageWriteOptions &options);
 
 }  // namespace reshaper

@@ -1,6 +1,7 @@
 #include "core/ops/data_ops.h"
 
 #include "core/area/area_tables.h"
+#include "core/common/file_identity.h"
 #include "core/datatools/data_region.h"
 #include "core/datatools/level_dump.h"
 #include "core/ops/output_file.h"

@@ -3,7 +3,7 @@
 #include "core/backups/restore_points.h"
 #include "core/common/atomic_file.h"
 #include "core/common/write_stage.h"
-#include "core/rom/image_check.h"
+#include "core/ops/image_check.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
 

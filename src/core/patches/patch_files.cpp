@@ -1,7 +1,7 @@
 #include "core/patches/patch_files.h"
 
 #include "core/common/atomic_file.h"
-#include "core/datatools/level_dump.h"
+#include "core/common/file_identity.h"
 #include "core/ops/output_file.h"
 #include "core/patches/bps_patch.h"
 #include "core/patches/ips_patch.h"

@@ -1,6 +1,5 @@
 #include "ui/actions/key_list.h"
 
-#include "core/editing/keyboard_help.h"
 #include "ui/actions/window_action.h"
 
 namespace reshaper {
@@ -21,18 +20,19 @@ QString PlainCaption(const QString &caption)
 
 QList<KeyHelp> WindowKeyList(const ActionRegistry &registry)
 {
+    // The level view's keys (entries in no menu) first, in the order they were added; then the
+    // menus' keys in menu order.
+    std::vector<const WindowAction *> ordered;
+    for (const WindowAction &action : registry.Actions())
+        if (action.Place.Hidden)
+            ordered.push_back(&action);
+    for (const WindowAction *action : InMenuOrder(registry))
+        if (!action->Place.Hidden)
+            ordered.push_back(action);
     QList<KeyHelp> lines;
-    for (const KeyboardHelpLine &line : kKeyboardHelp)
-        lines.append({QLatin1String(line.Keys), QLatin1String(line.Action)});
-    const qsizetype viewLines = lines.size();
-    for (const WindowAction *action : InMenuOrder(registry)) {
-        if (action->Shortcut.isEmpty())
-            continue;
-        const QString keys = action->Shortcut.toString(QKeySequence::NativeText);
-        // A key the level view's list names already (F1) is listed once.
-        const auto listed = std::any_of(lines.cbegin(), lines.cbegin() + viewLines,
-                                        [&keys](const KeyHelp &l) { return l.Keys == keys; });
-        if (!listed)
+    for (const WindowAction *action : ordered) {
+        const QString keys = action->KeysText.isEmpty() ? KeyText(*action) : action->KeysText;
+        if (!keys.isEmpty())
             lines.append({keys, PlainCaption(action->Caption)});
     }
     return lines;

@@ -9,9 +9,9 @@ namespace reshaper {
 class ActionRegistry;
 
 /**
- * Every key of the main window: the level view's own keys, then each menu entry that has a
- * shortcut, in menu order ("Ctrl+S: Save"). Made from the entries themselves, so a new entry is
- * listed without further work.
+ * Every key of the main window: the entries in no menu (the level view's keys), then each menu
+ * entry that has a key, in menu order ("Ctrl+S: Save"). Made from the entries themselves, so a
+ * new entry is listed without further work.
  */
 QList<KeyHelp> WindowKeyList(const ActionRegistry &registry);
 

@@ -38,10 +38,35 @@ std::vector<const WindowAction *> InMenuOrder(const ActionRegistry &registry)
     // Stable, so that entries a feature gives the same place keep the order it added them in.
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const WindowAction *a, const WindowAction *b) {
-                         return std::tuple(a->Place.InMenu, a->Place.Section, a->Place.Order) <
-                                std::tuple(b->Place.InMenu, b->Place.Section, b->Place.Order);
+                         return std::tuple(a->Place.Hidden, a->Place.InMenu, a->Place.Section,
+                                           a->Place.Order) < std::tuple(b->Place.Hidden,
+                                                                        b->Place.InMenu,
+                                                                        b->Place.Section,
+                                                                        b->Place.Order);
                      });
     return ordered;
+}
+
+const WindowAction *FindKeyEntry(const ActionRegistry &registry, QKeyCombination key)
+{
+    const WindowAction *loose = nullptr;
+    for (const WindowAction &action : registry.Actions()) {
+        const int match = KeyMatch(action.Keys, key);
+        if (match == 2)
+            return &action;
+        if (match == 1 && !loose)
+            loose = &action;
+    }
+    return loose;
+}
+
+QString KeyText(const WindowAction &action)
+{
+    if (!action.Shortcut.isEmpty())
+        return action.Shortcut.toString(QKeySequence::NativeText);
+    if (action.Keys.empty())
+        return {};
+    return QKeySequence(action.Keys.front().Key).toString(QKeySequence::NativeText);
 }
 
 }  // namespace reshaper

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/editor/view_keys.h"
+
 #include <QKeySequence>
 #include <QString>
 
@@ -28,6 +30,15 @@ struct MenuPlace {
     int Section = 0;
     int Order = 0;
     QString Submenu = {};
+    /** An entry that only its keys run (the level view's keys): in no menu. */
+    bool Hidden = false;
+};
+
+/** A key press that the window's key filter gives an entry. */
+struct KeyPress {
+    Qt::KeyboardModifiers Modifiers = {};
+    /** The press repeats a held key. */
+    bool AutoRepeat = false;
 };
 
 /** One entry of the window's menus: what it is called, where it sits and what it does. */
@@ -36,6 +47,7 @@ struct WindowAction {
     QString Id = {};
     /** The menu text, with its accelerator ("&Save"). */
     QString Caption = {};
+    /** A menu shortcut, run by the menu's action wherever the focus is. */
     QKeySequence Shortcut = {};
     MenuPlace Place = {};
     /**
@@ -48,6 +60,16 @@ struct WindowAction {
     /** Runs only while an image is open; otherwise the entry does nothing. */
     bool NeedsImage = true;
     std::function<void(ActionContext &)> Run = {};
+    /**
+     * Keys the window's key filter runs this entry for, before its controls (but not inside its
+     * docks or its menu bar); the first is shown in the menu and the key list. An exact match of
+     * key and modifiers wins over a match that ignores modifiers.
+     */
+    std::vector<KeyBinding> Keys = {};
+    /** What the key list shows for the keys, where the first key alone would say too little. */
+    QString KeysText = {};
+    /** For an entry with Keys: runs with the modifiers held (Run is then not used for keys). */
+    std::function<void(ActionContext &, const KeyPress &)> RunKey = {};
     /** For a check entry: whether its mark is on. The window keeps the mark in step. */
     std::function<bool(ActionContext &)> Checked = {};
     /**
@@ -70,7 +92,13 @@ private:
     std::vector<WindowAction> m_actions;
 };
 
-/** The entries of \a registry in menu order: by menu, section, then order. */
+/** The entries of \a registry in menu order: by menu, section, then order; hidden ones last. */
 std::vector<const WindowAction *> InMenuOrder(const ActionRegistry &registry);
+
+/** The entry whose Keys take \a key (with its modifiers), or null. */
+const WindowAction *FindKeyEntry(const ActionRegistry &registry, QKeyCombination key);
+
+/** How the key list and the menus write the first of an entry's keys ("Num+2", "P"). */
+QString KeyText(const WindowAction &action);
 
 }  // namespace reshaper

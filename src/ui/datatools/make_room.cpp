@@ -181,4 +181,12 @@ bool AddOrOfferRoom(ActionContext &context, QWidget *parent, const QString &name
            editor.Edit(name, made);
 }
 
+bool AddOrOfferRoom(ActionContext &context, QWidget *parent, const AddRequest &request)
+{
+    return AddOrOfferRoom(context, parent,
+                          AddStepName(context.GetEditor().Document(), request),
+                          request.What.IsEnemy(),
+                          [request](EditorState &s) { return AddItem(s, request); });
+}
+
 }  // namespace reshaper

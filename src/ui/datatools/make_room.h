@@ -12,6 +12,7 @@ class QPushButton;
 namespace reshaper {
 
 class ActionContext;
+struct AddRequest;
 struct EditorState;
 
 /** "Make room" */
@@ -64,5 +65,11 @@ using BudgetedAddition = std::function<Outcome(EditorState &state)>;
  */
 bool AddOrOfferRoom(ActionContext &context, QWidget *parent, const QString &name, bool enemies,
                     const BudgetedAddition &addition);
+
+/**
+ * Adds what \a request asks for as one undo step, offering to make room when the budget refuses
+ * it: the one way the palette, the Add dialogs, the right-click menu and a drop add an item.
+ */
+bool AddOrOfferRoom(ActionContext &context, QWidget *parent, const AddRequest &request);
 
 }  // namespace reshaper

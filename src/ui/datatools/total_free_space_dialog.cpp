@@ -55,8 +55,8 @@ void TotalFreeSpaceDialog::CreateWidgets(const FreeSpaceCount &count)
     layout->addSpacing(8);
     layout->addWidget(
         new QLabel(QStringLiteral("Map of the data region (%1 to %2, %3 bytes a row) :")
-                       .arg(QString::number(kDataRegionFirst, 16).toUpper(),
-                            QString::number(kDataRegionLast, 16).toUpper())
+                       .arg(QString::number(kDataRegionStart, 16).toUpper(),
+                            QString::number(kDataRegionEnd, 16).toUpper())
                        .arg(kRegionMapColumns),
                    this));
     m_map = new RegionMapWidget(DrawRegionMap(m_cells), this);

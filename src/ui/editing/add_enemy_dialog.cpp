@@ -103,7 +103,7 @@ void AddEnemyDialog::ShowChosenType()
     const std::optional<int> type = Type();
     m_add->setEnabled(type.has_value());
     ShowTypeDescription(m_typeName, m_typePicture,
-                        type && m_describe ? m_describe(*type) : TypeDescription{},
+                        type && m_describe ? m_describe({PaletteChoice::Kind::Enemy, *type}) : TypeDescription{},
                         type.has_value());
 }
 

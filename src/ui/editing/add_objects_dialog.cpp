@@ -185,13 +185,12 @@ void AddObjectsDialog::SetDescribeFunction(DescribeFunction describe)
 void AddObjectsDialog::ShowChosenType()
 {
     const int category = m_categories->checkedId() - 1;
-    std::optional<int> code = category == kNormalObjectCategory
-                                  ? ReadHexTypeCode(m_type->text())
-                                  : std::optional<int>(kSpecialTypeCode + category);
-    m_add->setEnabled(code.has_value());
+    const bool valid =
+        category != kNormalObjectCategory || ReadHexTypeCode(m_type->text()).has_value();
+    m_add->setEnabled(valid);
     ShowTypeDescription(m_typeName, m_typePicture,
-                        code && m_describe ? m_describe(*code) : TypeDescription{},
-                        code.has_value());
+                        valid && m_describe ? m_describe(Request().What) : TypeDescription{},
+                        valid);
 }
 
 void AddObjectsDialog::SetFreeLevelBytes(int bytes)
@@ -199,16 +198,16 @@ void AddObjectsDialog::SetFreeLevelBytes(int bytes)
     m_freeBytes->setText(QString::number(bytes));
 }
 
-AddObjectRequest AddObjectsDialog::Request() const
+AddRequest AddObjectsDialog::Request() const
 {
-    AddObjectRequest r;
-    r.Category = m_categories->checkedId() - 1;
-    // The core reads the type as a decimal number; the box holds it in hexadecimal.
-    const std::optional<int> code = ReadHexTypeCode(m_type->text());
-    r.Type = QString::number(code.value_or(0));
-    r.X = m_x->text();
-    r.Y = m_y->text();
-    r.Z = m_z->text();
+    const int category = m_categories->checkedId() - 1;
+    AddRequest r;
+    r.What = category == kNormalObjectCategory
+                 ? PaletteChoice{PaletteChoice::Kind::Object,
+                                 ReadHexTypeCode(m_type->text()).value_or(0)}
+                 : PaletteChoice{PaletteChoice::Kind::SpecialObject, category};
+    r.Cell = QPoint(ReadBoxNumber(m_x->text()), ReadBoxNumber(m_y->text()));
+    r.Layer = ReadBoxNumber(m_z->text());
     return r;
 }
 

@@ -23,8 +23,8 @@ struct TypeDescription {
     QString Name;
     QImage Picture;
 };
-/** Describes an object type (0..255), a special kind (kSpecialTypeCode + kind) or an enemy type. */
-using DescribeFunction = std::function<TypeDescription(int code)>;
+/** Describes an object type, a special object's kind or an enemy type. */
+using DescribeFunction = std::function<TypeDescription(const PaletteChoice &choice)>;
 
 /**
  * Where a dialog of \a size opens beside \a view (global rectangles): to its right, else to its
@@ -50,7 +50,7 @@ void ShowTypeDescription(QLabel *name, QLabel *picture, const TypeDescription &d
 class AddObjectsDialog : public QDialog {
     Q_OBJECT
 public:
-    using AddFunction = std::function<void(const AddObjectRequest &)>;
+    using AddFunction = std::function<void(const AddRequest &)>;
 
     /** Opens with \a freeLevelBytes shown, X and Y at the view's position, Z and type 0. */
     AddObjectsDialog(int freeLevelBytes, int x, int y, AddFunction add, QWidget *parent = nullptr);
@@ -59,8 +59,8 @@ public:
     void SetFreeLevelBytes(int bytes);
     /** Gives the names and pictures the dialog shows of the chosen type. */
     void SetDescribeFunction(DescribeFunction describe);
-    /** The boxes and the chosen category as they stand. */
-    AddObjectRequest Request() const;
+    /** What the boxes and the chosen category ask for as they stand. */
+    AddRequest Request() const;
 
     QLabel *FreeBytesLabel() const { return m_freeBytes; }
     /** The option of \a category (kNormalObjectCategory, or a special kind 0..6). */

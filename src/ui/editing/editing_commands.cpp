@@ -15,7 +15,7 @@
 #include "ui/editing/level_info_dialog.h"
 #include "ui/editing/select_area_dialog.h"
 #include "view/editor/editor.h"
-#include "view/gamelook/type_pictures.h"
+#include "view/render/type_pictures.h"
 
 #include <QAction>
 #include <QUndoGroup>
@@ -25,12 +25,9 @@ namespace reshaper {
 namespace {
 
 /** Names and pictures of the types the Add dialogs show, in the window's look. */
-DescribeFunction Describer(Editor &editor, PaletteChoice::Kind kind)
+DescribeFunction Describer(Editor &editor)
 {
-    return [&editor, kind](int code) {
-        PaletteChoice choice{kind, code};
-        if (kind != PaletteChoice::Kind::Enemy && code >= kSpecialTypeCode)
-            choice = {PaletteChoice::Kind::SpecialObject, code - kSpecialTypeCode};
+    return [&editor](const PaletteChoice &choice) {
         const EditorState &state = editor.State();
         return TypeDescription{ChoiceName(editor.Names(), ObjectSet(state.Document), choice),
                                DrawTypePicture(state, editor.Sheets(), editor.Tables(), choice)};
@@ -43,15 +40,13 @@ void AddObjects(ActionContext &context)
     const ViewState &view = editor.State().View;
     AddObjectsDialog *open = nullptr;
     // Each addition is an undo step of its own; a refusal changes nothing and says why.
-    const auto add = [&context, &editor, &open](const AddObjectRequest &request) {
-        const int index = ObjectInsertionIndex(editor.Document(), RequestedLayer(request));
-        AddOrOfferRoom(context, open, EditName(EditKind::AddObject, index), false,
-                       [&request](EditorState &s) { return AddObject(s, request); });
+    const auto add = [&context, &editor, &open](const AddRequest &request) {
+        AddOrOfferRoom(context, open, request);
         open->SetFreeLevelBytes(editor.Document().FreeLevelBytes);
     };
     AddObjectsDialog dialog(editor.Document().FreeLevelBytes, view.ScrollX, view.ScrollY, add,
                             context.Parent());
-    dialog.SetDescribeFunction(Describer(editor, PaletteChoice::Kind::Object));
+    dialog.SetDescribeFunction(Describer(editor));
     // Beside the view, so that each addition can be seen as it lands.
     MoveBesideView(dialog, context.Parent());
     open = &dialog;
@@ -66,14 +61,12 @@ void AddEnemies(ActionContext &context)
     // Each addition is an undo step of its own; a refusal changes nothing, says why and offers
     // to make room.
     const auto add = [&context, &editor, &open](int type, QPoint cell) {
-        AddOrOfferRoom(context, open,
-                       EditName(EditKind::AddEnemy, editor.Document().EnemyCount() + 1), true,
-                       [type, cell](EditorState &s) { return AddEnemyAt(s, type, cell); });
+        AddOrOfferRoom(context, open, AddRequest{{PaletteChoice::Kind::Enemy, type}, cell});
         open->SetFreeEnemyBytes(editor.Document().FreeEnemyBytes);
     };
     AddEnemyDialog dialog(editor.Document().FreeEnemyBytes, QPoint(view.ScrollX, view.ScrollY), add,
                           context.Parent());
-    dialog.SetDescribeFunction(Describer(editor, PaletteChoice::Kind::Enemy));
+    dialog.SetDescribeFunction(Describer(editor));
     MoveBesideView(dialog, context.Parent());
     open = &dialog;
     context.Prompts().RunDialog(dialog);

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace reshaper {
@@ -69,6 +70,26 @@ QList<QRect> EnemyFrameCells(const EditorState &state, const ViewTables &tables)
     if (!options.ShowOverlays || !options.ShowEnemies)
         return {};
     return FrameCells(state, tables, kEnemyTarget, state.Document.EnemyCount());
+}
+
+QList<KeyHelp> LevelViewWidget::MouseHelp()
+{
+    // clang-format off
+    static const std::array<std::pair<const char *, const char *>, 8> kLines = {{
+        {"Mouse", "Click to select, drag with the left button to move the selection; Ctrl+wheel zooms"},
+        {"Ctrl+click", "Add an object or enemy to the selection, or take it out"},
+        {"Drag on empty space", "Select what the band touches (with Ctrl: add it to the selection)"},
+        {"Right click", "Add, delete, copy, cut, paste here; change the selection's type"},
+        {"Wheel / Shift+wheel", "Scroll along / across the area"},
+        {"Middle button drag", "Pan the view"},
+        {"Click or drag in the overview", "Scroll the view to that part of the area"},
+        {"Palette entry, then clicks", "Add one at each clicked cell (Escape ends the pick)"},
+    }};
+    // clang-format on
+    QList<KeyHelp> lines;
+    for (const auto &[keys, action] : kLines)
+        lines.append({QString::fromUtf8(keys), QString::fromUtf8(action)});
+    return lines;
 }
 
 LevelViewWidget::LevelViewWidget(QWidget *parent) : QAbstractScrollArea(parent)
@@ -339,7 +360,9 @@ void LevelViewWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void LevelViewWidget::contextMenuEvent(QContextMenuEvent *event)
 {
-    Q_EMIT ContextMenuRequested(ViewPixelAt(event->pos()), event->globalPos());
+    // The right button's press has opened the menu already (the window's ViewPressed); the
+    // event stops here so that the main window offers no menu of its docks over the view.
+    event->accept();
 }
 
 void LevelViewWidget::leaveEvent(QEvent *event)

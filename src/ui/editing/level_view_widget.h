@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/about_box.h"
+
 #include <QAbstractScrollArea>
 #include <QList>
 #include <QPointF>
@@ -33,6 +35,9 @@ public:
     static constexpr int kWheelCells = 3;
 
     explicit LevelViewWidget(QWidget *parent = nullptr);
+
+    /** What the mouse does on the view and around it, as the key list names it. */
+    static QList<KeyHelp> MouseHelp();
     /** The editor whose area picture and state the view shows; kept alive by the caller. */
     void SetEditor(Editor *editor);
     int Zoom() const { return m_zoom; }
@@ -75,7 +80,6 @@ Q_SIGNALS:
     void Pressed(QPointF viewPixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void Moved(QPointF viewPixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void Released(QPointF viewPixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    void ContextMenuRequested(QPointF viewPixel, QPoint globalPos);
     /** Ctrl+wheel zoomed the view (about the pointer): the window's zoom entries follow. */
     void ZoomRequested(int zoom);
     /** The pointer is over area cell \a cell, or left the view (nullopt). */

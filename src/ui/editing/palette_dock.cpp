@@ -227,12 +227,12 @@ bool PaletteDock::AddAt(const PaletteChoice &choice, QPoint cell)
 {
     if (!m_editor.IsStarted())
         return false;
-    const QString name = AddStepName(m_editor.Document(), choice);
-    const auto addition = [choice, cell](EditorState &s) { return AddAtCell(s, choice, cell); };
+    const AddRequest request{choice, cell};
     if (m_context)  // a refusal for the area's room offers to make room
-        return AddOrOfferRoom(*m_context, window(), name, choice.IsEnemy(), addition);
+        return AddOrOfferRoom(*m_context, window(), request);
     Outcome added = Outcome::Success();
-    m_editor.Edit(name, [&](EditorState &s) { added = addition(s); });
+    m_editor.Edit(AddStepName(m_editor.Document(), request),
+                  [&](EditorState &s) { added = AddItem(s, request); });
     if (!added)
         m_prompts.ShowMessage(
             window(), choice.IsEnemy() ? CantAddEnemyCaption() : CantAddObjectCaption(),

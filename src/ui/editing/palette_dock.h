@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/editing/add_delete.h"
-#include "view/gamelook/type_pictures.h"
+#include "view/render/type_pictures.h"
 
 #include <QDockWidget>
 #include <QPoint>

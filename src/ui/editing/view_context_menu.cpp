@@ -8,6 +8,7 @@
 #include "core/editing/selection.h"
 #include "ui/actions/action_context.h"
 #include "ui/common/user_prompts.h"
+#include "ui/datatools/make_room.h"
 #include "ui/editing/clipboard_commands.h"
 #include "view/editor/editor.h"
 
@@ -20,30 +21,12 @@ namespace {
 
 constexpr int kTypesPerGroup = 16;
 
-void AddObjectHere(ActionContext &context, QPoint cell, int code)
-{
-    Editor &editor = context.GetEditor();
-    AddObjectRequest request;
-    const bool special = code >= kSpecialTypeCode;
-    request.Category = special ? code - kSpecialTypeCode : kNormalObjectCategory;
-    request.Type = QString::number(special ? 0 : code & 255);
-    request.X = QString::number(cell.x());
-    request.Y = QString::number(cell.y());
-    Outcome added = Outcome::Success();
-    const int index = ObjectInsertionIndex(editor.Document(), RequestedLayer(request));
-    editor.Edit(EditName(EditKind::AddObject, index),
-                [&](EditorState &s) { added = AddObject(s, request); });
-    if (!added)
-        context.Prompts().ShowMessage(context.Parent(), CantAddObjectCaption(), added.Message,
-                                      MessageKind::Information);
-}
-
 /** The enemy type the palette gives, else the one the user types (hex); none on Cancel. */
-std::optional<int> EnemyTypeToAdd(ActionContext &context, const PaletteChoices &choices)
+std::optional<int> EnemyTypeToAdd(ActionContext &context, const PalettePick &pick)
 {
-    if (choices.Enemy)
-        if (const std::optional<int> type = choices.Enemy())
-            return *type & 255;
+    if (const std::optional<PaletteChoice> choice = pick ? pick() : std::nullopt;
+        choice && choice->IsEnemy())
+        return choice->Code & 255;
     const QString text =
         context.Prompts()
             .AskText(context.Parent(), QStringLiteral("Enemy type (hex, 00 to FF):"),
@@ -64,18 +47,10 @@ std::optional<int> EnemyTypeToAdd(ActionContext &context, const PaletteChoices &
     return type;
 }
 
-void AddEnemyHere(ActionContext &context, QPoint cell, const PaletteChoices &choices)
+void AddEnemyHere(ActionContext &context, QPoint cell, const PalettePick &pick)
 {
-    const std::optional<int> type = EnemyTypeToAdd(context, choices);
-    if (!type)
-        return;
-    Editor &editor = context.GetEditor();
-    Outcome added = Outcome::Success();
-    editor.Edit(EditName(EditKind::AddEnemy, editor.Document().EnemyCount() + 1),
-                [&](EditorState &s) { added = AddEnemyAt(s, *type, cell); });
-    if (!added)
-        context.Prompts().ShowMessage(context.Parent(), CantAddEnemyCaption(), added.Message,
-                                      MessageKind::Plain);
+    if (const std::optional<int> type = EnemyTypeToAdd(context, pick))
+        AddOrOfferRoom(context, context.Parent(), AddRequest{{PaletteChoice::Kind::Enemy, *type}, cell});
 }
 
 /** The type every selected item shares, or none. */
@@ -132,20 +107,23 @@ void AddTypeMenu(ActionContext &context, QMenu &menu)
 
 }  // namespace
 
-QMenu *MakeViewContextMenu(ActionContext &context, QPoint cell, const PaletteChoices &choices,
+QMenu *MakeViewContextMenu(ActionContext &context, QPoint cell, const PalettePick &pick,
                            QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ViewContextMenu"));
-    const std::optional<int> object = choices.Object ? choices.Object() : std::nullopt;
+    std::optional<PaletteChoice> object = pick ? pick() : std::nullopt;
+    if (object && object->IsEnemy())
+        object.reset();
     QAction *addObject = menu->addAction(QStringLiteral("Add &object here"));
     addObject->setEnabled(object.has_value());
     if (object)
-        QObject::connect(addObject, &QAction::triggered, menu,
-                         [&context, cell, code = *object] { AddObjectHere(context, cell, code); });
+        QObject::connect(addObject, &QAction::triggered, menu, [&context, cell, what = *object] {
+            AddOrOfferRoom(context, context.Parent(), AddRequest{what, cell});
+        });
     QAction *addEnemy = menu->addAction(QStringLiteral("Add &enemy here"));
     QObject::connect(addEnemy, &QAction::triggered, menu,
-                     [&context, cell, choices] { AddEnemyHere(context, cell, choices); });
+                     [&context, cell, pick] { AddEnemyHere(context, cell, pick); });
     menu->addSeparator();
 
     const bool selected = !SelectedItems(context.GetEditor().State()).empty();

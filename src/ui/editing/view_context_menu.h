@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/editing/add_delete.h"
+
 #include <QPoint>
 
 #include <functional>
@@ -12,13 +14,11 @@ namespace reshaper {
 
 class ActionContext;
 
-/** What the palette has chosen, if anything: the right-click menu adds that. */
-struct PaletteChoices {
-    /** A normal object's type (0..255), or kSpecialTypeCode + kind for a special object. */
-    std::function<std::optional<int>()> Object;
-    /** An enemy's type (0..255); without one the menu asks. */
-    std::function<std::optional<int>()> Enemy;
-};
+/**
+ * What the palette has picked, if anything: "Add object here" adds that object; "Add enemy
+ * here" adds the picked enemy, or asks for a type when no enemy is picked.
+ */
+using PalettePick = std::function<std::optional<PaletteChoice>()>;
 
 /**
  * The level view's menu for a right click on \a cell (column, row of the area): add the
@@ -26,7 +26,7 @@ struct PaletteChoices {
  * (by name and hex code). Every entry acts through \a context and the one undoable path. Owned
  * by \a parent; the caller shows it.
  */
-QMenu *MakeViewContextMenu(ActionContext &context, QPoint cell, const PaletteChoices &choices,
+QMenu *MakeViewContextMenu(ActionContext &context, QPoint cell, const PalettePick &pick,
                            QWidget *parent);
 
 }  // namespace reshaper

@@ -17,8 +17,8 @@ ViewGeometryReport::ViewGeometryReport(MainWindow &window, QTextStream &out)
     // The view moves on the screen when the window moves, when the layout changes around it
     // (zoom) and when its scroll area scrolls it.
     m_window.installEventFilter(this);
-    m_window.ViewWidget()->installEventFilter(this);
-    m_window.ViewWidget()->viewport()->installEventFilter(this);
+    m_window.ViewArea()->installEventFilter(this);
+    m_window.ViewArea()->viewport()->installEventFilter(this);
     m_window.Palette()->installEventFilter(this);
     m_window.Palette()->FilterBox()->installEventFilter(this);
     m_window.Palette()->ObjectList()->viewport()->installEventFilter(this);
@@ -50,7 +50,7 @@ void ViewGeometryReport::Report()
 {
     if (!m_window.isVisible())
         return;
-    const LevelViewWidget *view = m_window.ViewWidget();
+    const LevelViewWidget *view = m_window.ViewArea();
     // The picture starts at the viewport's top left, with the top-left visible cell.
     QString lines = Line(QStringLiteral("view"), view->viewport()) +
                     QStringLiteral(" %1\n").arg(view->Zoom());

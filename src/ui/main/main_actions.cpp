@@ -46,39 +46,64 @@ void MainWindow::RegisterOwnActions()
         void (*Change)(ViewOptions &);
         bool (*Checked)(const ViewOptions &);
         const char *StatusTip = nullptr;
+        std::vector<KeyBinding> Keys = {};
     };
     const QString ground = QStringLiteral("&Ground view");
     const QString pages = QStringLiteral("&Page separator view");
     const QString marks = QStringLiteral("&Object marks ");
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        return KeyBinding{QKeyCombination(modifiers, k)};
+    };
+    const MenuPlace hidden{.Hidden = true};
     // clang-format off
     // The game draws its ground first and the objects over it; its look has no other order.
-    const std::array<OptionEntry, 11> options = {{
+    // The keys that flip an option of a submenu (P, M, keypad 0) are entries of their own.
+    const std::array<OptionEntry, 15> options = {{
         {"no-ground", "&No ground", place(Menu::Options, 0, 10, ground),
-         [](ViewOptions &o) { o.GroundView = 0; }, nullptr, "Hide the ground cells"},
+         [](ViewOptions &o) { o.GroundView = 0; },
+         [](const ViewOptions &o) { return o.GroundView == 0; }, "Hide the ground cells"},
         {"ground-behind-objects", "Ground &behind objects", place(Menu::Options, 0, 11, ground),
-         [](ViewOptions &o) { o.GroundView = 2; }, nullptr,
+         [](ViewOptions &o) { o.GroundView = 2; },
+         [](const ViewOptions &o) { return o.GroundView == 2; },
          "Editor artwork: the ground behind the objects. Game look: the game's order, ground "
          "first and objects over it"},
         {"ground-above-objects", "Ground &above objects", place(Menu::Options, 0, 12, ground),
-         [](ViewOptions &o) { o.GroundView = 1; }, nullptr,
+         [](ViewOptions &o) { o.GroundView = 1; },
+         [](const ViewOptions &o) { return o.GroundView == 1; },
          "Editor artwork: the ground over the objects. Game look: the game's order, ground first "
          "and objects over it"},
+        {"next-ground-view", "Ground: none, above objects, behind objects", hidden,
+         [](ViewOptions &o) { o.GroundView = (o.GroundView + 1) % 3; }, nullptr, nullptr,
+         {key(Qt::Key_0, Qt::KeypadModifier), key(Qt::Key_Insert, Qt::KeypadModifier)}},
         {"page-separators-on", "&On", place(Menu::Options, 0, 20, pages),
-         [](ViewOptions &o) { o.PageView = 1; }, nullptr},
+         [](ViewOptions &o) { o.PageView = 1; },
+         [](const ViewOptions &o) { return o.PageView != 0; }},
         {"page-separators-off", "O&ff", place(Menu::Options, 0, 21, pages),
-         [](ViewOptions &o) { o.PageView = 0; }, nullptr},
+         [](ViewOptions &o) { o.PageView = 0; },
+         [](const ViewOptions &o) { return o.PageView == 0; }},
+        {"page-separators", "Page separators on / off", hidden,
+         [](ViewOptions &o) { o.PageView = o.PageView ? 0 : 1; }, nullptr, nullptr,
+         {key(Qt::Key_P)}},
         {"object-marks-on", "&On", place(Menu::Options, 0, 30, marks),
-         [](ViewOptions &o) { o.ObjectMarks = 1; }, nullptr},
+         [](ViewOptions &o) { o.ObjectMarks = 1; },
+         [](const ViewOptions &o) { return o.ObjectMarks != 0; }},
         {"object-marks-off", "O&ff", place(Menu::Options, 0, 31, marks),
-         [](ViewOptions &o) { o.ObjectMarks = 0; }, nullptr},
+         [](ViewOptions &o) { o.ObjectMarks = 0; },
+         [](const ViewOptions &o) { return o.ObjectMarks == 0; }},
+        {"object-marks", "Object marks on / off", hidden,
+         [](ViewOptions &o) { o.ObjectMarks = o.ObjectMarks ? 0 : 1; }, nullptr, nullptr,
+         {key(Qt::Key_M)}},
+        {"guide-lines", "Guide lines of vertical areas on / off", hidden,
+         [](ViewOptions &o) { o.GuideLines = o.GuideLines ? 0 : 1; }, nullptr, nullptr,
+         {key(Qt::Key_S)}},
         {"pointers-follow-doors", "Pointers &follow doors, entrances, etc.",
          place(Menu::Options, 1, 10),
          [](ViewOptions &o) { o.PointersFollowDoors = !o.PointersFollowDoors; },
-         [](const ViewOptions &o) { return o.PointersFollowDoors; }},
+         [](const ViewOptions &o) { return o.PointersFollowDoors; }, nullptr, {key(Qt::Key_F)}},
         {"show-pointers-as-objects", "Show door pointers as &normal objects",
          place(Menu::Options, 1, 20),
          [](ViewOptions &o) { o.ShowPointersAsObjects = !o.ShowPointersAsObjects; },
-         [](const ViewOptions &o) { return o.ShowPointersAsObjects; }},
+         [](const ViewOptions &o) { return o.ShowPointersAsObjects; }, nullptr, {key(Qt::Key_O)}},
         {"show-level-numbers", "Show &level number in Level-Area format",
          place(Menu::Options, 1, 30),
          [](ViewOptions &o) {
@@ -97,7 +122,8 @@ void MainWindow::RegisterOwnActions()
             .Caption = QString::fromUtf8(entry.Caption),
             .Place = entry.Place,
             .StatusTip = entry.StatusTip ? QString::fromUtf8(entry.StatusTip) : QString(),
-            .Run = [this, change = entry.Change](ActionContext &) { ChangeOptions(change); }};
+            .Run = [this, change = entry.Change](ActionContext &) { ChangeOptions(change); },
+            .Keys = entry.Keys};
         if (entry.Checked)
             action.Checked = [this, checked = entry.Checked](ActionContext &) {
                 return checked(m_editor.State().View.Options);

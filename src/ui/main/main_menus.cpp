@@ -17,6 +17,12 @@ QAction *MakeAction(const WindowAction &row, ActionContext &context, QObject *ow
     QAction *action = row.Make ? row.Make(context, owner) : new QAction(row.Caption, owner);
     if (!row.Shortcut.isEmpty())
         action->setShortcut(row.Shortcut);
+    else if (!row.Keys.empty()) {
+        // The window's key filter runs the entry for its keys before any control; the menu only
+        // shows the first, so the action's own shortcut works inside the menu alone.
+        action->setShortcut(QKeySequence(row.Keys.front().Key));
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
     action->setStatusTip(row.StatusTip);
     action->setCheckable(bool(row.Checked));
     return action;
@@ -34,6 +40,8 @@ QHash<QString, QAction *> BuildMainMenus(QMenuBar *bar, const ActionRegistry &re
     std::map<Menu, int> lastSection;
     for (const WindowAction *row : InMenuOrder(registry)) {
         const MenuPlace &place = row->Place;
+        if (place.Hidden)
+            continue;
         QMenu *&menu = menus[place.InMenu];
         if (!menu)
             menu = bar->addMenu(MenuTitle(place.InMenu));

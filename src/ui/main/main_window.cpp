@@ -21,6 +21,7 @@
 #include "ui/editing/overview_widget.h"
 #include "ui/editing/palette_dock.h"
 #include "ui/editing/status_panel.h"
+#include "ui/editing/view_key_actions.h"
 #include "ui/gamedata/game_data_commands.h"
 #include "ui/main/main_menus.h"
 #include "ui/main/splash.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString set
     // Each feature brings its own entries; the window adds its own and builds the menus.
     RegisterOwnActions();
     RegisterOpenActions();
+    RegisterViewKeyActions(m_registry);
     RegisterEditingActions(m_registry);
     RegisterClipboardActions(m_registry);
     RegisterDataToolActions(m_registry);
@@ -168,18 +170,7 @@ void MainWindow::CreateWidgets()
     addDockWidget(Qt::RightDockWidgetArea, m_palette);
     m_palette->AttachView(m_view->viewport(), [this](QPointF at) { return ViewCellAt(at); });
     // The right-click menu adds what the palette has picked.
-    m_paletteChoices.Object = [this]() -> std::optional<int> {
-        const std::optional<PaletteChoice> c = m_palette->CurrentChoice();
-        if (!c || c->IsEnemy())
-            return std::nullopt;
-        return c->Of == PaletteChoice::Kind::SpecialObject ? kSpecialTypeCode + c->Code : c->Code;
-    };
-    m_paletteChoices.Enemy = [this]() -> std::optional<int> {
-        const std::optional<PaletteChoice> c = m_palette->CurrentChoice();
-        if (!c || !c->IsEnemy())
-            return std::nullopt;
-        return c->Code;
-    };
+    m_palettePick = [this] { return m_palette->CurrentChoice(); };
 }
 
 std::optional<QPoint> MainWindow::ViewCellAt(QPointF widgetPosition) const
@@ -322,18 +313,23 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         InsideDock(static_cast<QWidget *>(watched)))
         return QMainWindow::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    return HandleKey(key->key(), key->modifiers(), key->isAutoRepeat());
+    return HandleKey(*key);
 }
 
-bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+bool MainWindow::HandleKey(const QKeyEvent &key)
 {
-    const CommandResult r = m_editor.Key(key, modifiers, autoRepeat);
-    if (!r.Handled)
+    const WindowAction *entry = FindKeyEntry(m_registry, key.keyCombination());
+    if (!entry)
         return false;
-    if (r.OpenAboutBox)
-        ShowAboutBox();
-    if (r.RequestedArea >= 0)
-        ChangeArea(r.RequestedArea);
+    const bool allowed = (!entry->NeedsImage || m_editor.IsStarted()) &&
+                         (!entry->CartridgeOnly || m_editor.RomTablesWritable());
+    if (allowed) {
+        if (entry->RunKey)
+            entry->RunKey(*this, {key.modifiers(), key.isAutoRepeat()});
+        else if (entry->Run)
+            entry->Run(*this);
+    }
+    SyncCheckMarks();
     return true;
 }
 
@@ -348,7 +344,7 @@ void MainWindow::ViewPressed(QPointF pixel, Qt::MouseButton button, Qt::Keyboard
     // A right click selects what lies there (unless it is selected already) and offers the menu.
     m_editor.ContextPress(pixel);
     const std::optional<QPoint> cell = m_editor.PointerCell();
-    QMenu *menu = MakeViewContextMenu(*this, cell.value_or(QPoint()), m_paletteChoices, this);
+    QMenu *menu = MakeViewContextMenu(*this, cell.value_or(QPoint()), m_palettePick, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(QCursor::pos());
 }
@@ -459,7 +455,7 @@ void MainWindow::ShowAboutBox()
 
 QList<KeyHelp> MainWindow::KeyList() const
 {
-    return WindowKeyList(m_registry);
+    return WindowKeyList(m_registry) + LevelViewWidget::MouseHelp();
 }
 
 void MainWindow::ShowStatusNote(const QString &text, int milliseconds)

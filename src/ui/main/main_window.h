@@ -17,6 +17,7 @@
 
 class QAction;
 class QDockWidget;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -76,7 +77,6 @@ public:
     const ActionRegistry &Actions() const { return m_registry; }
     /** Every key of the window, as the About box lists it. */
     QList<KeyHelp> KeyList() const;
-    LevelViewWidget *ViewWidget() const { return m_view; }
     /** The palette of object and enemy pictures. */
     PaletteDock *Palette() const { return m_palette; }
     /** The area cell under \a widgetPosition of the level view; none outside the area. */
@@ -106,9 +106,6 @@ public:
     void ChangeArea(int area) override;
     bool SaveCurrentArea() override;
     void ShowStatusNote(const QString &text, int milliseconds) override;
-
-    /** What the palette has chosen, for the view's right-click menu. */
-    void SetPaletteChoices(PaletteChoices choices) { m_paletteChoices = std::move(choices); }
 
     /** Rewrites the status panel from the editor's state. */
     void RefreshStatusPanel();
@@ -141,7 +138,8 @@ private:
     /** Runs \a action's command, when the open image allows it. */
     void RunAction(const WindowAction &action);
 
-    bool HandleKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+    /** Runs the entry whose keys take \a key; false when none does. */
+    bool HandleKey(const QKeyEvent &key);
     void ViewPressed(QPointF pixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void ViewMoved(QPointF pixel, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void ViewReleased(QPointF pixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -200,7 +198,8 @@ private:
         bool operator==(const SharingKey &) const = default;
     };
     SharingKey m_sharingKey;
-    PaletteChoices m_paletteChoices;
+    /** What the palette has picked, for the view's right-click menu. */
+    PalettePick m_palettePick;
     DataSharing m_sharing;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/patches/patch_commands.h"
 
-#include "core/datatools/level_dump.h"
+#include "core/common/file_identity.h"
 #include "core/patches/patch_files.h"
 #include "ui/actions/action_context.h"
 #include "ui/actions/window_action.h"

@@ -47,7 +47,7 @@ QImage DrawRegionMap(const RegionCells &cells)
     QImage image(kRegionMapColumns * kRegionMapCellSize, kRegionMapRows * kRegionMapCellSize,
                  QImage::Format_RGB32);
     image.fill(kOutside);
-    for (qint64 offset = kDataRegionFirst; offset <= kDataRegionLast; ++offset) {
+    for (qint64 offset = kDataRegionStart; offset <= kDataRegionEnd; ++offset) {
         const QRgb colour =
             cells.IsCurrent(offset) ? kCurrentArea : kCellColours[std::size_t(cells.At(offset))];
         const QPoint origin = RegionMapCellOrigin(offset);
@@ -68,7 +68,7 @@ qint64 RegionMapOffsetAt(QPoint pixel)
     const qint64 offset = kRegionMapFirstRowOffset +
                           qint64(pixel.y() / kRegionMapCellSize) * kRegionMapColumns +
                           pixel.x() / kRegionMapCellSize;
-    return offset >= kDataRegionFirst && offset <= kDataRegionLast ? offset : -1;
+    return offset >= kDataRegionStart && offset <= kDataRegionEnd ? offset : -1;
 }
 
 QPoint RegionMapCellOrigin(qint64 offset)

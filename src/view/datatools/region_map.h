@@ -13,9 +13,9 @@ namespace reshaper {
 // multiples of 0x80 so that a column is the same low offset in every row.
 inline constexpr int kRegionMapColumns = 128;
 inline constexpr int kRegionMapCellSize = 3;
-inline constexpr qint64 kRegionMapFirstRowOffset = kDataRegionFirst / 0x80 * 0x80;
+inline constexpr qint64 kRegionMapFirstRowOffset = kDataRegionStart / 0x80 * 0x80;
 inline constexpr int kRegionMapRows =
-    int((kDataRegionLast - kRegionMapFirstRowOffset) / kRegionMapColumns + 1);
+    int((kDataRegionEnd - kRegionMapFirstRowOffset) / kRegionMapColumns + 1);
 
 /** The colour of a cell of the map. */
 QColor RegionCellColour(RegionCell cell);

@@ -9,7 +9,7 @@
 #include "core/editing/page_skips.h"
 #include "core/editing/selection.h"
 #include "core/ops/area_ops.h"
-#include "core/rom/image_check.h"
+#include "core/ops/image_check.h"
 #include "core/rom/palettes.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
@@ -112,23 +112,34 @@ Outcome Editor::StartUp(const QString &romPath)
 
     // Temporary files of saves that a kill interrupted go now.
     RemoveStaleTemporaries(romPath);
+    if (Outcome read = ReadImageInto(next, rom); !read)
+        return read;
+    m_started = true;
+    TakeImage(std::move(next), rom);
+    return Outcome::Success();
+}
+
+Outcome Editor::ReadImageInto(EditorState &next, const RomFile &rom) const
+{
     if (Outcome read = ReadPalettes(next.Rom, rom); !read)
         return read;
-    if (Outcome loaded = reshaper::LoadArea(next, rom); !loaded)
-        return loaded;
+    return reshaper::LoadArea(next, rom);
+}
 
+void Editor::TakeImage(EditorState &&next, const RomFile &rom)
+{
     m_state = std::move(next);
-    m_fingerprint = FingerprintOf(romPath, rom.Bytes());
+    m_fingerprint = FingerprintOf(m_state.Rom.RomPath, rom.Bytes());
+    // Another program may have changed the graphics and tables the game look reads.
     LoadGameLook(m_sheets, rom.Bytes(), m_state.Rom.Variant);
     m_drag = MouseDrag();
-    m_started = true;
     DropAllHistory();
     ActivateHistory();
     RememberSavedDocument();
+    InvalidateColouring(m_sheets);
     RecolourSheets(m_sheets, m_state);
     Redraw();
     Q_EMIT Changed();
-    return Outcome::Success();
 }
 
 Outcome Editor::ShutDown()
@@ -216,21 +227,9 @@ Outcome Editor::ReloadImage()
                                                "open: %2.")
                                     .arg(QDir::toNativeSeparators(romPath), recognised.Message));
     EditorState next = m_state;
-    if (Outcome read = ReadPalettes(next.Rom, rom); !read)
+    if (Outcome read = ReadImageInto(next, rom); !read)
         return read;
-    if (Outcome loaded = reshaper::LoadArea(next, rom); !loaded)
-        return loaded;
-    m_state = std::move(next);
-    m_fingerprint = FingerprintOf(romPath, rom.Bytes());
-    // Another program may have changed the graphics and tables the game look reads.
-    LoadGameLook(m_sheets, rom.Bytes(), m_state.Rom.Variant);
-    DropAllHistory();
-    ActivateHistory();
-    RememberSavedDocument();
-    InvalidateColouring(m_sheets);
-    RecolourSheets(m_sheets, m_state);
-    Redraw();
-    Q_EMIT Changed();
+    TakeImage(std::move(next), rom);
     return Outcome::Success();
 }
 
@@ -336,20 +335,20 @@ void Editor::Refresh()
     });
 }
 
-CommandResult Editor::Key(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+CommandResult Editor::Command(ViewCommand command, bool secondParameter, bool autoRepeat)
 {
     CommandResult r;
     const int target = m_state.View.EditTarget;
     MergeKey merge;
     merge.Of = MergeKey::Kind::KeyRepeat;
-    merge.Serial = quint64(unsigned(key)) | (quint64(modifiers) << 32);
+    merge.Serial = quint64(command) | (quint64(secondParameter) << 32);
     merge.AutoRepeat = autoRepeat;
     merge.Target = target;
     merge.Index = target == 0 ? m_state.View.SelectedObject : m_state.View.SelectedEnemy;
     // The step's name depends on what the key did.
     Apply(
         [&](EditorState &s) {
-            r = ApplyKey(s, m_tables.Properties, key, modifiers);
+            r = RunViewCommand(s, m_tables.Properties, command, secondParameter);
             return EditName(r.Edit, r.EditIndex);
         },
         merge);

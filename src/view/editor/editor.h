@@ -43,7 +43,7 @@ struct AreaSnapshot {
 struct MergeKey {
     enum class Kind { None, Drag, KeyRepeat };
     Kind Of = Kind::None;
-    /** The drag's serial number, or the key. */
+    /** The drag's serial number, or the command. */
     quint64 Serial = 0;
     /** The key's target (0 objects, 1 enemies) and the item's index. */
     int Target = 0;
@@ -179,7 +179,12 @@ public:
 
     /** Sorts and re-normalises the area without writing (an undo step when anything moved). */
     void Refresh();
-    CommandResult Key(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat = false);
+    /**
+     * Runs a command of the level view's keys on the selection; \a autoRepeat (a held key)
+     * merges it into the step before when that was the same command on the same item.
+     */
+    CommandResult Command(ViewCommand command, bool secondParameter = false,
+                          bool autoRepeat = false);
     /**
      * A press of the left button at \a pixel of the view: selects (Ctrl adds or takes out) and
      * grabs the selection, or starts a rubber band on empty space.
@@ -236,6 +241,10 @@ Q_SIGNALS:
     void StatusNote(const QString &text);
 
 private:
+    /** Reads the palettes and the area of \a next from \a rom (a start and a reload share it). */
+    Outcome ReadImageInto(EditorState &next, const RomFile &rom) const;
+    /** Takes the image read into \a next: its history starts anew and everything is redrawn. */
+    void TakeImage(EditorState &&next, const RomFile &rom);
     AreaSnapshot Snapshot() const;
     /** The key that merges every step of the drag under way into one: the moves and the skips. */
     MergeKey DragMerge(int target, int index) const;

@@ -131,12 +131,6 @@ QPoint PageOrigin(bool vertical, int page)
     return vertical ? QPoint(0, kScreenRows * page) : QPoint(kScreenColumns * page, 0);
 }
 
-int PageOfCell(bool vertical, QPoint cell)
-{
-    const int page = vertical ? cell.y() / kScreenRows : cell.x() / kScreenColumns;
-    return std::clamp(page, 0, AreaPages(vertical) - 1);
-}
-
 bool UpdateAreaPicture(const EditorState &state, AreaPicture &picture, const SheetSet &sheets,
                        const ViewTables &tables, const QRect &cells)
 {

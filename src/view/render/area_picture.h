@@ -43,8 +43,6 @@ int AreaPages(bool vertical);
 QSize AreaCells(bool vertical);
 /** The first cell (column, row) of page \a page. */
 QPoint PageOrigin(bool vertical, int page);
-/** The page that holds cell (column, row); clamped to the area's pages. */
-int PageOfCell(bool vertical, QPoint cell);
 
 /**
  * Brings the picture up to date with \a state: pages whose content changed are drawn again

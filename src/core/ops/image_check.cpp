@@ -1,4 +1,4 @@
-#include "core/rom/image_check.h"
+#include "core/ops/image_check.h"
 
 #include "core/area/area_tables.h"
 #include "core/common/hex.h"

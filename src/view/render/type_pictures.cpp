@@ -1,7 +1,7 @@
 // Pictures of object and enemy types for the palette and the Add dialogs. Each is drawn by the
 // level renderer from a scratch copy of the area that holds just that object or enemy, so that a
 // picture is exactly what the view would show for it, in either look.
-#include "view/gamelook/type_pictures.h"
+#include "view/render/type_pictures.h"
 
 #include "core/area/property_tables.h"
 #include "core/common/hex.h"

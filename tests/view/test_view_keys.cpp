@@ -1,12 +1,12 @@
-// The keyboard table of the main window, the view-following rules and the enemy page rule.
+// The level view's keys and their commands, the view-following rules and the enemy page rule.
 
 #include "core/area/property_tables.h"
 #include "core/editing/edit_commands.h"
 #include "editing_fixture.h"
+#include "view_keys_fixture.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(reshaper::ViewOptions)
 
 using namespace reshaper;
 using namespace reshaper::testing;
@@ -25,12 +25,12 @@ const PropertyTables &Tables()
 
 CommandResult Press(EditorState &s, int key, int modifiers = 0)
 {
-    return ApplyKey(s, Tables(), key, Qt::KeyboardModifiers(modifiers));
+    return PressKey(s, Tables(), key, Qt::KeyboardModifiers(modifiers));
 }
 
 }  // namespace
 
-class TestEditCommands : public QObject {
+class TestViewKeys : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void scrollKeys_data();
@@ -48,14 +48,11 @@ private Q_SLOTS:
     void keepObjectInView();
     void pointerFollowsDoorByAPage_data();
     void pointerFollowsDoorByAPage();
-    void optionAndAreaKeys_data();
-    void optionAndAreaKeys();
-    void groundViewKeyCycles();
     void modifierKeysThemselvesDoNothing_data();
     void modifierKeysThemselvesDoNothing();
 };
 
-void TestEditCommands::scrollKeys_data()
+void TestViewKeys::scrollKeys_data()
 {
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<int>("scroll");
@@ -96,7 +93,7 @@ void TestEditCommands::scrollKeys_data()
         << true << 16 << int(Qt::Key_Down) << int(Qt::AltModifier) << 16 << false;
 }
 
-void TestEditCommands::scrollKeys()
+void TestViewKeys::scrollKeys()
 {
     QFETCH(bool, vertical);
     QFETCH(int, scroll);
@@ -114,7 +111,7 @@ void TestEditCommands::scrollKeys()
     QVERIFY(r.Handled);
 }
 
-void TestEditCommands::objectKeypad_data()
+void TestViewKeys::objectKeypad_data()
 {
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<AreaObject>("before");
@@ -200,7 +197,7 @@ void TestEditCommands::objectKeypad_data()
         << true << Special(3, 0, 40) << k2 << kPad << Special(3, 0, 41);
 }
 
-void TestEditCommands::objectKeypad()
+void TestViewKeys::objectKeypad()
 {
     QFETCH(bool, vertical);
     QFETCH(AreaObject, before);
@@ -213,7 +210,7 @@ void TestEditCommands::objectKeypad()
     QCOMPARE(s.Document.Objects[0], AreaObject());
 }
 
-void TestEditCommands::enemyKeypad_data()
+void TestViewKeys::enemyKeypad_data()
 {
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<AreaEnemy>("before");
@@ -244,7 +241,7 @@ void TestEditCommands::enemyKeypad_data()
         << false << AreaEnemy{1, 4, 4} << int(Qt::Key_Plus) << 0 << AreaEnemy{2, 4, 4};
 }
 
-void TestEditCommands::enemyKeypad()
+void TestViewKeys::enemyKeypad()
 {
     QFETCH(bool, vertical);
     QFETCH(AreaEnemy, before);
@@ -259,7 +256,7 @@ void TestEditCommands::enemyKeypad()
     QCOMPARE(s.Document.Objects[1], object);  // enemy mode leaves the objects alone
 }
 
-void TestEditCommands::selectionSteps_data()
+void TestViewKeys::selectionSteps_data()
 {
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<int>("target");
@@ -280,7 +277,7 @@ void TestEditCommands::selectionSteps_data()
     QTest::newRow("Down on the last enemy stays") << false << 1 << 2 << int(Qt::Key_Down) << 2;
 }
 
-void TestEditCommands::selectionSteps()
+void TestViewKeys::selectionSteps()
 {
     QFETCH(bool, vertical);
     QFETCH(int, target);
@@ -295,7 +292,7 @@ void TestEditCommands::selectionSteps()
     QCOMPARE(target == 0 ? s.View.SelectedObject : s.View.SelectedEnemy, expected);
 }
 
-void TestEditCommands::commandsWithoutItemsChangeNothing()
+void TestViewKeys::commandsWithoutItemsChangeNothing()
 {
     // An area emptied by "delete all": selections are 0 and entry 0 must stay all zero.
     EditorState s = MakeEditingState(MakeDocument(false, {}));
@@ -312,7 +309,7 @@ void TestEditCommands::commandsWithoutItemsChangeNothing()
     }
 }
 
-void TestEditCommands::enemyPageRule_data()
+void TestViewKeys::enemyPageRule_data()
 {
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<int>("lastPage");
@@ -337,7 +334,7 @@ void TestEditCommands::enemyPageRule_data()
         << true << 0 << 0 << 14 << 5 << 15 << 0 << 0;
 }
 
-void TestEditCommands::enemyPageRule()
+void TestViewKeys::enemyPageRule()
 {
     QFETCH(bool, vertical);
     QFETCH(int, lastPage);
@@ -361,7 +358,7 @@ void TestEditCommands::enemyPageRule()
     QCOMPARE(s.Document.FreeEnemyBytes, expectedFree);
 }
 
-void TestEditCommands::keepObjectInView_data()
+void TestViewKeys::keepObjectInView_data()
 {
     QTest::addColumn<bool>("dragging");
     QTest::addColumn<int>("x");
@@ -381,7 +378,7 @@ void TestEditCommands::keepObjectInView_data()
     QTest::newRow("drag below the view: just enough") << true << 3 << 100 << 0 << 50 << 0 << 86;
 }
 
-void TestEditCommands::keepObjectInView()
+void TestViewKeys::keepObjectInView()
 {
     QFETCH(bool, dragging);
     QFETCH(int, x);
@@ -400,7 +397,7 @@ void TestEditCommands::keepObjectInView()
     QCOMPARE(s.View.ScrollY, expectedY);
 }
 
-void TestEditCommands::pointerFollowsDoorByAPage_data()
+void TestViewKeys::pointerFollowsDoorByAPage_data()
 {
     QTest::addColumn<bool>("follow");
     QTest::addColumn<AreaObject>("next");
@@ -413,7 +410,7 @@ void TestEditCommands::pointerFollowsDoorByAPage_data()
         << true << Special(0, 0, 9, 0x25) << Special(0, 0, 9, 0x25);
 }
 
-void TestEditCommands::pointerFollowsDoorByAPage()
+void TestViewKeys::pointerFollowsDoorByAPage()
 {
     QFETCH(bool, follow);
     QFETCH(AreaObject, next);
@@ -433,87 +430,7 @@ void TestEditCommands::pointerFollowsDoorByAPage()
     QCOMPARE(s.Document.Objects[2], next);
 }
 
-void TestEditCommands::optionAndAreaKeys_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("area");
-    QTest::addColumn<bool>("handled");
-    QTest::addColumn<ViewOptions>("expectedOptions");
-    QTest::addColumn<int>("expectedArea");
-    QTest::addColumn<bool>("about");
-
-    const ViewOptions start;  // ground above objects, pointers follow doors
-    const auto with = [&](auto change) {
-        ViewOptions o = start;
-        change(o);
-        return o;
-    };
-    QTest::newRow("keypad 0: above objects to behind objects")
-        << int(Qt::Key_0) << kPad << 5 << true << with([](ViewOptions &o) { o.GroundView = 2; })
-        << -1 << false;
-    QTest::newRow("P: page separators")
-        << int(Qt::Key_P) << 0 << 5 << true << with([](ViewOptions &o) { o.PageView = 1; }) << -1
-        << false;
-    QTest::newRow("S: guide lines")
-        << int(Qt::Key_S) << 0 << 5 << true << with([](ViewOptions &o) { o.GuideLines = 1; }) << -1
-        << false;
-    QTest::newRow("O: pointers as objects")
-        << int(Qt::Key_O) << 0 << 5 << true
-        << with([](ViewOptions &o) { o.ShowPointersAsObjects = true; }) << -1 << false;
-    QTest::newRow("M: object marks")
-        << int(Qt::Key_M) << 0 << 5 << true << with([](ViewOptions &o) { o.ObjectMarks = 1; }) << -1
-        << false;
-    QTest::newRow("F: pointers follow doors")
-        << int(Qt::Key_F) << 0 << 5 << true
-        << with([](ViewOptions &o) { o.PointersFollowDoors = false; }) << -1 << false;
-    QTest::newRow("Shift+P is no command")
-        << int(Qt::Key_P) << kShift << 5 << false << start << -1 << false;
-    QTest::newRow("Shift+keypad 0 is no command")
-        << int(Qt::Key_0) << (kPad | kShift) << 5 << false << start << -1 << false;
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << 5 << true << start << 6 << false;
-    QTest::newRow("Page Down on 209 does nothing")
-        << int(Qt::Key_PageDown) << 0 << 209 << true << start << -1 << false;
-    QTest::newRow("Shift+Page Down does nothing")
-        << int(Qt::Key_PageDown) << kShift << 5 << false << start << -1 << false;
-    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 5 << true << start << 4 << false;
-    QTest::newRow("Page Up on 0 does nothing")
-        << int(Qt::Key_PageUp) << 0 << 0 << true << start << -1 << false;
-    QTest::newRow("F1 asks for the About box")
-        << int(Qt::Key_F1) << 0 << 5 << true << start << -1 << true;
-}
-
-void TestEditCommands::optionAndAreaKeys()
-{
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(int, area);
-    QFETCH(bool, handled);
-    QFETCH(ViewOptions, expectedOptions);
-    QFETCH(int, expectedArea);
-    QFETCH(bool, about);
-    EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, 3, 3)}));
-    s.View.AreaIndex = area;
-    const CommandResult r = Press(s, key, modifiers);
-    QCOMPARE(r.Handled, handled);
-    QCOMPARE(s.View.Options, expectedOptions);
-    QCOMPARE(r.RequestedArea, expectedArea);
-    QCOMPARE(r.OpenAboutBox, about);
-    QCOMPARE(s.View.AreaIndex, area);  // the window loads the area, not the command
-}
-
-void TestEditCommands::groundViewKeyCycles()
-{
-    EditorState s = MakeEditingState(MakeDocument(false, {}));
-    s.View.Options.GroundView = 0;
-    for (const int expected : {1, 2, 0}) {
-        const CommandResult r = Press(s, Qt::Key_0, kPad);
-        QCOMPARE(s.View.Options.GroundView, expected);
-        QVERIFY(r.Redraw && r.OptionsChanged);
-    }
-}
-
-void TestEditCommands::modifierKeysThemselvesDoNothing_data()
+void TestViewKeys::modifierKeysThemselvesDoNothing_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("Shift") << int(Qt::Key_Shift);
@@ -521,7 +438,7 @@ void TestEditCommands::modifierKeysThemselvesDoNothing_data()
     QTest::newRow("NumLock") << int(Qt::Key_NumLock);
 }
 
-void TestEditCommands::modifierKeysThemselvesDoNothing()
+void TestViewKeys::modifierKeysThemselvesDoNothing()
 {
     QFETCH(int, key);
     EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, 3, 3)}));
@@ -532,5 +449,5 @@ void TestEditCommands::modifierKeysThemselvesDoNothing()
     QCOMPARE(s.View.EditTarget, before.View.EditTarget);
 }
 
-QTEST_APPLESS_MAIN(TestEditCommands)
-#include "test_edit_commands.moc"
+QTEST_GUILESS_MAIN(TestViewKeys)
+#include "test_view_keys.moc"
