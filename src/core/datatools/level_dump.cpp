@@ -1,8 +1,12 @@
 #include "core/datatools/level_dump.h"
 
+#include "core/area/area_codec.h"
+#include "core/area/area_tables.h"
+#include "core/common/atomic_file.h"
 #include "core/datatools/data_move.h"
 #include "core/datatools/data_region.h"
 #include "core/ops/data_ops.h"
+#include "core/rom/image_check.h"
 #include "core/rom/rom_file.h"
 
 #include <QFile>
@@ -89,6 +93,10 @@ Outcome ReadDumpFile(const QString &romPath, const QString &dumpPath, QByteArray
     const QFileInfo info(dumpPath);
     if (info.isDir())
         return Outcome::Failure(QStringLiteral("Dump file (%1) is a folder.").arg(dumpPath));
+    // A pipe would keep the insert waiting for a writer (under the image's lock).
+    if (const QString kind = SpecialFileKind(dumpPath); !kind.isEmpty())
+        return Outcome::Failure(
+            QStringLiteral("Dump file (%1) is %2, not a regular file.").arg(dumpPath, kind));
     if (!info.exists() || info.size() == 0)
         return Outcome::Failure(
             QStringLiteral("Dump file (%1) is either empty or doesn't exist.").arg(dumpPath));
@@ -117,6 +125,28 @@ Outcome InsertLevelData(RomFile &rom, RomVariant variant, const QByteArray &dump
         return Outcome::Failure(QStringLiteral("A dump holds %1 bytes.").arg(kDumpLength));
     for (qint64 i = 0; i < kDumpLength; ++i)
         rom.Write(kDumpFirst + i, std::uint8_t(dump[i]));
+    return Outcome::Success();
+}
+
+Outcome CheckLevelData(const RomFile &rom, RomVariant variant)
+{
+    if (Outcome recognised = RecogniseImage(rom.Bytes(), variant); !recognised)
+        return recognised;
+    RomTables tables;
+    tables.Variant = variant;
+    if (Outcome filled = FillAreaTables(tables, rom); !filled)
+        return filled;
+    // One scratch copy for every area: a save writes only into its own area's room.
+    RomFile work = RomFile::FromBytes(rom.Bytes());
+    for (int area = 0; area < kAreaCount; ++area) {
+        const AreaDocument doc = DecodeArea(rom, tables.Addresses, area, variant);
+        if (Outcome saved = EncodeArea(doc, variant, work); !saved)
+            return Outcome::Failure(QStringLiteral("area %1 (%2) can't be saved: %3")
+                                        .arg(area)
+                                        .arg(AreaName(area),
+                                             QString(saved.Message)
+                                                 .replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    }
     return Outcome::Success();
 }
 

@@ -46,4 +46,12 @@ Outcome ReadDumpFile(const QString &romPath, const QString &dumpPath, QByteArray
 /** Collects the writes of \a dump into 0x10010..0x1400F of \a rom. */
 Outcome InsertLevelData(RomFile &rom, RomVariant variant, const QByteArray &dump);
 
+/**
+ * Checks that \a rom, with a dump collected into it, holds level data the editor can work with,
+ * by the rules that "check" and every command use: the area pointers point into the data
+ * region, and every area's streams read back as the same area when saved. The failure gives the
+ * first reason ("area 10 (1-2, main part) can't be saved: ...").
+ */
+Outcome CheckLevelData(const RomFile &rom, RomVariant variant);
+
 }  // namespace reshaper

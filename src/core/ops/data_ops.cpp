@@ -1,6 +1,7 @@
 #include "core/ops/data_ops.h"
 
 #include "core/area/area_tables.h"
+#include "core/common/atomic_file.h"
 #include "core/datatools/data_region.h"
 #include "core/datatools/level_dump.h"
 #include "core/ops/output_file.h"
@@ -77,12 +78,20 @@ Outcome DumpLevelDataToFile(const QString &romPath, const QString &dumpPath)
     case OutputKind::Descriptor:
     case OutputKind::Stream: break;
     }
-    return WriteOutputFile(dumpPath, bytes);
+    return WriteOutputFile(dumpPath, bytes, {romPath});
 }
 
 WriteResult InsertLevelDataFromFile(const QString &romPath, const QString &dumpPath,
                                     const ImageWriteOptions &options)
 {
+    // A pipe would keep the write waiting under the image's lock: refused before it.
+    if (const QString kind = SpecialFileKind(dumpPath); !kind.isEmpty()) {
+        WriteResult refused;
+        refused.Status = WriteStatus::Refused;
+        refused.Message =
+            QStringLiteral("Dump file (%1) is %2, not a regular file.").arg(dumpPath, kind);
+        return refused;
+    }
     // The dump is read once the image is recognised: a file that is no image of the game gets
     // the message every command gives, whatever the dump holds.
     return WriteImage(romPath, options, [&](ImageWriteContext &context) {
@@ -91,6 +100,15 @@ WriteResult InsertLevelDataFromFile(const QString &romPath, const QString &dumpP
             return read;
         if (Outcome inserted = InsertLevelData(context.Rom, context.Variant, dump); !inserted)
             return inserted;
+        // Junk would leave an image that every command refuses: it is refused before a byte
+        // is written.
+        if (Outcome usable = CheckLevelData(context.Rom, context.Variant); !usable)
+            return Outcome::Failure(
+                QStringLiteral("Dump file (%1) holds no level data the editor can use: %2 "
+                               "Nothing was written.")
+                    .arg(dumpPath, usable.Message.endsWith(QLatin1Char('.'))
+                                       ? usable.Message
+                                       : usable.Message + QLatin1Char('.')));
         // Every area's data and pointers may lie elsewhere now.
         context.Refresh.Everything = true;
         context.Refresh.AreaTables = true;
