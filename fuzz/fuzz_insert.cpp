@@ -1,13 +1,16 @@
 // libFuzzer target for "Insert level data": a fuzzed dump of 16,384 bytes inserted into an image
-// of the game, then what the editor does with the image next: the area tables, all 210 areas
-// decoded, the blocks each area reads, the data sharing of the current area, the free-space
-// count and the map of the data region. Nothing may read outside the file, the insert writes
-// only the dump's bytes, and the counts and the map agree.
+// of the game, then what the editor does with the image next: the check that insert makes
+// before it writes, the area tables, all 210 areas decoded, the blocks each area reads, the data
+// sharing of the current area, the free-space count and the map of the data region. Nothing may
+// read outside the file, the insert writes only the dump's bytes, and the counts and the map
+// agree.
 //
-//   an input of 16,384 bytes or more is the dump itself (its first 16,384 bytes); a shorter
-//   input changes the image's own dump:
+// The input changes the image's own dump, so that most inputs stay close to level data (a dump
+// of random bytes only sends every stream to the end of the file, at a few inputs a second):
 //   [0]     the current area (modulo 210)
 //   rest    pieces: offset into the dump (two bytes, little-endian), length L, L bytes
+// Every area is decoded once per input: the sharing of the current area's partner is read from
+// the same documents as the blocks.
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
@@ -16,10 +19,12 @@
 #include "core/datatools/free_space.h"
 #include "core/datatools/level_dump.h"
 #include "core/datatools/region_cells.h"
+#include "core/ops/data_ops.h"
 #include "core/rom/rom_file.h"
 #include "real_shapes.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 using namespace reshaper;
@@ -34,11 +39,8 @@ const QByteArray &BaseImage()
 
 QByteArray DumpFrom(const std::uint8_t *data, std::size_t size, int &currentArea)
 {
-    if (size >= std::size_t(kDumpLength)) {
-        currentArea = data[0] % kAreaCount;
-        return QByteArray(reinterpret_cast<const char *>(data), qsizetype(kDumpLength));
-    }
-    QByteArray dump = BaseImage().mid(kDumpFirst, kDumpLength);
+    static const QByteArray base = BaseImage().mid(kDumpFirst, kDumpLength);
+    QByteArray dump = base;
     std::size_t i = 0;
     const auto next = [&]() -> int { return i < size ? data[i++] : 0; };
     currentArea = next() % kAreaCount;
@@ -91,6 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         bytes.mid(kDumpFirst + kDumpLength) != BaseImage().mid(kDumpFirst + kDumpLength))
         std::abort();
 
+    // The check insert makes before it writes (it decodes and saves every area in a copy).
+    CheckLevelData(rom, RomVariant::NesCartridge);
+
     RomTables tables;
     if (!FillAreaTables(tables, rom))
         std::abort();
@@ -112,10 +117,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FindDataSharing(rom, tables.Addresses, current, RomVariant::NesCartridge);
     if (sharing.Level.contains(current) || sharing.Enemy.contains(current))
         std::abort();
-    if (!sharing.Level.isEmpty()) {
-        const int other = sharing.Level.front();
-        if (!FindDataSharing(rom, tables.Addresses, other, RomVariant::NesCartridge)
-                 .Level.contains(current))
+    // The partner sees it the same way: its level data overlaps the current area's, as the
+    // decoded documents give them (no second decoding of every area).
+    const auto levelExtent = [&layout](int area) {
+        const AreaDocument &doc = layout.Documents[std::size_t(area)];
+        return std::pair(doc.LevelDataOffset, doc.LevelRoomEnd - doc.FreeLevelBytes);
+    };
+    for (int other = 0; other < kAreaCount; ++other) {
+        if (other == current)
+            continue;
+        const auto [first, last] = levelExtent(current);
+        const auto [otherFirst, otherLast] = levelExtent(other);
+        if (sharing.Level.contains(other) != (first <= otherLast && otherFirst <= last))
             std::abort();
     }
 

@@ -5,13 +5,26 @@
 #include "core/settings/settings_file.h"
 #include "core/settings/start_settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace reshaper;
 
+namespace {
+
+/**
+ * The longest input that is read: the reader treats every line alike, so a longer one reaches no
+ * other code, while each of its lines is a block of memory in three copies (the input's, the
+ * written text's, and the ones compared here), which took the run past a gigabyte.
+ */
+constexpr std::size_t kLongestInput = 64 * 1024;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArray text(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray text(reinterpret_cast<const char *>(data),
+                          qsizetype(std::min(size, kLongestInput)));
     SettingsFile settings(QStringLiteral("/nonexistent/VEXAed.ini"));
     settings.LoadText(text);
     ViewState view;

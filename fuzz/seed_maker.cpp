@@ -158,7 +158,6 @@ bool MoveSeeds(const QDir &out)
 bool InsertSeeds(const QDir &out, const RomFile &rom)
 {
     const QByteArray dump = rom.Bytes().mid(kDumpFirst, kDumpLength);
-    const QByteArray shapes = fuzzing::RealShapesImage().Build().mid(kDumpFirst, kDumpLength);
     // A piece over the pointer tables and one in the data: area 12 as the current area.
     QByteArray pieces;
     pieces.append(char(12));
@@ -166,8 +165,15 @@ bool InsertSeeds(const QDir &out, const RomFile &rom)
     pieces.append(char(8)).append(dump.mid(0x15, 8));
     PutWord(pieces, kDataRegionStart - kDumpFirst);
     pieces.append(char(64)).append(dump.mid(kDataRegionStart - kDumpFirst, 64));
-    return WriteSeed(out.filePath(QStringLiteral("insert/sample-dump")), dump) &&
-           WriteSeed(out.filePath(QStringLiteral("insert/shapes-dump")), shapes) &&
+    // The whole dump of the sample image, in pieces of 255 bytes.
+    QByteArray sample;
+    sample.append(char(0));
+    for (int at = 0; at < kDumpLength; at += 255) {
+        PutWord(sample, at);
+        const QByteArray piece = dump.mid(at, 255);
+        sample.append(char(piece.size())).append(piece);
+    }
+    return WriteSeed(out.filePath(QStringLiteral("insert/sample-dump")), sample) &&
            WriteSeed(out.filePath(QStringLiteral("insert/pieces")), pieces);
 }
 

@@ -5,11 +5,14 @@
 #include "core/area/area_tables.h"
 #include "core/area/forms.h"
 #include "core/backups/restore_points.h"
+#include "core/common/atomic_file.h"
 #include "core/editing/area_io.h"
 #include "core/editing/area_json.h"
 #include "core/ops/area_ops.h"
 #include "core/ops/image_fingerprint.h"
 #include "core/rom/rom_layout.h"
+
+#include <cstdio>
 
 #include <QFile>
 #include <QJsonArray>
@@ -156,8 +159,12 @@ int Put(const Arguments &a, QTextStream &out, QTextStream &err)
     if (Outcome ok = ParseArea(a.Positional[1], area.Index); !ok)
         return UsageError(err, ok.Message);
     const QString jsonPath = a.Positional[2];
+    // "-" is the one way to give the area on standard input; a named pipe would wait unseen.
+    const bool standardInput = jsonPath == QLatin1String("-");
+    if (Outcome regular = CheckNotSpecialFile(jsonPath); !standardInput && !regular)
+        return Fail(err, regular.Message);
     QFile file(jsonPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!(standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly)))
         return Fail(err, QStringLiteral("Can't read \"%1\": %2").arg(jsonPath, file.errorString()));
     AreaContent content;
     if (Outcome ok = ReadAreaJson(file.readAll(), content); !ok)
@@ -166,8 +173,10 @@ int Put(const Arguments &a, QTextStream &out, QTextStream &err)
     area.Rom.RomPath = a.Positional[0];
     area.Rom.Variant = VariantFromPath(area.Rom.RomPath);
     RestorePointKeeper keeper;
-    if (const WriteResult put = PutAreaFromJson(area, content, WriteOptions(a, keeper)); !put)
+    const WriteResult put = PutAreaFromJson(area, content, WriteOptions(a, keeper));
+    if (!put)
         return FailWrite(err, put, QStringLiteral("Can't save area!"));
+    NoteWrite(err, put);
     out << "Wrote area " << area.Index << " (" << AreaName(area.Index)
         << ") from " << jsonPath << ".\n";
     return 0;
@@ -183,8 +192,10 @@ int Resave(const Arguments &a, QTextStream &out, QTextStream &err)
     RestorePointKeeper keeper;
     ImageWriteOptions options = WriteOptions(a, keeper);
     options.Expected = FingerprintOf(area.Rom.RomPath, rom.Bytes());
-    if (const WriteResult saved = SaveAreaToImage(area, options); !saved)
+    const WriteResult saved = SaveAreaToImage(area, options);
+    if (!saved)
         return FailWrite(err, saved, QStringLiteral("Can't save area!"));
+    NoteWrite(err, saved);
     out << "Saved area " << area.Index << " (" << AreaName(area.Index)
         << ").\n";
     return 0;

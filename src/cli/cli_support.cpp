@@ -11,7 +11,8 @@
 
 namespace reshaper::cli {
 
-Outcome WritePngFiles(QTextStream &out, const QList<QPair<QString, QImage>> &pictures)
+Outcome WritePngFiles(QTextStream &out, const QList<QPair<QString, QImage>> &pictures,
+                      const QStringList &inputs)
 {
     std::vector<OutputFile> files;
     for (const auto &[path, image] : pictures) {
@@ -25,14 +26,15 @@ Outcome WritePngFiles(QTextStream &out, const QList<QPair<QString, QImage>> &pic
         files.push_back({path, png});
     }
     out.flush();
-    return WriteOutputFiles(files);
+    return WriteOutputFiles(files, inputs);
 }
 
-Outcome WriteOutput(QTextStream &out, const QString &path, const QByteArray &bytes)
+Outcome WriteOutput(QTextStream &out, const QString &path, const QByteArray &bytes,
+                    const QStringList &inputs)
 {
     // What the command printed so far comes first on standard output.
     out.flush();
-    return WriteOutputFile(path, bytes);
+    return WriteOutputFile(path, bytes, inputs);
 }
 
 bool IsStandardStream(const QString &path)
@@ -53,6 +55,12 @@ int FailWrite(QTextStream &err, const WriteResult &result, const QString &captio
     if (result.Status == WriteStatus::Refused && !caption.isEmpty())
         return Fail(err, caption + QLatin1Char(' ') + result.Message);
     return Fail(err, result.Message);
+}
+
+void NoteWrite(QTextStream &err, const WriteResult &result)
+{
+    if (!result.Note.isEmpty())
+        err << "reshaper-cli: " << result.Note << "\n";
 }
 
 QString Arguments::Value(const char *name) const

@@ -39,13 +39,18 @@ struct Arguments {
 
 /**
  * Writes pictures as PNG files through WriteOutputFiles: regular files all or none, "-" and
- * streams written into. A failure (a full disk, a folder in the way) leaves no regular file
- * changed and names the reason.
+ * streams written into. A failure (a full disk, a folder in the way, an output that is one of
+ * the command's \a inputs) leaves no regular file changed and names the reason.
  */
-Outcome WritePngFiles(QTextStream &out, const QList<QPair<QString, QImage>> &pictures);
+Outcome WritePngFiles(QTextStream &out, const QList<QPair<QString, QImage>> &pictures,
+                      const QStringList &inputs);
 
-/** Writes \a bytes as the output \a path (WriteOutputFile), after what \a out holds so far. */
-Outcome WriteOutput(QTextStream &out, const QString &path, const QByteArray &bytes);
+/**
+ * Writes \a bytes as the output \a path (WriteOutputFile), after what \a out holds so far; an
+ * output that is one of \a inputs is refused.
+ */
+Outcome WriteOutput(QTextStream &out, const QString &path, const QByteArray &bytes,
+                    const QStringList &inputs);
 
 /**
  * True when \a path is standard output or another of the process's own streams: a message that
@@ -71,6 +76,9 @@ int FailWrite(QTextStream &err, const WriteResult &result, const QString &captio
  * of the game ("Can't open ROM image!" and what is wrong), as every write does.
  */
 Outcome OpenImage(const QString &path, RomTables &tables, RomFile &rom);
+
+/** Prints what the user should know about a write that happened (WriteResult::Note). */
+void NoteWrite(QTextStream &err, const WriteResult &result);
 
 /** True for the refusal every command gives a file that is not an image of the game. */
 bool IsOpenRefusal(const QString &message);

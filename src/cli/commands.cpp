@@ -5,6 +5,7 @@
 #include "reshaper_version.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace reshaper::cli {
@@ -94,7 +95,7 @@ const std::vector<CommandSpec> &Commands()
              {QStringLiteral("ROM AREA FILE.json [--no-backup]")},
              {kRom, kArea,
               Argument("FILE.json", "header, objects and enemies; offsets and counts are "
-                                    "ignored")},
+                                    "ignored; - for standard input")},
              {kNoBackup},
              3,
              3,
@@ -255,12 +256,14 @@ const std::vector<CommandSpec> &Commands()
              Patch});
         c.push_back({QStringLiteral("backups"),
                      QStringLiteral("Lists the image's restore points, newest first, numbered."),
-                     {QStringLiteral("ROM [--json]")},
+                     {QStringLiteral("ROM [--json]"), QStringLiteral("--orphans [--json]")},
                      {kRom},
-                     {kJson},
+                     {kJson,
+                      Flag("orphans", "lists the restore points of images that no longer exist "
+                                      "where they were written (moved or deleted)")},
+                     0,
                      1,
-                     1,
-                     QStringLiteral("expected ROM"),
+                     QStringLiteral("expected ROM, or --orphans"),
                      Backups});
         c.push_back({QStringLiteral("restore"),
                      QStringLiteral("Puts a restore point back; the file it replaces becomes one."),
@@ -306,6 +309,25 @@ int UsageHint(QTextStream &err, const QString &command)
 }
 
 }  // namespace
+
+QString UnreadableWord(const QByteArray &raw)
+{
+    if (QByteArrayView(raw).isValidUtf8())
+        return {};
+    // The word as it is, every byte that is no printable ASCII shown as \xNN.
+    QString shown;
+    for (const char c : raw) {
+        const auto byte = std::uint8_t(c);
+        shown += byte >= 0x20 && byte < 0x7F
+                     ? QString(QLatin1Char(c))
+                     : QStringLiteral("\\x") +
+                           QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return QStringLiteral("the word \"%1\" is not UTF-8 text, so no file of that name can be "
+                          "opened: this program reads names as UTF-8. Rename the file to a UTF-8 "
+                          "name (for example with convmv -f latin1 -t utf8); nothing was done.")
+        .arg(shown);
+}
 
 int Run(const QStringList &args, QTextStream &out, QTextStream &err)
 {

@@ -15,9 +15,26 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace reshaper::cli {
 
 namespace {
+
+/**
+ * True for an offset as the command line takes it: one to five hexadecimal digits, with "0x"
+ * before them or not. The dialog reads any text leniently; a script's typo is told instead.
+ */
+bool IsMoveOffsetText(const QString &text)
+{
+    const QStringView digits = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+                                   ? QStringView(text).mid(2)
+                                   : QStringView(text);
+    return !digits.isEmpty() && digits.size() <= 5 &&
+           std::all_of(digits.begin(), digits.end(), [](QChar c) {
+               return QStringLiteral("0123456789abcdefABCDEF").contains(c);
+           });
+}
 
 /** Opens a cartridge image and reads its area tables; other kinds are refused. */
 int OpenCartridge(const QString &path, RomTables &tables, RomFile &rom, QTextStream &err)
@@ -51,8 +68,14 @@ int MoveCommand(DataKind kind, const Arguments &a, QTextStream &out, QTextStream
     if (Outcome ok = ParseArea(a.Positional[1], area); !ok)
         return UsageError(err, ok.Message);
     MoveRequest request{kind, area, std::nullopt, option};
-    if (a.Positional[2].compare(QLatin1String("auto"), Qt::CaseInsensitive) != 0)
+    if (a.Positional[2].compare(QLatin1String("auto"), Qt::CaseInsensitive) != 0) {
+        if (!IsMoveOffsetText(a.Positional[2]))
+            return UsageError(err, QStringLiteral("\"%1\" is not an offset; an offset is up to "
+                                                  "five hexadecimal digits (1A2B3, or 0x1A2B3), "
+                                                  "or auto.")
+                                       .arg(a.Positional[2]));
         request.Target = ParseMoveOffset(a.Positional[2]);
+    }
     RestorePointKeeper keeper;
     MoveReport report;
     const WriteResult moved =
@@ -65,6 +88,7 @@ int MoveCommand(DataKind kind, const Arguments &a, QTextStream &out, QTextStream
             return Fail(err, moved.Message);
         return FailWrite(err, moved, MoveRefusalCaption(kind));
     }
+    NoteWrite(err, moved);
 
     if (option == MoveOption::PointersOnly)
         out << "Pointed the " << KindWord(kind) << " data of " << DecimalAreaLabel(area) << " at "
@@ -95,10 +119,11 @@ int Dump(const Arguments &a, QTextStream &out, QTextStream &err)
 int Insert(const Arguments &a, QTextStream &out, QTextStream &err)
 {
     RestorePointKeeper keeper;
-    if (const WriteResult inserted =
-            InsertLevelDataFromFile(a.Positional[0], a.Positional[1], WriteOptions(a, keeper));
-        !inserted)
+    const WriteResult inserted =
+        InsertLevelDataFromFile(a.Positional[0], a.Positional[1], WriteOptions(a, keeper));
+    if (!inserted)
         return FailWrite(err, inserted, QStringLiteral("Error!"));
+    NoteWrite(err, inserted);
     out << InsertDoneText() << "\n";
     return 0;
 }
@@ -133,7 +158,7 @@ int Free(const Arguments &a, QTextStream &out, QTextStream &err)
     const DataLayout layout = AnalyseData(rom, tables.Addresses, tables.Variant);
     if (const QString map = a.Value("map"); a.Has("map")) {
         const QImage picture = DrawRegionMap(BuildRegionCells(rom, layout, highlighted));
-        if (Outcome ok = WritePngFiles(out, {{map, picture}}); !ok)
+        if (Outcome ok = WritePngFiles(out, {{map, picture}}, {a.Positional[0]}); !ok)
             return Fail(err, ok.Message);
         // The map is what goes to standard output; the report would spoil it.
         if (IsStandardStream(map))

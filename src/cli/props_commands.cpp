@@ -94,10 +94,11 @@ int Props(const Arguments &a, QTextStream &out, QTextStream &err)
         // Every value is checked before anything is written; one bad value writes nothing.
         RestorePointKeeper keeper;
         std::vector<PropertyChange> changes;
-        if (const WriteResult set = SetGameProperties(a.Positional[0], a.Positional.mid(1),
-                                                      WriteOptions(a, keeper), &changes);
-            !set)
+        const WriteResult set = SetGameProperties(a.Positional[0], a.Positional.mid(1),
+                                                  WriteOptions(a, keeper), &changes);
+        if (!set)
             return FailWrite(err, set);
+        NoteWrite(err, set);
         for (const PropertyChange &change : changes)
             out << change.Key << ": " << change.Before << " -> " << change.After << "\n";
         if (changes.empty())

@@ -182,7 +182,7 @@ int Render(const Arguments &a, QTextStream &out, QTextStream &err)
     const bool madeFolder = batch && !folder.exists();
     if (batch && !QDir().mkpath(folder.path()))
         return Fail(err, QStringLiteral("cannot create %1").arg(folder.path()));
-    if (Outcome ok = WritePngFiles(out, pictures); !ok) {
+    if (Outcome ok = WritePngFiles(out, pictures, {a.Positional[0]}); !ok) {
         if (madeFolder)
             QDir().rmdir(folder.path());
         return Fail(err, ok.Message);
@@ -255,7 +255,7 @@ int Sheets(const Arguments &a, QTextStream &out, QTextStream &err)
         return Fail(err, QStringLiteral("cannot create %1").arg(dir.path()));
     for (auto &picture : pictures)
         picture.first = dir.filePath(picture.first);
-    if (Outcome ok = WritePngFiles(out, pictures); !ok) {
+    if (Outcome ok = WritePngFiles(out, pictures, {romPath}); !ok) {
         if (madeFolder)
             QDir().rmdir(dir.path());
         return Fail(err, ok.Message);

@@ -45,7 +45,7 @@ int Playtest(const Arguments &a, QTextStream &out, QTextStream &err)
                                       copy, start);
         !ok)
         return Fail(err, QStringLiteral("Can't play-test! ") + ok.Message);
-    if (Outcome ok = WriteOutput(out, outPath, copy); !ok)
+    if (Outcome ok = WriteOutput(out, outPath, copy, {romPath}); !ok)
         return Fail(err, ok.Message);
     if (IsStandardStream(outPath))
         return 0;
@@ -77,7 +77,7 @@ Outcome MakePatchInto(const QString &format, const QString &original, const QStr
     if (!file.open(QIODevice::ReadOnly))
         return Outcome::Failure(
             QStringLiteral("cannot read the patch back: %1").arg(file.errorString()));
-    return WriteOutput(out, outPath, file.readAll());
+    return WriteOutput(out, outPath, file.readAll(), {original, modified});
 }
 
 }  // namespace
@@ -115,8 +115,69 @@ int Patch(const Arguments &a, QTextStream &out, QTextStream &err)
                                           "apply SOURCE PATCH OUT"));
 }
 
+namespace {
+
+QJsonObject PointJson(const RestorePoint &point)
+{
+    return {{QStringLiteral("time"), point.Time.toString(Qt::ISODateWithMs)},
+            {QStringLiteral("size"), point.Size},
+            {QStringLiteral("path"), point.Path}};
+}
+
+int Orphans(const Arguments &a, QTextStream &out)
+{
+    const RestorePointStore store;
+    const std::vector<OrphanedRestorePoints> orphans = store.Orphans();
+    if (a.Has("json")) {
+        QJsonArray list;
+        for (const OrphanedRestorePoints &orphan : orphans) {
+            QJsonArray points;
+            for (const RestorePoint &point : orphan.Points)
+                points.append(PointJson(point));
+            list.append(QJsonObject{{QStringLiteral("rom"), orphan.RomPath},
+                                    {QStringLiteral("restore_points"), points}});
+        }
+        out << QJsonDocument(QJsonObject{{QStringLiteral("folder"), store.Folder()},
+                                         {QStringLiteral("kept_days"), kOrphanDaysKept},
+                                         {QStringLiteral("orphans"), list}})
+                   .toJson(QJsonDocument::Indented);
+        return 0;
+    }
+    const QString folder = QDir::toNativeSeparators(store.Folder());
+    if (orphans.empty()) {
+        out << "Every image with restore points in " << folder << " is where it was written.\n";
+        return 0;
+    }
+    out << "Restore points of images that are no longer where they were written, in " << folder
+        << "; they go " << kOrphanDaysKept << " days after the newest was made:\n";
+    for (const OrphanedRestorePoints &orphan : orphans) {
+        qint64 size = 0;
+        for (const RestorePoint &point : orphan.Points)
+            size += point.Size;
+        out << QDir::toNativeSeparators(orphan.RomPath) << " (" << orphan.Points.size()
+            << (orphan.Points.size() == 1 ? " restore point, " : " restore points, ")
+            << RestorePointSizeText(size) << "):\n";
+        for (const RestorePoint &point : orphan.Points)
+            out << QStringLiteral("    %1  %2  %3\n")
+                       .arg(RestorePointTimeText(point.Time),
+                            RestorePointSizeText(point.Size).rightJustified(15),
+                            QFileInfo(point.Path).fileName());
+    }
+    return 0;
+}
+
+}  // namespace
+
 int Backups(const Arguments &a, QTextStream &out, QTextStream &err)
 {
+    if (a.Has("orphans")) {
+        if (!a.Positional.isEmpty())
+            return UsageError(err, QStringLiteral("--orphans lists the restore points of every "
+                                                  "image that is gone; it takes no ROM."));
+        return Orphans(a, out);
+    }
+    if (a.Positional.isEmpty())
+        return UsageError(err, QStringLiteral("expected ROM, or --orphans"));
     const QString &romPath = a.Positional[0];
     const RestorePointStore store;
     const std::vector<RestorePoint> points = store.List(romPath);
@@ -159,6 +220,7 @@ int Restore(const Arguments &a, QTextStream &out, QTextStream &err)
     const WriteResult restored = RestoreImage(romPath, point.Path, ImageWriteOptions());
     if (!restored)
         return FailWrite(err, restored);
+    NoteWrite(err, restored);
     const QString &made = restored.RestorePoint;
     out << RestoredText(romPath, point);
     if (!made.isEmpty())

@@ -103,7 +103,7 @@ private Q_SLOTS:
             << QStringList{enemies, rom, QStringLiteral("3"), QStringLiteral("12600"),
                            QStringLiteral("--pointers-only")}
             << QStringLiteral("Can't move enemy data there! Addresses from $12510 to $12707 are "
-                              "used for enemy pointer data. You can't move level data there!");
+                              "used for enemy pointer data. You can't move enemy data there!");
         QTest::newRow("S 20 at 1250A")
             << QStringList{level, rom, QStringLiteral("3"), QStringLiteral("1250A"),
                            QStringLiteral("--copy")}

@@ -165,6 +165,38 @@ private Q_SLOTS:
         QCOMPARE(finished.err.isEmpty(), status == 0);
     }
 
+    void inputsByTheShell_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("a name with a Latin-1 byte")
+            << QStringLiteral("cp test.nes \"$(printf 'caf\\351.nes')\" && "
+                              "\"$TOOL\" info \"$(printf 'caf\\351.nes')\"")
+            << 2 << QByteArray("the word \"caf\\xE9.nes\" is not UTF-8 text");
+        QTest::newRow("an area from standard input")
+            << QStringLiteral("\"$TOOL\" area test.nes 4 --json | \"$TOOL\" put test.nes 4 -")
+            << 0 << QByteArray();
+        QTest::newRow("a named pipe as the image")
+            << QStringLiteral("mkfifo pipe.nes && \"$TOOL\" resave pipe.nes 4") << 1
+            << QByteArray("is a named pipe (FIFO)");
+        QTest::newRow("a named pipe as the area file")
+            << QStringLiteral("mkfifo area.json && \"$TOOL\" put test.nes 4 area.json") << 1
+            << QByteArray("is a named pipe (FIFO)");
+    }
+
+    void inputsByTheShell()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, status);
+        QFETCH(QByteArray, err);
+        reshaper::testing::ImageFixture f;
+        f.Write(reshaper::TestImage{});
+        const Finished finished = RunShell(f.dir.path(), command);
+        QCOMPARE(finished.status, status);
+        QVERIFY2(finished.err.contains(err), finished.err.constData());
+    }
+
     void outputsThatAreNotRegularFiles_data()
     {
         QTest::addColumn<QString>("command");

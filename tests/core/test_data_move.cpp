@@ -3,12 +3,14 @@
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
+#include "core/backups/restore_points.h"
 #include "core/common/hex.h"
 #include "core/datatools/data_move.h"
 #include "core/ops/data_ops.h"
 #include "core/rom/rom_file.h"
 #include "data_tools_fixture.h"
 #include "editing_fixture.h"
+#include "file_fixture.h"
 #include "write_child.h"
 
 #include <QRegularExpression>
@@ -116,6 +118,9 @@ void TestDataMove::checksComeInTheirOrder_data()
     const QString range = QStringLiteral("Address must be between $101C9 and $1400B.");
     const QString zone = QStringLiteral("Addresses from $12510 to $12707 are used for enemy "
                                         "pointer data. You can't move level data there!");
+    // The enemy dialog names its own kind of data.
+    const QString enemyZone = QStringLiteral("Addresses from $12510 to $12707 are used for enemy "
+                                             "pointer data. You can't move enemy data there!");
     const QString levelEnd = QStringLiteral("Level data won't fit there, it exceeds $1400F!");
     const QString levelZone =
         QStringLiteral("Level data won't fit there, it would overwrite enemy pointer data!");
@@ -136,8 +141,8 @@ void TestDataMove::checksComeInTheirOrder_data()
     QTest::newRow("past 1400B") << level << s20 << "1400C" << only << range;
     QTest::newRow("before the region") << level << s20 << "101C8" << only << range;
     QTest::newRow("12600, pointers only") << level << s20 << "12600" << only << zone;
-    QTest::newRow("first of the zone") << enemy << 1 << "12510" << move << zone;
-    QTest::newRow("last of the zone") << enemy << 1 << "12707" << copy << zone;
+    QTest::newRow("first of the zone") << enemy << 1 << "12510" << move << enemyZone;
+    QTest::newRow("last of the zone") << enemy << 1 << "12707" << copy << enemyZone;
     QTest::newRow("only the last five: the zone") << level << s20 << "F12600" << only << zone;
     QTest::newRow("S 20 at 1250A, copied") << level << s20 << "1250A" << copy << levelZone;
     QTest::newRow("S 20 at 1250A, pointers only") << level << s20 << "1250A" << only << QString();
@@ -439,18 +444,34 @@ void TestDataMove::killAtEachStageLeavesOldOrNewBytes_data()
 {
     QTest::addColumn<WriteStage>("stage");
     QTest::addColumn<bool>("moved");
-    QTest::addColumn<bool>("leftover");  // the killed write's temporary file stays beside
-    QTest::newRow("locked, nothing read") << WriteStage::Locked << false << false;
-    QTest::newRow("temporary written") << WriteStage::TemporaryWritten << false << true;
-    QTest::newRow("before the rename") << WriteStage::BeforeRename << false << true;
-    QTest::newRow("after the rename") << WriteStage::Renamed << true << false;
+    // What the kill leaves beside the image: a half-made lock file (never an empty lock), the
+    // lock, the image's temporary file; and in the restore points' folder a temporary copy.
+    QTest::addColumn<bool>("lockTemporary");
+    QTest::addColumn<bool>("lock");
+    QTest::addColumn<bool>("imageTemporary");
+    QTest::addColumn<bool>("copyTemporary");
+    QTest::newRow("making the lock") << WriteStage::LockWritten << false << true << false << false
+                                     << false;
+    QTest::newRow("locked, nothing read")
+        << WriteStage::Locked << false << false << true << false << false;
+    QTest::newRow("writing the restore point")
+        << WriteStage::RestorePointWritten << false << false << true << false << true;
+    QTest::newRow("temporary written")
+        << WriteStage::TemporaryWritten << false << false << true << true << false;
+    QTest::newRow("before the rename")
+        << WriteStage::BeforeRename << false << false << true << true << false;
+    QTest::newRow("after the rename") << WriteStage::Renamed << true << false << true << false
+                                      << false;
 }
 
 void TestDataMove::killAtEachStageLeavesOldOrNewBytes()
 {
     QFETCH(WriteStage, stage);
     QFETCH(bool, moved);
-    QFETCH(bool, leftover);
+    QFETCH(bool, lockTemporary);
+    QFETCH(bool, lock);
+    QFETCH(bool, imageTemporary);
+    QFETCH(bool, copyTemporary);
     ImageFixture f;
     f.Write(SharedDataImage());
     const QByteArray old = f.Bytes();
@@ -460,28 +481,62 @@ void TestDataMove::killAtEachStageLeavesOldOrNewBytes()
                  kSharedLevelArea, 0x13100, MoveOption::CopyAndFree);
     QVERIFY(planned.Verdict);
     const QByteArray after = image.Rom.Bytes();
+    QTemporaryDir backups;
+    const RestorePointStore store(backups.path());
 
     // The child stops itself at the stage and is killed there.
     const MoveRequest request{DataKind::Level, kSharedLevelArea, 0x13100, MoveOption::CopyAndFree};
     const QString path = f.path;
-    WriteChild child = StartWriter(WriteStageName(stage),
-                                   [&] { return MoveAreaData(path, request, {}).Ok() ? 0 : 1; });
+    WriteChild child = StartWriter(WriteStageName(stage), [&] {
+        RestorePointKeeper keeper(store);
+        ImageWriteOptions options;
+        options.RestorePoints = &keeper;
+        return MoveAreaData(path, request, options).Ok() ? 0 : 1;
+    });
     QVERIFY(child.Stopped);
     child.Kill();
     QCOMPARE(f.Bytes(), moved ? after : old);
     const QString folder = QFileInfo(path).absolutePath();
-    const QStringList temporaries = FilesIn(folder).filter(
-        QRegularExpression(QStringLiteral("^\\.test\\.nes\\.reshaper-\\w{6}$")));
-    QCOMPARE(temporaries.size(), leftover ? 1 : 0);
+    const QStringList left = FilesIn(folder);
+    const auto count = [&left](const char *pattern) {
+        return left.filter(QRegularExpression(QLatin1String(pattern))).size();
+    };
+    QCOMPARE(count("^\\.test\\.nes\\.reshaper-lock-\\w{6}$"), lockTemporary ? 1 : 0);
+    QCOMPARE(count("^\\.test\\.nes\\.reshaper-lock$"), lock ? 1 : 0);
+    QCOMPARE(count("^\\.test\\.nes\\.reshaper-\\w{6}$"), imageTemporary ? 1 : 0);
+    if (lock)  // the lock a kill leaves is whole: it names its holder
+        QVERIFY(ReadText(folder + QStringLiteral("/.test.nes.reshaper-lock"))
+                    .split('\n')
+                    .first()
+                    .toLongLong() > 0);
+    const QStringList copies = FilesIn(backups.path());
+    QCOMPARE(copies.filter(QRegularExpression(QStringLiteral("\\.reshaper-\\w{6}$"))).size(),
+             copyTemporary ? 1 : 0);
 
     // The next writer takes the dead one's lock over and, once they are stale, clears its
-    // temporaries.
-    for (const QString &name : temporaries)
+    // temporaries, the restore point's too: nothing is left but the image and its copies.
+    for (const QString &name : left)
         QVERIFY(Age(folder + QLatin1Char('/') + name, 3600));
-    const WriteResult next =
-        WriteImage(path, {}, [](ImageWriteContext &) { return Outcome::Success(); });
-    QCOMPARE(next.Status, WriteStatus::Unchanged);
+    for (const QString &name : copies)
+        QVERIFY(Age(backups.filePath(name), 3600));
+    RestorePointKeeper keeper(store);
+    ImageWriteOptions options;
+    options.RestorePoints = &keeper;
+    const WriteResult next = WriteImage(path, options, [](ImageWriteContext &context) {
+        context.Rom.Write(0x10, 0x5A);
+        return Outcome::Success();
+    });
+    QCOMPARE(next.Status, WriteStatus::Written);
     QCOMPARE(FilesIn(folder), QStringList{QStringLiteral("test.nes")});
+    // Only whole restore points stay (each the image as it was), and the record of the image.
+    for (const QString &name : FilesIn(backups.path())) {
+        if (name.startsWith(QLatin1String(".image-")))
+            continue;
+        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+        const QByteArray copy = ReadText(backups.filePath(name));
+        QVERIFY2(copy == old || copy == after, qPrintable(name));
+    }
+    QVERIFY(!store.List(path).empty());
 }
 
 QTEST_GUILESS_MAIN(TestDataMove)

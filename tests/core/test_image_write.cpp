@@ -1,6 +1,7 @@
 // The one door for writes to an image: what it refuses before anything is made, the lock that
-// keeps two writers from losing a change, the fingerprint of what was read, stale temporaries,
-// and restore points that only a write that happened leaves behind.
+// keeps two writers from losing a change (and that no left lock file can block), the
+// fingerprint of what was read, stale temporaries, restore points that only a write that
+// happened leaves behind, and files of several names.
 
 #include "core/backups/restore_points.h"
 #include "core/ops/image_write.h"
@@ -11,6 +12,13 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace reshaper;
 using namespace reshaper::testing;
@@ -55,6 +63,14 @@ private Q_SLOTS:
     void staleTemporariesGoBeforeTheWrite();
     void aFailedCommitLeavesNoRestorePoint();
     void aWriteBeyondTheEndIsRefusedBeforeTheRestorePoint();
+    void aLeftLockIsTakenOver_data();
+    void aLeftLockIsTakenOver();
+    void aLockPathThatIsNoFileIsRefused_data();
+    void aLockPathThatIsNoFileIsRefused();
+    void aPipeSocketOrDeviceIsRefusedBeforeTheLock_data();
+    void aPipeSocketOrDeviceIsRefusedBeforeTheLock();
+    void aFileOfSeveralNamesIsToldAbout_data();
+    void aFileOfSeveralNamesIsToldAbout();
 };
 
 void TestImageWrite::refusedBeforeAnythingIsWritten_data()
@@ -308,6 +324,170 @@ void TestImageWrite::aWriteBeyondTheEndIsRefusedBeforeTheRestorePoint()
     QVERIFY(!result.Refresh.AreaTables);
     QCOMPARE(disk.RomBytes(), before);
     QVERIFY(!QFileInfo::exists(disk.BackupFolder()));
+}
+
+void TestImageWrite::aLeftLockIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("empty, as a kill while it was made left it") << QByteArray() << false;
+    QTest::newRow("no pid in it") << QByteArray("not a lock\n") << false;
+    QTest::newRow("a pid that no process has") << QByteArray("999999999\nreshaper\n") << false;
+    // A process that runs but holds no lock: the pid was given to another program since.
+    QTest::newRow("a living process that holds no lock")
+        << QByteArray::number(qint64(::getppid())) + "\nreshaper\n" << false;
+    QTest::newRow("a lock nobody can read") << QByteArray("123\n") << true;
+}
+
+void TestImageWrite::aLeftLockIsTakenOver()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, unreadable);
+    ImageOnDisk disk(TestImage{});
+    const QString lock = ImageLock::LockPathOf(disk.romPath);
+    WriteText(lock, content);
+    if (unreadable)
+        QVERIFY(QFile::setPermissions(lock, {}));
+    ImageWriteOptions options;
+    options.LockWaitMs = 100;
+    const WriteResult written = WriteImage(disk.romPath, options, SetByte(kByteA, 0x42));
+    QVERIFY2(written.Status == WriteStatus::Written, qPrintable(written.Message));
+    QCOMPARE(quint8(disk.RomBytes()[kByteA]), quint8(0x42));
+    QCOMPARE(FilesIn(QFileInfo(disk.romPath).absolutePath()),
+             QStringList{QStringLiteral("test.nes")});
+}
+
+void TestImageWrite::aLockPathThatIsNoFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("is a folder");
+    QTest::newRow("a link to the image")
+        << QStringLiteral("link") << QStringLiteral("is a symbolic link");
+    QTest::newRow("a link to nothing")
+        << QStringLiteral("dangling") << QStringLiteral("is a symbolic link");
+    QTest::newRow("a named pipe") << QStringLiteral("pipe") << QStringLiteral("is a named pipe");
+}
+
+void TestImageWrite::aLockPathThatIsNoFileIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    ImageOnDisk disk(TestImage{});
+    const QByteArray before = disk.RomBytes();
+    const QString lock = ImageLock::LockPathOf(disk.romPath);
+    const QByteArray lockName = QFile::encodeName(lock);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(lock + QStringLiteral("/inside")));
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(disk.romPath, lock));
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(disk.romPath + QStringLiteral(".gone"), lock));
+    else
+        QCOMPARE(::mkfifo(lockName.constData(), 0600), 0);
+    const QStringList files = FilesIn(QFileInfo(disk.romPath).absolutePath());
+
+    ImageWriteOptions options;
+    options.LockWaitMs = 100;
+    const WriteResult refused = WriteImage(disk.romPath, options, SetByte(kByteA, 0x42));
+    QCOMPARE(refused.Status, WriteStatus::Failed);
+    QVERIFY2(refused.Message.contains(QStringLiteral("\"%1\"").arg(lock)) &&
+                 refused.Message.contains(named) &&
+                 refused.Message.contains(QStringLiteral("nothing was written")),
+             qPrintable(refused.Message));
+    QCOMPARE(disk.RomBytes(), before);
+    QCOMPARE(FilesIn(QFileInfo(disk.romPath).absolutePath()), files);
+    struct stat info {};
+    QCOMPARE(::lstat(lockName.constData(), &info), 0);
+}
+
+void TestImageWrite::aPipeSocketOrDeviceIsRefusedBeforeTheLock_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a named pipe") << QStringLiteral("pipe") << QStringLiteral("a named pipe (FIFO)");
+    QTest::newRow("a socket") << QStringLiteral("socket") << QStringLiteral("a socket");
+    QTest::newRow("a link to a named pipe")
+        << QStringLiteral("link") << QStringLiteral("a named pipe (FIFO)");
+    QTest::newRow("a device") << QStringLiteral("/dev/null")
+                              << QStringLiteral("a character device");
+}
+
+void TestImageWrite::aPipeSocketOrDeviceIsRefusedBeforeTheLock()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("game.nes"));
+    const QByteArray name = QFile::encodeName(path);
+    int listening = -1;
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("link")) {
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, path));
+    } else if (kind == QLatin1String("socket")) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(std::size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QCOMPARE(::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    } else {
+        path = kind;
+    }
+    const QStringList files = FilesIn(dir.path());
+    bool stepRan = false;
+    const WriteResult refused = WriteImage(path, {}, [&](ImageWriteContext &) {
+        stepRan = true;
+        return Outcome::Success();
+    });
+    if (listening >= 0)
+        ::close(listening);
+    QCOMPARE(refused.Status, WriteStatus::Unreadable);
+    QVERIFY2(refused.Message.contains(named), qPrintable(refused.Message));
+    QVERIFY(!stepRan);
+    // No lock was made beside it.
+    QCOMPARE(FilesIn(dir.path()), files);
+    QVERIFY(!QFileInfo::exists(ImageLock::LockPathOf(path)));
+}
+
+void TestImageWrite::aFileOfSeveralNamesIsToldAbout_data()
+{
+    QTest::addColumn<QString>("other");  // how the second name is made, if any
+    QTest::addColumn<bool>("told");
+    QTest::newRow("one name") << QString() << false;
+    QTest::newRow("a symbolic link to it") << QStringLiteral("symbolic") << false;
+    QTest::newRow("a hard link to it") << QStringLiteral("hard") << true;
+}
+
+void TestImageWrite::aFileOfSeveralNamesIsToldAbout()
+{
+    QFETCH(QString, other);
+    QFETCH(bool, told);
+    ImageOnDisk disk(TestImage{});
+    const QByteArray before = disk.RomBytes();
+    const QString second = QFileInfo(disk.romPath).absolutePath() + QStringLiteral("/copy.nes");
+    if (other == QLatin1String("symbolic"))
+        QVERIFY(QFile::link(disk.romPath, second));
+    else if (other == QLatin1String("hard"))
+        QCOMPARE(::link(QFile::encodeName(disk.romPath).constData(),
+                        QFile::encodeName(second).constData()),
+                 0);
+    const WriteResult written = WriteImage(disk.romPath, {}, SetByte(kByteA, 0x42));
+    QCOMPARE(written.Status, WriteStatus::Written);
+    QCOMPARE(quint8(disk.RomBytes()[kByteA]), quint8(0x42));
+    QCOMPARE(written.Note.isEmpty(), !told);
+    if (told) {
+        QVERIFY2(written.Note.contains(QStringLiteral("had 2 names (hard links)")),
+                 qPrintable(written.Note));
+        // The write never goes into the old file in place (a kill would leave it half
+        // written): the other name keeps the image as it was, as the note says.
+        QCOMPARE(ReadText(second), before);
+    } else if (!other.isEmpty()) {
+        QCOMPARE(quint8(ReadText(second)[kByteA]), quint8(0x42));  // a link stays a link
+    }
 }
 
 QTEST_GUILESS_MAIN(TestImageWrite)

@@ -107,7 +107,7 @@ void TestOutputFile::regularFiles()
     WriteText(stale, "half");
     QVERIFY(Age(stale, 3600));
 
-    const Outcome written = WriteOutputFile(path, kBytes);
+    const Outcome written = WriteOutputFile(path, kBytes, {});
     if (refusal.isEmpty()) {
         QVERIFY2(written.Ok, qPrintable(written.Message));
         QCOMPARE(OutputKindOf(path), OutputKind::RegularFile);
@@ -149,7 +149,7 @@ void TestOutputFile::pipesAndDevicesAreWrittenIntoNeverReplaced()
     const mode_t type = TypeOf(path);
     QCOMPARE(OutputKindOf(path), OutputKind::Stream);
 
-    const Outcome written = WriteOutputFile(path, kBytes);
+    const Outcome written = WriteOutputFile(path, kBytes, {});
     QCOMPARE(written.Ok, failure.isEmpty());
     QVERIFY2(written.Message.contains(failure), qPrintable(written.Message));
     QCOMPARE(TypeOf(path), type);
@@ -167,7 +167,7 @@ void TestOutputFile::aSocketIsWrittenInto()
     if (listening < 0)
         QSKIP("no local socket can be made here");
     QCOMPARE(OutputKindOf(path), OutputKind::Stream);
-    QVERIFY(WriteOutputFile(path, kBytes.left(1000)).Ok);
+    QVERIFY(WriteOutputFile(path, kBytes.left(1000), {}).Ok);
     const int accepted = ::accept(listening, nullptr, nullptr);
     QVERIFY(accepted >= 0);
     QCOMPARE(ReadAll(accepted), kBytes.left(1000));
@@ -205,11 +205,11 @@ void TestOutputFile::descriptorNamesWriteWhereTheyPoint()
         std::fflush(stdout);
         const int saved = ::dup(1);
         ::dup2(fd, 1);
-        written = WriteOutputFile(name, kBytes);
+        written = WriteOutputFile(name, kBytes, {});
         ::dup2(saved, 1);
         ::close(saved);
     } else {
-        written = WriteOutputFile(name.arg(fd), kBytes);
+        written = WriteOutputFile(name.arg(fd), kBytes, {});
     }
     ::close(fd);
     QDir::setCurrent(previous);
@@ -228,7 +228,7 @@ void TestOutputFile::severalFilesAllOrNone()
     WriteText(first, "old a");
     // The second can't be written: a folder of its name is in the way.
     QVERIFY(QDir().mkpath(second));
-    Outcome written = WriteOutputFiles({{first, "new a"}, {second, "new b"}});
+    Outcome written = WriteOutputFiles({{first, "new a"}, {second, "new b"}}, {});
     QVERIFY(!written.Ok);
     QCOMPARE(ReadText(first), QByteArray("old a"));
     QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("a.png")});
@@ -236,12 +236,12 @@ void TestOutputFile::severalFilesAllOrNone()
     // One that fails while its temporary is written leaves the others too.
     QVERIFY(QDir(second).removeRecursively());
     written = WriteOutputFiles(
-        {{first, "new a"}, {dir.filePath(QStringLiteral("missing/c.png")), "new c"}});
+        {{first, "new a"}, {dir.filePath(QStringLiteral("missing/c.png")), "new c"}}, {});
     QVERIFY(!written.Ok);
     QCOMPARE(ReadText(first), QByteArray("old a"));
     QCOMPARE(FilesIn(dir.path()), QStringList{QStringLiteral("a.png")});
 
-    QVERIFY(WriteOutputFiles({{first, "new a"}, {second, "new b"}}).Ok);
+    QVERIFY(WriteOutputFiles({{first, "new a"}, {second, "new b"}}, {}).Ok);
     QCOMPARE(ReadText(first), QByteArray("new a"));
     QCOMPARE(ReadText(second), QByteArray("new b"));
 }

@@ -1,9 +1,12 @@
 // Restore points: one copy before the first write of each run to a ROM, the last 20 kept per
 // ROM, restoring one (the file it replaces becomes one), and writes stopped when no copy can be
-// made.
+// made; copies that a kill interrupted, restores one after another, the room of all ROMs'
+// points together, and the points of ROMs that are gone.
 
 #include "core/backups/restore_points.h"
+#include "core/ops/restore_op.h"
 #include "core/rom/rom_file.h"
+#include "core/settings/settings_file.h"
 #include "write_child.h"
 
 #include <QDir>
@@ -64,6 +67,15 @@ private Q_SLOTS:
     void findTakesNumberNameOrPath();
     void noRestorePointStopsTheWrite_data();
     void noRestorePointStopsTheWrite();
+    void killedCopiesGoWithTheNextWrite_data();
+    void killedCopiesGoWithTheNextWrite();
+    void restoringOneAfterAnotherLosesNone_data();
+    void restoringOneAfterAnotherLosesNone();
+    void allRomsTogetherStayWithinTheRoom_data();
+    void allRomsTogetherStayWithinTheRoom();
+    void pointsOfGoneRomsAreListedThenPruned();
+    void theRoomComesFromTheSettings_data();
+    void theRoomComesFromTheSettings();
 };
 
 void TestRestorePoints::oneRestorePointPerRunAndRom()
@@ -294,6 +306,196 @@ void TestRestorePoints::noRestorePointStopsTheWrite()
                                            : QStringLiteral("data/backups"))));
     QVERIFY(WriteByte(run, rom, 0, 'x').Ok);
     QCOMPARE(ReadAll(rom), QByteArray("xAAA"));
+}
+
+void TestRestorePoints::killedCopiesGoWithTheNextWrite_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("age");  // seconds
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("this ROM's copy, an hour old")
+        << QStringLiteral(".game-20240501-120000-000-1a2b3c4d.nes.reshaper-Ab12Cd") << 3600
+        << false;
+    QTest::newRow("another ROM's copy, a day old")
+        << QStringLiteral(".other-20240501-120000-000-deadbeef.sfc.reshaper-Zz9Yy8") << 86400
+        << false;
+    QTest::newRow("a copy being written right now")
+        << QStringLiteral(".game-20240501-120000-000-1a2b3c4d.nes.reshaper-Yo0ng1") << 0 << true;
+    QTest::newRow("a file of the user's") << QStringLiteral("notes.txt") << 3600 << true;
+    QTest::newRow("a hidden file of another name pattern")
+        << QStringLiteral(".game.nes.reshaper-copy") << 3600 << true;
+}
+
+void TestRestorePoints::killedCopiesGoWithTheNextWrite()
+{
+    QFETCH(QString, name);
+    QFETCH(int, age);
+    QFETCH(bool, stays);
+    QTemporaryDir dir;
+    const QString rom = dir.filePath(QStringLiteral("game.nes"));
+    QVERIFY(WriteAll(rom, "before"));
+    const RestorePointStore store(dir.filePath(QStringLiteral("backups")));
+    QVERIFY(QDir().mkpath(store.Folder()));
+    const QString left = store.Folder() + QLatin1Char('/') + name;
+    QVERIFY(WriteAll(left, "a copy cut short"));
+    if (age > 0)
+        QVERIFY(testing::Age(left, age));
+
+    RestorePointKeeper run(store, Ticking(kStart));
+    QVERIFY(WriteByte(run, rom, 0, 'B').Ok);
+    QCOMPARE(QFileInfo::exists(left), stays);
+    QCOMPARE(store.List(rom).size(), std::size_t(1));
+}
+
+void TestRestorePoints::restoringOneAfterAnotherLosesNone_data()
+{
+    QTest::addColumn<QList<int>>("order");  // indices into the list, newest first, as it was
+    QList<int> newestFirst, oldestFirst, alternating;
+    for (int i = 0; i < kRestorePointsKept; ++i) {
+        newestFirst << i;
+        oldestFirst << kRestorePointsKept - 1 - i;
+        alternating << (i % 2 == 0 ? i / 2 : kRestorePointsKept - 1 - i / 2);
+    }
+    QTest::newRow("newest first") << newestFirst;
+    QTest::newRow("oldest first") << oldestFirst;
+    QTest::newRow("from both ends") << alternating;
+}
+
+void TestRestorePoints::restoringOneAfterAnotherLosesNone()
+{
+    QFETCH(QList<int>, order);
+    QTemporaryDir dir;
+    const QString rom = dir.filePath(QStringLiteral("game.nes"));
+    const RestorePointStore store(dir.filePath(QStringLiteral("backups")));
+    for (int i = 0; i < kRestorePointsKept; ++i) {
+        QVERIFY(WriteAll(rom, "version " + QByteArray::number(i)));
+        QVERIFY(store.Make(rom, kStart.addSecs(i)).Ok);
+    }
+    QVERIFY(WriteAll(rom, "now"));
+    const std::vector<RestorePoint> points = store.List(rom);
+    QCOMPARE(points.size(), std::size_t(kRestorePointsKept));
+
+    // As the tool and the window restore: through the one door of writes, with a keeper.
+    RestorePointKeeper keeper(store, Ticking(kStart.addSecs(1000)));
+    ImageWriteOptions options;
+    options.RestorePoints = &keeper;
+    for (int index : order) {
+        const RestorePoint &point = points[std::size_t(index)];
+        QVERIFY2(QFileInfo::exists(point.Path), qPrintable(QFileInfo(point.Path).fileName()));
+        const WriteResult restored = RestoreImage(rom, point.Path, options);
+        QVERIFY2(restored.Ok(), qPrintable(restored.Message));
+        QCOMPARE(ReadAll(rom), "version " + QByteArray::number(kRestorePointsKept - 1 - index));
+    }
+    // The next write that is no restore keeps the last 20 again.
+    QVERIFY(WriteByte(keeper, rom, 0, 'V').Ok);
+    RestorePointKeeper next(store, Ticking(kStart.addSecs(5000)));
+    QVERIFY(WriteByte(next, rom, 0, 'W').Ok);
+    QCOMPARE(store.List(rom).size(), std::size_t(kRestorePointsKept));
+}
+
+void TestRestorePoints::allRomsTogetherStayWithinTheRoom_data()
+{
+    QTest::addColumn<int>("roms");
+    QTest::addColumn<int>("writes");  // restore points of each ROM, made in turns
+    QTest::addColumn<int>("room");    // bytes; every copy takes 1,000
+    QTest::addColumn<int>("kept");    // the newest copies of all that stay
+    QTest::newRow("ten ROMs, room for 25") << 10 << 3 << 25000 << 25;
+    QTest::newRow("one ROM beyond the room") << 1 << 5 << 2500 << 2;
+    QTest::newRow("room for all") << 4 << 3 << 1000000 << 12;
+    // The newest copy of the ROM just written always stays.
+    QTest::newRow("room for less than one") << 3 << 2 << 500 << 1;
+}
+
+void TestRestorePoints::allRomsTogetherStayWithinTheRoom()
+{
+    QFETCH(int, roms);
+    QFETCH(int, writes);
+    QFETCH(int, room);
+    QFETCH(int, kept);
+    QTemporaryDir dir;
+    const RestorePointStore store(dir.filePath(QStringLiteral("backups")), room);
+    QStringList made;
+    int second = 0;
+    for (int write = 0; write < writes; ++write) {
+        for (int r = 0; r < roms; ++r) {
+            const QString rom = dir.filePath(QStringLiteral("game%1.nes").arg(r));
+            QVERIFY(WriteAll(rom, QByteArray(1000, char('a' + write))));
+            QString path;
+            QVERIFY(store.Make(rom, kStart.addSecs(++second), &path).Ok);
+            made << QFileInfo(path).fileName();
+        }
+    }
+    QStringList left = QDir(store.Folder()).entryList(QDir::Files);
+    left.sort();
+    QStringList newest = made.mid(made.size() - kept);
+    newest.sort();
+    QCOMPARE(left, newest);
+}
+
+void TestRestorePoints::pointsOfGoneRomsAreListedThenPruned()
+{
+    QTemporaryDir dir;
+    const RestorePointStore store(dir.filePath(QStringLiteral("backups")));
+    const QString old = dir.filePath(QStringLiteral("old.nes"));
+    const QString recent = dir.filePath(QStringLiteral("recent.nes"));
+    const QString stays = dir.filePath(QStringLiteral("stays.nes"));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QString &rom : {old, recent, stays})
+        QVERIFY(WriteAll(rom, QFileInfo(rom).fileName().toUtf8()));
+    QVERIFY(store.Make(old, now.addDays(-kOrphanDaysKept - 10)).Ok);
+    QVERIFY(store.Make(old, now.addDays(-kOrphanDaysKept - 1)).Ok);
+    QVERIFY(store.Make(recent, now.addDays(-2)).Ok);
+    QVERIFY(store.Make(stays, now.addDays(-100)).Ok);
+    QVERIFY(store.Orphans().empty());
+
+    // Renamed and deleted: their points are a gone ROM's, listed by where the ROM was.
+    const QString oldPath = QFileInfo(old).canonicalFilePath();
+    QVERIFY(QFile::rename(old, dir.filePath(QStringLiteral("renamed.nes"))));
+    QVERIFY(QFile::remove(recent));
+    std::vector<OrphanedRestorePoints> orphans = store.Orphans();
+    QCOMPARE(orphans.size(), std::size_t(2));
+    QCOMPARE(orphans[0].RomPath, oldPath);
+    QCOMPARE(orphans[0].Points.size(), std::size_t(2));
+    QCOMPARE(orphans[1].Points.size(), std::size_t(1));
+
+    // The next write of any ROM prunes the gone ROM's points once its newest is old enough.
+    QVERIFY(store.Make(stays, now).Ok);
+    orphans = store.Orphans();
+    QCOMPARE(orphans.size(), std::size_t(1));
+    QVERIFY(orphans[0].RomPath.endsWith(QStringLiteral("/recent.nes")));
+    QCOMPARE(store.List(stays).size(), std::size_t(2));
+    QCOMPARE(store.List(recent).size(), std::size_t(1));
+    QCOMPARE(store.List(old).size(), std::size_t(0));
+}
+
+void TestRestorePoints::theRoomComesFromTheSettings_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("room");
+    const qint64 mb = 1024 * 1024;
+    QTest::newRow("no key") << QByteArray("[Options]\nGroundView= 1\n")
+                            << kRestorePointSpaceDefault;
+    QTest::newRow("64 MB") << QByteArray("[Options]\nRestorePointsMB=64\n") << 64 * mb;
+    QTest::newRow("with a blank, as the file writes numbers")
+        << QByteArray("[Options]\nRestorePointsMB= 1024\n") << 1024 * mb;
+    QTest::newRow("zero") << QByteArray("[Options]\nRestorePointsMB=0\n")
+                          << kRestorePointSpaceDefault;
+    QTest::newRow("negative") << QByteArray("[Options]\nRestorePointsMB=-5\n")
+                              << kRestorePointSpaceDefault;
+    QTest::newRow("no number") << QByteArray("[Options]\nRestorePointsMB=lots\n")
+                               << kRestorePointSpaceDefault;
+    QTest::newRow("another section") << QByteArray("[Load]\nRestorePointsMB=64\n")
+                                     << kRestorePointSpaceDefault;
+}
+
+void TestRestorePoints::theRoomComesFromTheSettings()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, room);
+    QTemporaryDir dir;
+    SettingsFile settings(dir.filePath(QStringLiteral("VEXAed.ini")));
+    settings.LoadText(text);
+    QCOMPARE(RestorePointSpaceOf(settings), room);
 }
 
 QTEST_GUILESS_MAIN(TestRestorePoints)

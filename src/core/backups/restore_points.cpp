@@ -3,6 +3,7 @@
 #include "core/common/atomic_file.h"
 #include "core/common/file_identity.h"
 #include "core/rom/rom_file.h"
+#include "core/settings/settings_file.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace reshaper {
 
@@ -65,7 +68,114 @@ QString NameFor(const NameParts &parts, const QDateTime &time)
            parts.Hash + parts.Suffix;
 }
 
+/** Any restore point's name: the ROM's name, the time, the hash of its path, its extension. */
+const QRegularExpression &AnyNamePattern()
+{
+    static const QRegularExpression kPattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("(.*)-(\\d{8}-\\d{6}-\\d{3})-([0-9a-f]{8})(\\.[^.]*)?")));
+    return kPattern;
+}
+
+/** The record of the ROM whose path has \a hash: ".image-HASH", holding the path. */
+QString RecordName(const QString &hash)
+{
+    return QStringLiteral(".image-") + hash;
+}
+
+/** A restore point with the hash of its ROM's path. */
+struct StoredPoint {
+    RestorePoint Point;
+    QString Hash;
+};
+
+/** Every restore point of the folder, oldest first. */
+std::vector<StoredPoint> AllPoints(const QString &folder)
+{
+    std::vector<StoredPoint> points;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files);
+    for (const QFileInfo &entry : entries) {
+        const QRegularExpressionMatch match = AnyNamePattern().match(entry.fileName());
+        if (!match.hasMatch())
+            continue;
+        QDateTime time = QDateTime::fromString(match.captured(2), kTimeFormat);
+        if (!time.isValid())
+            continue;
+        time.setTimeSpec(Qt::UTC);
+        points.push_back({{entry.absoluteFilePath(), time, entry.size()}, match.captured(3)});
+    }
+    std::sort(points.begin(), points.end(), [](const StoredPoint &a, const StoredPoint &b) {
+        return a.Point.Time != b.Point.Time ? a.Point.Time < b.Point.Time
+                                            : a.Point.Path < b.Point.Path;
+    });
+    return points;
+}
+
+/** The ROM paths the folder's records name, by the hash of the path. */
+std::map<QString, QString> Records(const QString &folder)
+{
+    std::map<QString, QString> records;
+    const QString prefix = RecordName(QString());
+    const QStringList names = QDir(folder).entryList(
+        {prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        const QString hash = name.mid(prefix.size());
+        if (hash.size() != 8)
+            continue;
+        QFile file(QDir(folder).filePath(name));
+        if (file.size() < 4096 && file.open(QIODevice::ReadOnly))
+            records[hash] = QString::fromUtf8(file.readAll());
+    }
+    return records;
+}
+
 }  // namespace
+
+QString RestorePointSpaceKey()
+{
+    return QStringLiteral("RestorePointsMB");
+}
+
+qint64 RestorePointSpaceOf(const SettingsFile &settings)
+{
+    bool ok = false;
+    const qint64 megabytes =
+        settings.ReadSetting(QStringLiteral("Options"), RestorePointSpaceKey()).trimmed().toLongLong(&ok);
+    // Up to a petabyte: beyond it the number is no size anybody meant.
+    if (!ok || megabytes <= 0 || megabytes > (1LL << 30))
+        return kRestorePointSpaceDefault;
+    return megabytes * 1024 * 1024;
+}
+
+qint64 RestorePointStore::Space() const
+{
+    if (m_space < 0) {
+        SettingsFile settings(SettingsFile::DefaultPath());
+        settings.Load();
+        return RestorePointSpaceOf(settings);
+    }
+    return m_space;
+}
+
+std::vector<OrphanedRestorePoints> RestorePointStore::Orphans() const
+{
+    std::map<QString, OrphanedRestorePoints> byHash;
+    for (const auto &[hash, romPath] : Records(m_folder))
+        if (!romPath.isEmpty() && !QFileInfo::exists(romPath))
+            byHash[hash].RomPath = romPath;
+    const std::vector<StoredPoint> all = AllPoints(m_folder);
+    for (auto point = all.rbegin(); point != all.rend(); ++point)
+        if (const auto found = byHash.find(point->Hash); found != byHash.end())
+            found->second.Points.push_back(point->Point);
+    std::vector<OrphanedRestorePoints> orphans;
+    for (auto &[hash, orphan] : byHash)
+        if (!orphan.Points.empty())
+            orphans.push_back(std::move(orphan));
+    std::sort(orphans.begin(), orphans.end(),
+              [](const OrphanedRestorePoints &a, const OrphanedRestorePoints &b) {
+                  return a.RomPath < b.RomPath;
+              });
+    return orphans;
+}
 
 QString DefaultBackupFolder()
 {
@@ -141,9 +251,18 @@ Outcome RestorePointStore::Make(const QString &romPath, const QByteArray &bytes,
         when = when.addMSecs(1);
         path = QDir(m_folder).filePath(NameFor(parts, when));
     }
-    RemoveStaleTemporaries(path);
-    if (Outcome written = WriteFileAtomically(path, bytes); !written)
+    // Copies that a kill interrupted (of any ROM) go once they are stale.
+    RemoveStaleTemporariesIn(m_folder);
+    if (Outcome written = WriteFileAtomically(path, bytes, WriteStage::RestorePointWritten);
+        !written)
         return NoRestorePoint(romPath, written.Message);
+    // Where the ROM is, so that its points can be told apart once it is gone. A record that
+    // can't be written only keeps the points from being listed as a gone ROM's.
+    const QString record = QDir(m_folder).filePath(RecordName(parts.Hash));
+    const QByteArray where = CanonicalPath(romPath).toUtf8();
+    QFile existing(record);
+    if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != where)
+        WriteFileAtomically(record, where, WriteStage::RestorePointWritten);
     if (made)
         *made = path;
     return Outcome::Success();
@@ -151,13 +270,54 @@ Outcome RestorePointStore::Make(const QString &romPath, const QByteArray &bytes,
 
 void RestorePointStore::Prune(const QString &romPath, const QString &keep) const
 {
-    int kept = 0;
-    for (const RestorePoint &point : List(romPath)) {
-        if (kept < kRestorePointsKept || IsSameFile(point.Path, keep)) {
-            ++kept;
+    RemoveStaleTemporariesIn(m_folder);
+    // The ROM's own: the last 20; a restore removes none of them, so that restoring one after
+    // another, in any order, never loses the next. Its newest, and in a restore the restored
+    // point and all older ones, are not removed for room either.
+    const std::vector<RestorePoint> own = List(romPath);
+    QDateTime keptFrom;
+    for (const RestorePoint &point : own)
+        if (!keep.isEmpty() && (point.Path == keep || IsSameFile(point.Path, keep)))
+            keptFrom = point.Time;
+    const bool restoring = keptFrom.isValid();
+    std::set<QString> untouchable;
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const RestorePoint &point = own[i];
+        if (i == 0 || (restoring && point.Time <= keptFrom))
+            untouchable.insert(point.Path);
+        if (i < std::size_t(kRestorePointsKept) || restoring)
             continue;
-        }
         QFile::remove(point.Path);
+    }
+
+    // A ROM that is gone: its points, and its record, once the newest is old enough.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const OrphanedRestorePoints &orphan : Orphans()) {
+        if (orphan.Points.front().Time.daysTo(now) < kOrphanDaysKept)
+            continue;
+        for (const RestorePoint &point : orphan.Points)
+            QFile::remove(point.Path);
+    }
+    const std::vector<StoredPoint> all = AllPoints(m_folder);
+    std::set<QString> hashes;
+    for (const StoredPoint &point : all)
+        hashes.insert(point.Hash);
+    for (const auto &[hash, path] : Records(m_folder))
+        if (!hashes.count(hash))
+            QFile::remove(QDir(m_folder).filePath(RecordName(hash)));
+
+    // The room of all ROMs' points together, oldest first.
+    qint64 total = 0;
+    for (const StoredPoint &point : all)
+        total += point.Point.Size;
+    const qint64 space = Space();
+    for (const StoredPoint &point : all) {
+        if (total <= space)
+            break;
+        if (untouchable.count(point.Point.Path))
+            continue;
+        if (QFile::remove(point.Point.Path))
+            total -= point.Point.Size;
     }
 }
 

@@ -13,8 +13,23 @@ namespace reshaper {
 
 class RomFile;
 
+class SettingsFile;
+
 /** How many restore points are kept per ROM; older ones go when a new one is made. */
 inline constexpr int kRestorePointsKept = 20;
+
+/** The room all restore points of the folder may take together unless the settings say. */
+inline constexpr qint64 kRestorePointSpaceDefault = 256LL * 1024 * 1024;
+
+/** Days the restore points of a ROM that no longer exists are kept after the newest was made. */
+inline constexpr int kOrphanDaysKept = 30;
+
+/**
+ * The setting of the room all restore points may take: "[Options] RestorePointsMB=", a whole
+ * number of megabytes (1,048,576 bytes). Missing, or not a number above 0: 256.
+ */
+QString RestorePointSpaceKey();
+qint64 RestorePointSpaceOf(const SettingsFile &settings);
 
 /** The folder of restore points: $XDG_DATA_HOME/reshaper/backups (~/.local/share/...). */
 QString DefaultBackupFolder();
@@ -26,6 +41,14 @@ struct RestorePoint {
     qint64 Size = 0;
 };
 
+/** The restore points of a ROM that is no longer where it was written (moved or deleted). */
+struct OrphanedRestorePoints {
+    /** Where the ROM was. */
+    QString RomPath;
+    /** Newest first. */
+    std::vector<RestorePoint> Points;
+};
+
 /**
  * The restore points in one folder. Each is a copy of a ROM file named after the ROM and the time
  * it was made: "game-20240501-121314-123-1a2b3c4d.nes", the last part a short hash of the ROM's
@@ -34,11 +57,25 @@ struct RestorePoint {
  */
 class RestorePointStore {
 public:
-    explicit RestorePointStore(QString folder = DefaultBackupFolder()) : m_folder(std::move(folder))
+    /**
+     * The store in \a folder whose restore points may take \a space bytes together; by default
+     * (a negative \a space) what the settings file says (RestorePointSpaceOf), read when needed.
+     */
+    explicit RestorePointStore(QString folder = DefaultBackupFolder(), qint64 space = -1)
+        : m_folder(std::move(folder)), m_space(space)
     {
     }
 
     const QString &Folder() const { return m_folder; }
+    /** The room all restore points of the folder may take together, in bytes. */
+    qint64 Space() const;
+
+    /**
+     * The restore points of ROMs that no longer exist where they were written, by the ROM's
+     * former path (as each write records it beside its restore points, ".image-HASH"). Points
+     * made before such a record was kept belong to no known ROM and are not listed.
+     */
+    std::vector<OrphanedRestorePoints> Orphans() const;
 
     /** The ROM's restore points, newest first. */
     std::vector<RestorePoint> List(const QString &romPath) const;
@@ -58,7 +95,15 @@ public:
     Outcome Make(const QString &romPath, const QByteArray &bytes, const QDateTime &time,
                  QString *made) const;
 
-    /** Removes the ROM's oldest restore points beyond the last 20 (never \a keep). */
+    /**
+     * Removes what is no longer kept, oldest first: the ROM's restore points beyond the last 20;
+     * those of ROMs that no longer exist once their newest is 30 days old; and then, while all
+     * restore points of the folder take more than Space(), the oldest of any ROM. The ROM's
+     * newest restore point always stays. With \a keep (a restore of that point), none of the
+     * ROM's points go for the count, and \a keep and its older ones not for room either, so that
+     * restoring one after another, in any order, never loses the next. Temporary files of
+     * copies that a kill interrupted go as well.
+     */
     void Prune(const QString &romPath, const QString &keep = {}) const;
 
     /**
@@ -77,6 +122,7 @@ public:
 
 private:
     QString m_folder;
+    qint64 m_space = -1;
 };
 
 /**

@@ -67,7 +67,7 @@ void PendingFile::Discard()
     m_temporary.clear();
 }
 
-Outcome PendingFile::Prepare(const QByteArray &bytes)
+Outcome PendingFile::Prepare(const QByteArray &bytes, WriteStage written)
 {
     Discard();
     const QString target = TargetOf(m_path);
@@ -97,7 +97,8 @@ Outcome PendingFile::Prepare(const QByteArray &bytes)
         ok = false;
         what = QStringLiteral("writing");
     } else {
-        ReachWriteStage(WriteStage::TemporaryWritten, m_path);
+        m_written = written;
+        ReachWriteStage(written, m_path);
         if (::fsync(fd) != 0) {
             ok = false;
             error = errno;
@@ -122,14 +123,19 @@ Outcome PendingFile::Commit()
         return Outcome::Failure(
             QStringLiteral("The file \"%1\" cannot be written: nothing was prepared.")
                 .arg(QDir::toNativeSeparators(m_path)));
-    ReachWriteStage(WriteStage::BeforeRename, m_path);
+    // The stages of the rename are the image's own; a copy beside it (a restore point) has
+    // only the stage of its bytes.
+    const bool stages = m_written == WriteStage::TemporaryWritten;
+    if (stages)
+        ReachWriteStage(WriteStage::BeforeRename, m_path);
     if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
         const int error = errno;
         Discard();
         return Failed(m_path, QStringLiteral("replacing it"), error);
     }
     m_temporary.clear();
-    ReachWriteStage(WriteStage::Renamed, m_path);
+    if (stages)
+        ReachWriteStage(WriteStage::Renamed, m_path);
     // The rename itself reaches the disk with the folder.
     const QByteArray folder =
         QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).absolutePath());
@@ -141,21 +147,19 @@ Outcome PendingFile::Commit()
     return Outcome::Success();
 }
 
-Outcome WriteFileAtomically(const QString &path, const QByteArray &bytes)
+Outcome WriteFileAtomically(const QString &path, const QByteArray &bytes, WriteStage written)
 {
     PendingFile file(path);
-    if (Outcome prepared = file.Prepare(bytes); !prepared)
+    if (Outcome prepared = file.Prepare(bytes, written); !prepared)
         return prepared;
     return file.Commit();
 }
 
-int RemoveStaleTemporaries(const QString &path)
+namespace {
+
+/** Removes the files of \a dir whose names \a pattern matches and that are a minute old. */
+int RemoveStaleMatching(const QDir &dir, const QRegularExpression &pattern)
 {
-    const QString prefix = TemporaryPrefix(TargetOf(path));
-    const QFileInfo prefixInfo(prefix);
-    const QDir dir(prefixInfo.absolutePath());
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(prefixInfo.fileName()) + QStringLiteral("[A-Za-z0-9]{6}")));
     const QDateTime now = QDateTime::currentDateTimeUtc();
     int removed = 0;
     const QFileInfoList entries =
@@ -169,6 +173,52 @@ int RemoveStaleTemporaries(const QString &path)
             ++removed;
     }
     return removed;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const QString &path)
+{
+    const QString prefix = TemporaryPrefix(TargetOf(path));
+    const QFileInfo prefixInfo(prefix);
+    return RemoveStaleMatching(
+        QDir(prefixInfo.absolutePath()),
+        QRegularExpression(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(prefixInfo.fileName()) + QStringLiteral("[A-Za-z0-9]{6}"))));
+}
+
+int RemoveStaleTemporariesIn(const QString &folder)
+{
+    static const QRegularExpression kAny(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\..+") + QRegularExpression::escape(kMarker) +
+        QStringLiteral("[A-Za-z0-9]{6}")));
+    return RemoveStaleMatching(QDir(folder), kAny);
+}
+
+QString SpecialFileKind(const QString &path)
+{
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISSOCK(info.st_mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(info.st_mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(info.st_mode))
+        return QStringLiteral("a block device");
+    return {};
+}
+
+Outcome CheckNotSpecialFile(const QString &path)
+{
+    const QString kind = SpecialFileKind(path);
+    if (kind.isEmpty())
+        return Outcome::Success();
+    return Outcome::Failure(QStringLiteral("The file \"%1\" is %2, not a regular file; nothing "
+                                           "was read or written.")
+                                .arg(QDir::toNativeSeparators(path), kind));
 }
 
 Outcome CheckReplaceable(const QString &path)

@@ -16,7 +16,9 @@ WriteStageHook g_hook = nullptr;
 QString WriteStageName(WriteStage stage)
 {
     switch (stage) {
+    case WriteStage::LockWritten: return QStringLiteral("lock-written");
     case WriteStage::Locked: return QStringLiteral("locked");
+    case WriteStage::RestorePointWritten: return QStringLiteral("restore-point-written");
     case WriteStage::TemporaryWritten: return QStringLiteral("temporary-written");
     case WriteStage::BeforeRename: return QStringLiteral("before-rename");
     case WriteStage::Renamed: return QStringLiteral("renamed");

@@ -9,13 +9,18 @@ namespace reshaper {
  * writer at each of them to check that the file is always whole, the old one or the new one.
  */
 enum class WriteStage {
-    Locked,            ///< the image's lock is held; nothing is read yet
-    TemporaryWritten,  ///< the new bytes are in the temporary file, not yet flushed
-    BeforeRename,      ///< the temporary file is flushed and closed; the old file is in place
-    Renamed,           ///< the new file is in place; the folder is not yet flushed
+    LockWritten,          ///< the new lock file is written beside its place, not yet linked there
+    Locked,               ///< the image's lock is held; nothing is read yet
+    RestorePointWritten,  ///< the restore point's bytes are in its temporary file, not yet renamed
+    TemporaryWritten,     ///< the new bytes are in the temporary file, not yet flushed
+    BeforeRename,         ///< the temporary file is flushed and closed; the old file is in place
+    Renamed,              ///< the new file is in place; the folder is not yet flushed
 };
 
-/** "locked", "temporary-written", "before-rename", "renamed". */
+/**
+ * "lock-written", "locked", "restore-point-written", "temporary-written", "before-rename",
+ * "renamed".
+ */
 QString WriteStageName(WriteStage stage);
 
 /** Called at every stage of every write of this process; nullptr for none. */

@@ -133,7 +133,8 @@ QString DataMover::PlaceRefusal(qint64 target, MoveOption option, int size) cons
         return QStringLiteral("Address must be between $101C9 and $1400B.");
     if (InPointerZone(target))
         return QStringLiteral("Addresses from $12510 to $12707 are used for enemy pointer data. "
-                              "You can't move level data there!");
+                              "You can't move %1 data there!")
+            .arg(KindWord(m_kind));
     if (option == MoveOption::PointersOnly)
         return {};
     const QString kind = CapitalKindWord(m_kind);

@@ -1,5 +1,6 @@
 #include "core/datatools/level_dump.h"
 
+#include "core/common/atomic_file.h"
 #include "core/common/file_identity.h"
 #include "core/datatools/data_move.h"
 #include "core/datatools/data_region.h"
@@ -57,6 +58,10 @@ Outcome ReadDumpFile(const QString &romPath, const QString &dumpPath, QByteArray
     const QFileInfo info(dumpPath);
     if (info.isDir())
         return Outcome::Failure(QStringLiteral("Dump file (%1) is a folder.").arg(dumpPath));
+    // A pipe would keep the insert waiting for a writer (under the image's lock).
+    if (const QString kind = SpecialFileKind(dumpPath); !kind.isEmpty())
+        return Outcome::Failure(
+            QStringLiteral("Dump file (%1) is %2, not a regular file.").arg(dumpPath, kind));
     if (!info.exists() || info.size() == 0)
         return Outcome::Failure(
             QStringLiteral("Dump file (%1) is either empty or doesn't exist.").arg(dumpPath));

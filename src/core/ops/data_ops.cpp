@@ -1,9 +1,12 @@
 #include "core/ops/data_ops.h"
 
+#include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
+#include "core/common/atomic_file.h"
 #include "core/common/file_identity.h"
 #include "core/datatools/data_region.h"
 #include "core/datatools/level_dump.h"
+#include "core/ops/image_check.h"
 #include "core/ops/output_file.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
@@ -37,6 +40,28 @@ WriteResult MoveAreaData(const QString &romPath, const MoveRequest &request,
             context.Refresh.AddArea(area);
         return Outcome::Success();
     });
+}
+
+Outcome CheckLevelData(const RomFile &rom, RomVariant variant)
+{
+    if (Outcome recognised = RecogniseImage(rom.Bytes(), variant); !recognised)
+        return recognised;
+    RomTables tables;
+    tables.Variant = variant;
+    if (Outcome filled = FillAreaTables(tables, rom); !filled)
+        return filled;
+    // One scratch copy for every area: a save writes only into its own area's room.
+    RomFile work = RomFile::FromBytes(rom.Bytes());
+    for (int area = 0; area < kAreaCount; ++area) {
+        const AreaDocument doc = DecodeArea(rom, tables.Addresses, area, variant);
+        if (Outcome saved = EncodeArea(doc, variant, work); !saved)
+            return Outcome::Failure(QStringLiteral("area %1 (%2) can't be saved: %3")
+                                        .arg(area)
+                                        .arg(AreaName(area),
+                                             QString(saved.Message)
+                                                 .replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    }
+    return Outcome::Success();
 }
 
 Outcome DumpLevelDataToFile(const QString &romPath, const QString &dumpPath)
@@ -78,12 +103,20 @@ Outcome DumpLevelDataToFile(const QString &romPath, const QString &dumpPath)
     case OutputKind::Descriptor:
     case OutputKind::Stream: break;
     }
-    return WriteOutputFile(dumpPath, bytes);
+    return WriteOutputFile(dumpPath, bytes, {romPath});
 }
 
 WriteResult InsertLevelDataFromFile(const QString &romPath, const QString &dumpPath,
                                     const ImageWriteOptions &options)
 {
+    // A pipe would keep the write waiting under the image's lock: refused before it.
+    if (const QString kind = SpecialFileKind(dumpPath); !kind.isEmpty()) {
+        WriteResult refused;
+        refused.Status = WriteStatus::Refused;
+        refused.Message =
+            QStringLiteral("Dump file (%1) is %2, not a regular file.").arg(dumpPath, kind);
+        return refused;
+    }
     // The dump is read once the image is recognised: a file that is no image of the game gets
     // the message every command gives, whatever the dump holds.
     return WriteImage(romPath, options, [&](ImageWriteContext &context) {
@@ -92,6 +125,15 @@ WriteResult InsertLevelDataFromFile(const QString &romPath, const QString &dumpP
             return read;
         if (Outcome inserted = InsertLevelData(context.Rom, context.Variant, dump); !inserted)
             return inserted;
+        // Junk would leave an image that every command refuses: it is refused before a byte
+        // is written.
+        if (Outcome usable = CheckLevelData(context.Rom, context.Variant); !usable)
+            return Outcome::Failure(
+                QStringLiteral("Dump file (%1) holds no level data the editor can use: %2 "
+                               "Nothing was written.")
+                    .arg(dumpPath, usable.Message.endsWith(QLatin1Char('.'))
+                                       ? usable.Message
+                                       : usable.Message + QLatin1Char('.')));
         // Every area's data and pointers may lie elsewhere now.
         context.Refresh.Everything = true;
         context.Refresh.AreaTables = true;

@@ -39,6 +39,14 @@ WriteResult MoveAreaData(const QString &romPath, const MoveRequest &request,
                          const ImageWriteOptions &options, MoveReport *report = nullptr);
 
 /**
+ * Checks that \a rom, with a dump collected into it, holds level data the editor can work with,
+ * by the rules that "check" and every command use: the area pointers point into the data
+ * region, and every area's streams read back as the same area when saved. The failure gives the
+ * first reason ("area 10 (1-2, main part) can't be saved: ...").
+ */
+Outcome CheckLevelData(const RomFile &rom, RomVariant variant);
+
+/**
  * Writes the level data of the image at \a romPath into \a dumpPath. The image is read once and
  * recognised first, as every command does; the dump is an output (WriteOutputFile): "-" and
  * streams are written into, never read. An existing regular file longer than a dump keeps its

@@ -8,7 +8,10 @@
 #include "core/rom/rom_layout.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -44,6 +47,14 @@ bool ImageRefresh::Touches(int area) const
     return Everything || std::find(Areas.begin(), Areas.end(), area) != Areas.end();
 }
 
+QString HardLinkNote(const QString &path, qint64 links)
+{
+    return QStringLiteral("\"%1\" had %2 names (hard links): the write gave this name a new "
+                          "file, so the other names keep the image as it was before.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(links);
+}
+
 Outcome OpenRecognisedImage(const QString &path, RomFile &rom, RomVariant &variant)
 {
     variant = VariantFromPath(path);
@@ -58,7 +69,12 @@ WriteResult WriteImage(const QString &path, const ImageWriteOptions &options,
     WriteResult result;
     const RomVariant variant = options.Variant.value_or(VariantFromPath(path));
 
-    // A file the user can't write is refused before anything is made beside it.
+    // A pipe, socket or device would keep a reader waiting (while it holds the lock): refused
+    // before the lock, as is a file the user can't write, so nothing is made beside it.
+    if (Outcome regular = CheckNotSpecialFile(path); !regular)
+        return Stopped(result, WriteStatus::Unreadable,
+                       options.Recognise ? QStringLiteral("Can't open ROM image! ") + regular.Message
+                                         : regular.Message);
     if (QFileInfo::exists(path))
         if (Outcome writable = CheckReplaceable(path); !writable)
             return Stopped(result, WriteStatus::ReadOnly, writable.Message);
@@ -108,6 +124,11 @@ WriteResult WriteImage(const QString &path, const ImageWriteOptions &options,
             !saved)
             return Stopped(result, WriteStatus::Failed, saved.Message);
 
+    // Other names of the file keep the old one once the commit gives this name a new file.
+    struct stat before {};
+    const qint64 links = ::stat(QFile::encodeName(path).constData(), &before) == 0
+                             ? qint64(before.st_nlink)
+                             : 1;
     if (Outcome committed = rom.Commit(); !committed) {
         result.Status = WriteStatus::Failed;
         result.Message = committed.Message;
@@ -122,6 +143,8 @@ WriteResult WriteImage(const QString &path, const ImageWriteOptions &options,
         options.RestorePoints->Settle(path, made, true, options.KeepRestorePoint);
     result.RestorePoint = made;
     result.Status = WriteStatus::Written;
+    if (links > 1)
+        result.Note = HardLinkNote(path, links);
     result.Now = FingerprintOf(path, rom.Bytes());
     return result;
 }

@@ -63,6 +63,11 @@ struct WriteResult {
      * can't be, this names it and the message says where it is.
      */
     QString RestorePoint;
+    /**
+     * What the user should know about a write that happened: the file had other names (hard
+     * links), which keep the bytes as they were (HardLinkNote). Empty otherwise.
+     */
+    QString Note;
     ImageRefresh Refresh;
 
     bool Ok() const { return Status == WriteStatus::Written || Status == WriteStatus::Unchanged; }
@@ -110,11 +115,20 @@ using ImageWriteStep = std::function<Outcome(ImageWriteContext &context)>;
  * takes the image's lock (waiting a moment for another writer), removes this program's stale
  * temporary files of the image, reads the file once, compares it with \a options.Expected,
  * recognises it, runs \a step, makes the restore point, commits atomically and lets the lock
- * go. Nothing is written unless every step succeeds; no restore point is left by a write that
+ * go. A pipe, socket or device is refused before the lock. The commit always replaces the name
+ * with a new file, never writes into the old one (which a kill could leave half-written): a
+ * file with other names (hard links) leaves them with the old bytes, and the result's Note says
+ * so. Nothing is written unless every step succeeds; no restore point is left by a write that
  * failed. The result tells what changed and the file's new fingerprint.
  */
 WriteResult WriteImage(const QString &path, const ImageWriteOptions &options,
                        const ImageWriteStep &step);
+
+/**
+ * "\"PATH\" had N names (hard links): the write gave this name a new file, so the other names
+ * keep the image as it was before."
+ */
+QString HardLinkNote(const QString &path, qint64 links);
 
 /**
  * Reads and recognises the image at \a path for a command that only reads it, with the messages

@@ -131,6 +131,21 @@ Outcome CheckOutput(const QString &path, OutputKind kind)
     return Outcome::Success();
 }
 
+/**
+ * The device and inode of the file \a path names: links followed, a descriptor name or "-" by
+ * the file open on it ("-" is standard input for an \a input). False when there is none.
+ */
+bool IdentityOf(const QString &path, struct stat &info, bool input)
+{
+    if (path.isEmpty())
+        return false;
+    if (input && IsStandardOutputName(path))  // "-" as an input is standard input
+        return ::fstat(0, &info) == 0;
+    if (const int fd = DescriptorOf(path); fd >= 0)
+        return ::fstat(fd, &info) == 0;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
 Outcome WriteInto(const QString &path, OutputKind kind, const QByteArray &bytes)
 {
     if (kind == OutputKind::StandardOutput || kind == OutputKind::Descriptor)
@@ -159,17 +174,37 @@ OutputKind OutputKindOf(const QString &path)
     return S_ISREG(info.st_mode) ? OutputKind::RegularFile : OutputKind::Stream;
 }
 
-Outcome WriteOutputFile(const QString &path, const QByteArray &bytes)
+Outcome WriteOutputFile(const QString &path, const QByteArray &bytes, const QStringList &inputs)
 {
-    return WriteOutputFiles({{path, bytes}});
+    return WriteOutputFiles({{path, bytes}}, inputs);
 }
 
-Outcome WriteOutputFiles(const std::vector<OutputFile> &files)
+Outcome CheckOutputNotInput(const QString &output, const QStringList &inputs)
+{
+    struct stat written {};
+    if (!IdentityOf(output, written, false))
+        return Outcome::Success();
+    for (const QString &input : inputs) {
+        struct stat read {};
+        if (IdentityOf(input, read, true) && read.st_dev == written.st_dev &&
+            read.st_ino == written.st_ino)
+            return Outcome::Failure(
+                QStringLiteral("The output %1 is the input %2 itself; it would be replaced by "
+                               "what is made from it. Choose another file for the output; "
+                               "nothing was written.")
+                    .arg(Shown(output), Shown(input)));
+    }
+    return Outcome::Success();
+}
+
+Outcome WriteOutputFiles(const std::vector<OutputFile> &files, const QStringList &inputs)
 {
     std::vector<OutputKind> kinds;
     for (const OutputFile &file : files) {
         kinds.push_back(OutputKindOf(file.Path));
         if (Outcome ok = CheckOutput(file.Path, kinds.back()); !ok)
+            return ok;
+        if (Outcome ok = CheckOutputNotInput(file.Path, inputs); !ok)
             return ok;
     }
     // Every regular file is written out in full beside its place before any output changes.

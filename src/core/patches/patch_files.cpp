@@ -20,6 +20,13 @@ QString Shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+/** "an image", "a patch". */
+QString WithArticle(const QString &what)
+{
+    const bool vowel = !what.isEmpty() && QStringLiteral("aeiou").contains(what.front());
+    return (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + what;
+}
+
 /** Reads the whole file; \a what names it in messages ("image", "patch"). */
 Outcome ReadWhole(const QString &path, const QString &what, QByteArray &bytes)
 {
@@ -29,7 +36,10 @@ Outcome ReadWhole(const QString &path, const QString &what, QByteArray &bytes)
             QStringLiteral("The %1 \"%2\" does not exist.").arg(what, Shown(path)));
     if (info.isDir())
         return Outcome::Failure(
-            QStringLiteral("\"%1\" is a folder, not a %2 file.").arg(Shown(path), what));
+            QStringLiteral("\"%1\" is a folder, not %2 file.").arg(Shown(path), WithArticle(what)));
+    if (const QString kind = SpecialFileKind(path); !kind.isEmpty())
+        return Outcome::Failure(
+            QStringLiteral("\"%1\" is %2, not %3 file.").arg(Shown(path), kind, WithArticle(what)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Outcome::Failure(QStringLiteral("The %1 \"%2\" cannot be read: %3")
@@ -108,7 +118,7 @@ Outcome MakePatchFile(const QString &originalPath, const QString &modifiedPath,
                                     .arg(Shown(originalPath), Shown(modifiedPath)));
     if (Outcome ok = MakePatch(*format, original, modified, patch); !ok)
         return ok;
-    if (Outcome ok = WriteOutputFile(patchPath, patch); !ok)
+    if (Outcome ok = WriteOutputFile(patchPath, patch, {originalPath, modifiedPath}); !ok)
         return ok;
     summary.Format = *format;
     summary.PatchSize = patch.size();
@@ -131,15 +141,16 @@ Outcome ApplyPatchFile(const QString &sourcePath, const QString &patchPath, cons
         return ok;
     if (Outcome ok = ApplyPatch(source, patch, result); !ok)
         return ok;
-    return WriteOutputFile(outPath, result);
+    return WriteOutputFile(outPath, result, {sourcePath, patchPath});
 }
 
 QString PatchWrittenText(const QString &patchPath, const PatchSummary &summary)
 {
-    return QStringLiteral("Wrote the %1 patch \"%2\" (%3 bytes): it changes %4 bytes.")
+    return QStringLiteral("Wrote the %1 patch \"%2\" (%3 bytes): it changes %4 %5.")
         .arg(summary.Format == PatchFormat::Ips ? QStringLiteral("IPS") : QStringLiteral("BPS"),
              Shown(patchPath), QLocale(QLocale::English).toString(summary.PatchSize),
-             QLocale(QLocale::English).toString(summary.ChangedBytes));
+             QLocale(QLocale::English).toString(summary.ChangedBytes),
+             summary.ChangedBytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"));
 }
 
 }  // namespace reshaper

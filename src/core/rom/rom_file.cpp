@@ -20,6 +20,10 @@ Outcome RomFile::Open(const QString &path)
         return Outcome::Failure(QStringLiteral("The file \"%1\" does not exist.").arg(path));
     if (QFileInfo(path).isDir())
         return Outcome::Failure(QStringLiteral("\"%1\" is a folder, not a ROM image.").arg(path));
+    // Opening a pipe would wait for a writer, with no word to the user.
+    if (const QString kind = SpecialFileKind(path); !kind.isEmpty())
+        return Outcome::Failure(
+            QStringLiteral("\"%1\" is %2, not a ROM image.").arg(path, kind));
     if (!file.open(QIODevice::ReadOnly))
         return Outcome::Failure(
             QStringLiteral("The file \"%1\" cannot be read: %2").arg(path, file.errorString()));

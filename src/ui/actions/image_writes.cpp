@@ -4,7 +4,24 @@
 #include "ui/common/user_prompts.h"
 #include "view/editor/editor.h"
 
+#include <QSet>
+
 namespace reshaper {
+
+namespace {
+
+/** Shows a write's note (a file with other names) once per run: every save would repeat it. */
+void TellOnce(ActionContext &context, const QString &note)
+{
+    static QSet<QString> told;
+    if (note.isEmpty() || told.contains(note))
+        return;
+    told.insert(note);
+    context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Hard links"), note,
+                                  MessageKind::Information);
+}
+
+}  // namespace
 
 std::optional<WriteResult> WriteIntoImage(ActionContext &context, const ImageWriteCall &write)
 {
@@ -15,6 +32,7 @@ std::optional<WriteResult> WriteIntoImage(ActionContext &context, const ImageWri
         WriteResult result = write(options);
         if (result.Status != WriteStatus::ChangedOnDisk) {
             editor.RememberWrite(result);
+            TellOnce(context, result.Note);
             return result;
         }
         // Never silently either way: the user decides whose version wins.
