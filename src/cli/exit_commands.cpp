@@ -35,21 +35,21 @@ QJsonObject ExitJson(const AreaExit &exit)
     for (const ExitWarning &w : exit.Warnings)
         warnings.append(QJsonObject{{QStringLiteral("kind"), ExitWarningKey(w.Kind)},
                                     {QStringLiteral("text"), w.Text}});
-    QJsonObject json{{QStringLiteral("kind"), ExitKindKey(exit.Kind)},
-                     {QStringLiteral("type"), exit.Type},
-                     {exit.IsEnemy ? QStringLiteral("enemy") : QStringLiteral("object"), exit.Index},
-                     {QStringLiteral("page"), exit.Page},
-                     {QStringLiteral("column"), exit.Column},
-                     {QStringLiteral("row"), exit.Row},
-                     {QStringLiteral("slot_page"), NumberOrNull(exit.SlotPage)},
-                     {QStringLiteral("to_area"), NumberOrNull(exit.ToArea)},
-                     {QStringLiteral("to_page"), NumberOrNull(exit.ToPage)},
-                     {QStringLiteral("arrival"),
-                      exit.Arrival ? QJsonValue(QJsonObject{
-                                         {QStringLiteral("column"), exit.Arrival->Column},
-                                         {QStringLiteral("row"), exit.Arrival->Row}})
-                                   : QJsonValue(QJsonValue::Null)},
-                     {QStringLiteral("warnings"), warnings}};
+    QJsonObject json{
+        {QStringLiteral("kind"), ExitKindKey(exit.Kind)},
+        {QStringLiteral("type"), exit.Type},
+        {exit.IsEnemy ? QStringLiteral("enemy") : QStringLiteral("object"), exit.Index},
+        {QStringLiteral("page"), exit.Page},
+        {QStringLiteral("column"), exit.Column},
+        {QStringLiteral("row"), exit.Row},
+        {QStringLiteral("slot_page"), NumberOrNull(exit.SlotPage)},
+        {QStringLiteral("to_area"), NumberOrNull(exit.ToArea)},
+        {QStringLiteral("to_page"), NumberOrNull(exit.ToPage)},
+        {QStringLiteral("arrival"),
+         exit.Arrival ? QJsonValue(QJsonObject{{QStringLiteral("column"), exit.Arrival->Column},
+                                               {QStringLiteral("row"), exit.Arrival->Row}})
+                      : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("warnings"), warnings}};
     if (!exit.Reason.isEmpty())
         json.insert(QStringLiteral("reason"), exit.Reason);
     return json;
@@ -66,11 +66,11 @@ QJsonObject AreaJson(const ImageLinks &links, int a)
         exits.append(ExitJson(exit));
     QJsonArray entries;
     for (const ExitRef &ref : links.Entries[std::size_t(a)])
-        entries.append(QJsonObject{{QStringLiteral("area"), ref.Area},
-                                   {QStringLiteral("exit"), ref.Exit},
-                                   {QStringLiteral("kind"), ExitKindKey(links.ExitAt(ref).Kind)},
-                                   {QStringLiteral("reachable"),
-                                    links.Reached[std::size_t(ref.Area)]}});
+        entries.append(
+            QJsonObject{{QStringLiteral("area"), ref.Area},
+                        {QStringLiteral("exit"), ref.Exit},
+                        {QStringLiteral("kind"), ExitKindKey(links.ExitAt(ref).Kind)},
+                        {QStringLiteral("reachable"), links.Reached[std::size_t(ref.Area)]}});
     QJsonArray sharing;
     for (int other : links.SharesData[std::size_t(a)])
         sharing.append(other);
@@ -117,8 +117,8 @@ void PrintArea(QTextStream &out, const ImageLinks &links, int a)
         out << "  Exits:\n";
     for (const AreaExit &exit : area.Exits) {
         out << "    " << ExitKindName(exit.Kind) << " " << HexByte(exit.Type)
-            << (exit.IsEnemy ? " (enemy " : " (object ") << exit.Index << ") on page "
-            << exit.Page << ", column " << exit.Column << ", row " << exit.Row << ": ";
+            << (exit.IsEnemy ? " (enemy " : " (object ") << exit.Index << ") on page " << exit.Page
+            << ", column " << exit.Column << ", row " << exit.Row << ": ";
         if (exit.HasDestination()) {
             out << "to area " << exit.ToArea;
             if (exit.ToPage >= 0)

@@ -86,8 +86,9 @@ public:
         RecolourSheets(m_sheets, m_state);
         ClampViewForRedraw(m_state);
         RedrawLevelView(m_state, m_view, m_sheets, m_tables);
-        picture = m_view.Image.copy(0, 0, 256, 240).scaled(
-            kPictureWidth, kPictureHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture = m_view.Image.copy(0, 0, 256, 240)
+                      .scaled(kPictureWidth, kPictureHeight, Qt::IgnoreAspectRatio,
+                              Qt::SmoothTransformation);
         return Outcome::Success();
     }
 
@@ -225,8 +226,8 @@ Outcome RenderGraph(const QString &text, const char *format, QByteArray &result)
         char *data = nullptr;
         unsigned int length = 0;
         if (gvRenderData(context.get(), graph, format, &data, &length) != 0 || !data)
-            outcome = Outcome::Failure(
-                QStringLiteral("Graphviz could not draw the map as %1.").arg(QLatin1String(format)));
+            outcome = Outcome::Failure(QStringLiteral("Graphviz could not draw the map as %1.")
+                                           .arg(QLatin1String(format)));
         else
             result = QByteArray(data, qsizetype(length));
         if (data)
@@ -320,8 +321,8 @@ int LevelMap(const Arguments &a, QTextStream &out, QTextStream &err)
             for (const AreaExit &exit : links.Areas[std::size_t(area)].Exits)
                 exits += exit.HasDestination() ? 1 : 0;
         }
-        out << "Wrote " << path << ": " << graph.Areas().size() << " areas (" << used
-            << " used), " << exits << (exits == 1 ? " exit" : " exits") << "\n";
+        out << "Wrote " << path << ": " << graph.Areas().size() << " areas (" << used << " used), "
+            << exits << (exits == 1 ? " exit" : " exits") << "\n";
     }
     return kExitDone;
 }

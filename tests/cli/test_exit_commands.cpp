@@ -27,11 +27,11 @@ QString JsonExit(const QJsonObject &e)
                        .arg(e[QStringLiteral("row")].toInt());
     const QJsonValue to = e[QStringLiteral("to_area")];
     const QJsonValue page = e[QStringLiteral("to_page")];
-    text += to.isNull() ? QStringLiteral(" -> none")
-                        : QStringLiteral(" -> %1:%2")
-                              .arg(to.toInt())
-                              .arg(page.isNull() ? QStringLiteral("none")
-                                                 : QString::number(page.toInt()));
+    text += to.isNull()
+                ? QStringLiteral(" -> none")
+                : QStringLiteral(" -> %1:%2")
+                      .arg(to.toInt())
+                      .arg(page.isNull() ? QStringLiteral("none") : QString::number(page.toInt()));
     const QJsonValue arrival = e[QStringLiteral("arrival")];
     if (!arrival.isNull())
         text += QStringLiteral(" @%1:%2")
@@ -106,8 +106,8 @@ private Q_SLOTS:
     {
         QFETCH(int, area);
         QFETCH(QString, exits);
-        const RunResult r = RunCli({QStringLiteral("exits"), m_image, QString::number(area),
-                                    QStringLiteral("--json")});
+        const RunResult r = RunCli(
+            {QStringLiteral("exits"), m_image, QString::number(area), QStringLiteral("--json")});
         QCOMPARE(r.status, 0);
         const QJsonArray areas =
             QJsonDocument::fromJson(r.out.toUtf8()).object()[QStringLiteral("areas")].toArray();
@@ -121,8 +121,8 @@ private Q_SLOTS:
 
     void slotsAsJson()
     {
-        const RunResult r =
-            RunCli({QStringLiteral("exits"), m_image, QStringLiteral("0"), QStringLiteral("--json")});
+        const RunResult r = RunCli(
+            {QStringLiteral("exits"), m_image, QStringLiteral("0"), QStringLiteral("--json")});
         QCOMPARE(r.status, 0);
         const QJsonArray slots = QJsonDocument::fromJson(r.out.toUtf8())
                                      .object()[QStringLiteral("areas")][0][QStringLiteral("slots")]
@@ -186,8 +186,9 @@ private Q_SLOTS:
         QStringList edges;
         GraphParts(QString::fromUtf8(ReadText(dot)), nodes, edges);
         // The level's ten areas, and area 60 that its warp jar leads to.
-        QCOMPARE(nodes, QString(QStringLiteral("a0 a1 a2 a3 a4 a5 a6 a7 a8 a9 a60"))
-                            .split(QLatin1Char(' ')));
+        QCOMPARE(
+            nodes,
+            QString(QStringLiteral("a0 a1 a2 a3 a4 a5 a6 a7 a8 a9 a60")).split(QLatin1Char(' ')));
         // The used areas' exits: not those of area 6 or 8, which nothing reaches.
         QCOMPARE(edges, QString(QStringLiteral("a0->a2 a0->a5 a0->a4 a0->a60 a2->a0 a2->a1 "
                                                "a2->a1 a3->a2"))
@@ -216,9 +217,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("no such level") << QStringList{QStringLiteral("map"), QStringLiteral("21"),
-                                                      QStringLiteral("out.png")}
-                                       << 2 << QStringLiteral("levels are numbered 0 to 20");
+        QTest::newRow("no such level")
+            << QStringList{QStringLiteral("map"), QStringLiteral("21"), QStringLiteral("out.png")}
+            << 2 << QStringLiteral("levels are numbered 0 to 20");
         QTest::newRow("unknown picture kind")
             << QStringList{QStringLiteral("map"), QStringLiteral("0"), QStringLiteral("out.gif")}
             << 2 << QStringLiteral(".png, .svg or .dot");
@@ -239,6 +240,41 @@ private Q_SLOTS:
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         if (args.size() > 3)
             QVERIFY(!QFile::exists(args[3]));
+    }
+
+    void theLinkedSampleReadsAsDescribed()
+    {
+        // samples/links.json, the example of the exits page: its tables come from the sample's
+        // graphics sources, its links from raw records.
+        TestImage image;
+        const Outcome made = TestImage::FromFile(QFINDTESTDATA("../../samples/links.json"), image);
+        QVERIFY2(made.Ok, qPrintable(made.Message));
+        const QString path = m_dir.filePath(QStringLiteral("sample-links.nes"));
+        WriteText(path, image.Build());
+        const RunResult r = RunCli(
+            {QStringLiteral("exits"), path, QStringLiteral("all"), QStringLiteral("--json")});
+        QCOMPARE(r.status, 0);
+        const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        const QJsonArray areas = json[QStringLiteral("areas")].toArray();
+        QStringList level;
+        for (int a = 0; a < 6; ++a)
+            for (const QJsonValue &e : areas[a][QStringLiteral("exits")].toArray())
+                level << QStringLiteral("%1: %2").arg(a).arg(JsonExit(e.toObject()));
+        QCOMPARE(level, (QStringList{
+                            QStringLiteral("0: jar_room p0 c3 r9 -> 4:none @7:0"),
+                            QStringLiteral("0: door p1 c6 r9 -> 2:0 @9:9"),
+                            QStringLiteral("0: jar p2 c8 r8 -> 3:0 @7:0"),
+                            QStringLiteral("0: vine p3 c12 r0 -> 1:0 @3:14"),
+                            QStringLiteral("1: vine p0 c3 r0 -> 0:3 @12:14"),
+                            QStringLiteral("1: door p2 c8 r9 -> 2:1 @7:9"),
+                            QStringLiteral("2: door p0 c9 r9 -> 0:1 @6:9"),
+                            QStringLiteral("2: dark_door p1 c7 r9 -> 1:2 @8:9"),
+                            QStringLiteral("3: door p0 c2 r9 -> 0:0 @7:1 !no_partner_door"),
+                            QStringLiteral("5: door p0 c5 r9 -> 6:0 @7:1 !no_partner_door "
+                                           "!unused_destination"),
+                        }));
+        // The twenty level starts and areas 1 to 4.
+        QCOMPARE(json[QStringLiteral("reached")].toInt(), 24);
     }
 
     void imagesWithoutLinkTablesAreRefused()

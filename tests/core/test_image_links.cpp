@@ -40,14 +40,15 @@ private Q_SLOTS:
                               "dark_door p6 c3 r5 -> 1:2 @7:1 !no_partner_door "
                               "!page_beyond_length");
         QTest::newRow("door into an unused area")
-            << 6 << QStringLiteral("door p0 c5 r3 -> 7:0 @7:1 !no_partner_door !unused_destination");
+            << 6
+            << QStringLiteral("door p0 c5 r3 -> 7:0 @7:1 !no_partner_door !unused_destination");
         QTest::newRow("door into an area that shares its data; gates without pointers")
             << 10
             << QStringLiteral("door p0 c5 r3 -> 12:0 @10:3 !shared_destination; "
                               "mask_gate p2 c8 r10 -> none !stale_slot; "
                               "entrance_gate p3 c4 r11 -> none");
-        QTest::newRow("the duplicate reads the same exits") << 12
-                                                            << QStringLiteral("door p0 c10 r3 -> 10:0 @5:3");
+        QTest::newRow("the duplicate reads the same exits")
+            << 12 << QStringLiteral("door p0 c10 r3 -> 10:0 @5:3");
         QTest::newRow("third level: the gate searches for a door")
             << 20 << QStringLiteral("mask_gate p0 c4 r11 -> 3:0 @11:9");
         QTest::newRow("the last writer of a page wins")
@@ -56,7 +57,8 @@ private Q_SLOTS:
             << 150 << QStringLiteral("door p0 c5 r3 -> 151:0 @10:3");
         QTest::newRow("world 6: staircase on a page without a pointer")
             << 151
-            << QStringLiteral("door p0 c10 r3 -> 150:0 @5:3; staircase p1 c2 r4 -> none !stale_slot");
+            << QStringLiteral(
+                   "door p0 c10 r3 -> 150:0 @5:3; staircase p1 c2 r4 -> none !stale_slot");
         QTest::newRow("world 7: doorway, gate that ends the level, rocket")
             << 180
             << QStringLiteral("doorway p0 c2 r5 -> 181:0 @7:1 !no_partner_door; "
@@ -115,9 +117,9 @@ private Q_SLOTS:
                 reached << a;
         // The twenty level starts, and what their pointers and 07 jars lead into: not area 8
         // (a copy of area 0's data), 6 and 7 (only each other), 21 or level 20.
-        const QList<int> expected = {0,  1,  2,   3,   4,   5,   10,  11,  12,  20,  30,
-                                     40, 50, 60,  70,  80,  90,  100, 110, 120, 130, 140,
-                                     150, 151, 160, 170, 180, 181, 190};
+        const QList<int> expected = {0,   1,   2,   3,   4,   5,   10,  11,  12,  20,
+                                     30,  40,  50,  60,  70,  80,  90,  100, 110, 120,
+                                     130, 140, 150, 151, 160, 170, 180, 181, 190};
         QCOMPARE(reached, expected);
         QCOMPARE(links.ReachedCount(), int(expected.size()));
 
@@ -137,15 +139,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("door");  // area 0's first exit
         QTest::addColumn<QString>("warp");  // area 0's warp jar
 
-        QTest::newRow("our tables") << QStringLiteral("50 51 83 52 56")
-                                    << QStringLiteral("02 03 04 05 06 00 01")
-                                    << QStringLiteral("door p0 c1 r11 -> 2:3 @14:11")
-                                    << QStringLiteral("warp_jar p4 c5 r3 -> 60:0");
+        QTest::newRow("our tables")
+            << QStringLiteral("50 51 83 52 56") << QStringLiteral("02 03 04 05 06 00 01")
+            << QStringLiteral("door p0 c1 r11 -> 2:3 @14:11")
+            << QStringLiteral("warp_jar p4 c5 r3 -> 60:0");
         // Without the door's bottom tile the search finds no door; warps lead elsewhere.
-        QTest::newRow("other tables") << QStringLiteral("50 83 52 56 56")
-                                      << QStringLiteral("06 03 04 05 06 00 01")
-                                      << QStringLiteral("door p0 c1 r11 -> 2:3 @7:1 !no_partner_door")
-                                      << QStringLiteral("warp_jar p4 c5 r3 -> 180:0");
+        QTest::newRow("other tables")
+            << QStringLiteral("50 83 52 56 56") << QStringLiteral("06 03 04 05 06 00 01")
+            << QStringLiteral("door p0 c1 r11 -> 2:3 @7:1 !no_partner_door")
+            << QStringLiteral("warp_jar p4 c5 r3 -> 180:0");
     }
     void tablesComeFromTheImage()
     {
@@ -162,18 +164,38 @@ private Q_SLOTS:
         QCOMPARE(ExitSummary(links.Areas[0].Exits[4]), warp);
     }
 
+    void destinationLabels_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("label");
+        // World and level by the world starts (0, 30, 60, ... here; world 2 starts at level 3),
+        // the area's number as the editor shows it (hexadecimal).
+        QTest::newRow("first area") << 0 << 3 << QStringLiteral("→ 1-1 area 00, page 3");
+        QTest::newRow("a jar room") << 14 << 0 << QStringLiteral("→ 1-2 area 0E, page 0");
+        QTest::newRow("second world") << 42 << 9 << QStringLiteral("→ 2-2 area 2A, page 9");
+    }
+    void destinationLabels()
+    {
+        QFETCH(int, area);
+        QFETCH(int, page);
+        QFETCH(QString, label);
+        const WorldStartTable starts = {0, 0, 30, 60, 90, 120, 150, 180, 200};
+        QCOMPARE(DestinationLabel(starts, area, page), label);
+    }
+
     void imagesWithoutTheTablesAreRefused_data()
     {
         QTest::addColumn<QString>("doorTiles");
         QTest::addColumn<QString>("warpWorlds");
         QTest::addColumn<QString>("reason");
 
-        QTest::newRow("no door tiles") << QStringLiteral("00 00 00 00 00")
-                                       << QStringLiteral("02 03 04 05 06 00 01")
-                                       << QStringLiteral("no door tiles");
-        QTest::newRow("a warp to no world") << QStringLiteral("50 51 83 52 56")
-                                            << QStringLiteral("02 03 04 05 06 00 07")
-                                            << QStringLiteral("world 8, which does not exist");
+        QTest::newRow("no door tiles")
+            << QStringLiteral("00 00 00 00 00") << QStringLiteral("02 03 04 05 06 00 01")
+            << QStringLiteral("no door tiles");
+        QTest::newRow("a warp to no world")
+            << QStringLiteral("50 51 83 52 56") << QStringLiteral("02 03 04 05 06 00 07")
+            << QStringLiteral("world 8, which does not exist");
     }
     void imagesWithoutTheTablesAreRefused()
     {

@@ -418,10 +418,15 @@ QString SlotSourceKey(SlotSource source)
     return source == SlotSource::DoorPointer ? QStringLiteral("door") : QStringLiteral("F5");
 }
 
-QString DestinationLabel(int area, int page)
+QString DestinationLabel(const WorldStartTable &starts, int area, int page)
 {
-    const QString place = AreaName(area).section(QLatin1Char(','), 0, 0);
-    return QStringLiteral("→ %1 area %2, page %3").arg(place, HexByte(area)).arg(page);
+    const int world = WorldOfArea(starts, area);
+    const int level = (area - starts[std::size_t(world) + 1]) / 10 + 1;
+    return QStringLiteral("→ %1-%2 area %3, page %4")
+        .arg(world + 1)
+        .arg(level)
+        .arg(HexByte(area))
+        .arg(page);
 }
 
 }  // namespace reshaper

@@ -29,7 +29,7 @@ struct SlotWrite {
     SlotSource Source = SlotSource::F5Record;
     qint64 RecordOffset = 0;  ///< file offset of the door or F5 record
     qint64 BytesOffset = 0;   ///< file offset of the two bytes
-    int Record = 0;           ///< the writer's object number as the decoder numbers them (1 = first)
+    int Record = 0;           ///< the writer's object number as decoded (1 = first)
 
     int ToArea() const { return Level * 10 + (AreaPage >> 4); }
     int ToPage() const { return AreaPage & 15; }
@@ -154,9 +154,9 @@ QString ExitWarningKey(ExitWarningKind kind);
 QString SlotSourceKey(SlotSource source);
 
 /**
- * A destination as the editor names it: "→ 1-1 area 00, page 3" (the area's world and level,
- * its number as the editor shows it, and the page).
+ * A destination as the editor names it: "→ 1-1 area 00, page 3" (the area's world and its level
+ * in that world by \a starts, its number as the editor shows it, and the page).
  */
-QString DestinationLabel(int area, int page);
+QString DestinationLabel(const WorldStartTable &starts, int area, int page);
 
 }  // namespace reshaper

@@ -82,7 +82,8 @@ void MarkReached(const LinkTables &tables, ImageLinks &links)
             queue.push_back(area);
         }
     };
-    const int levels = std::min<int>(tables.Map.WorldFirstLevel[kWorldSlotsInTable], kAreaCount / 10);
+    const int levels =
+        std::min<int>(tables.Map.WorldFirstLevel[kWorldSlotsInTable], kAreaCount / 10);
     for (int level = 0; level < levels; ++level)
         reach(level * 10);
     while (!queue.empty()) {

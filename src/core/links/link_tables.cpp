@@ -49,8 +49,8 @@ std::optional<LinkTables> ReadLinkTables(const QByteArray &image, QString *reaso
     if (!map)
         return refuse(mapReason);
     if (image.size() < kWarpWorldsOffset + kWorlds)
-        return refuse(QStringLiteral("the image ends at %L1 bytes, before the warp table")
-                          .arg(image.size()));
+        return refuse(
+            QStringLiteral("the image ends at %L1 bytes, before the warp table").arg(image.size()));
     LinkTables t;
     t.Map = *map;
     ReadBytes(image, kDoorTilesOffset, t.DoorTiles);
