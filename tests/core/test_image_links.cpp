@@ -1,5 +1,7 @@
 #include "links_fixture.h"
 
+#include "core/rom/rom_file.h"
+
 using namespace reshaper;
 using namespace reshaper::testing;
 
@@ -130,6 +132,36 @@ private Q_SLOTS:
         QCOMPARE(links.Entries[0], (std::vector<ExitRef>{{2, 0}}));
         QCOMPARE(links.Entries[10], (std::vector<ExitRef>{{11, 0}, {12, 0}}));
         QCOMPARE(links.ExitAt({11, 0}).ToArea, 10);
+    }
+
+    void anEditedAreaIsReadFromItsDocument()
+    {
+        LinksFixture f;
+        BuildLinkScene(f);
+        AreaAddressTable addresses;
+        const QByteArray bytes = f.LinkBytes(&addresses);
+        const std::optional<LinkTables> tables = ReadLinkTables(bytes);
+        QVERIFY(tables);
+        AreaDocument doc =
+            DecodeArea(RomFile::FromBytes(bytes), addresses, 0, RomVariant::NesCartridge);
+        // The door's pointer, decoded as the object after it: now area 1, page 0.
+        QCOMPARE(doc.Objects[2].Type, 0x23);
+        doc.Objects[2].Type = 0x10;
+        ImageLinks links = FindImageLinks(*tables, bytes, addresses, RomVariant::NesCartridge,
+                                          EditedArea{0, &doc});
+        QCOMPARE(ExitSummary(links.Areas[0].Exits[0]),
+                 QStringLiteral("door p0 c1 r11 -> 1:0 @7:1 !no_partner_door"));
+        QCOMPARE(links.Entries[1].front(), (ExitRef{0, 0}));
+        QCOMPARE(links.Entries[2], (std::vector<ExitRef>{{3, 0}, {8, 0}}));
+
+        // A document a save would refuse: the exits stay those of the image, with a note.
+        doc.Objects[1].Y = -1;
+        links = FindImageLinks(*tables, bytes, addresses, RomVariant::NesCartridge,
+                               EditedArea{0, &doc});
+        QCOMPARE(ExitSummary(links.Areas[0].Exits[0]),
+                 QStringLiteral("door p0 c1 r11 -> 2:3 @14:11"));
+        QCOMPARE(links.Areas[0].Notes.size(), 1);
+        QVERIFY(links.Areas[0].Notes[0].contains(QStringLiteral("can't be saved")));
     }
 
     void tablesComeFromTheImage_data()

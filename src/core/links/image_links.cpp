@@ -28,7 +28,10 @@ QString AreaList(const QList<int> &areas)
            numbers.join(QStringLiteral(", "));
 }
 
-/** The level data of every area as the image holds it, and the maps built from it on demand. */
+/**
+ * The level data of every area as the image holds it (the edited area's as a save would write
+ * it), and the maps built from it on demand.
+ */
 class AreaData {
 public:
     AreaData(const LinkTables &tables, const QByteArray &image, const AreaAddressTable &addresses)
@@ -36,18 +39,29 @@ public:
     {
     }
 
+    /** Reads \a bytes for \a area instead of the image's. */
+    void Replace(int area, std::vector<std::uint8_t> bytes)
+    {
+        m_editedArea = area;
+        m_edited = std::move(bytes);
+    }
+
     bool Inside(int area) const
     {
         const qint64 at = m_addresses.Level[std::size_t(area)];
-        return at >= 0 && at < m_image.size();
+        return area == m_editedArea || (at >= 0 && at < m_image.size());
     }
     const std::uint8_t *Data(int area) const
     {
+        if (area == m_editedArea)
+            return m_edited.data();
         return reinterpret_cast<const std::uint8_t *>(m_image.constData()) +
                m_addresses.Level[std::size_t(area)];
     }
     std::size_t Size(int area) const
     {
+        if (area == m_editedArea)
+            return m_edited.size();
         return std::size_t(m_image.size() - m_addresses.Level[std::size_t(area)]);
     }
 
@@ -70,8 +84,25 @@ private:
     const LinkTables &m_tables;
     const QByteArray &m_image;
     const AreaAddressTable &m_addresses;
+    int m_editedArea = -1;
+    std::vector<std::uint8_t> m_edited;
     std::map<std::pair<int, int>, GameMap> m_maps;
 };
+
+/** The level bytes a save of \a doc would write: header, records and end marker. */
+Outcome EncodedLevel(const AreaDocument &doc, std::vector<std::uint8_t> &level)
+{
+    AreaDocument copy;
+    copy.HeaderBits = doc.HeaderBits;
+    copy.IsVertical = doc.IsVertical;
+    copy.Objects = doc.Objects;
+    SortIntoStreamOrder(copy, true);
+    const std::array<std::uint8_t, 4> header = PackHeader(copy.HeaderBits);
+    level.assign(header.begin(), header.end());
+    std::vector<std::uint8_t> enemies;
+    int lastOccupiedPage = -1;
+    return EncodeStreams(copy, level, enemies, lastOccupiedPage);
+}
 
 void MarkReached(const LinkTables &tables, ImageLinks &links)
 {
@@ -159,13 +190,37 @@ int ImageLinks::ReachedCount() const
 ImageLinks FindImageLinks(const LinkTables &tables, const QByteArray &image,
                           const AreaAddressTable &addresses, RomVariant variant)
 {
+    return FindImageLinks(tables, image, addresses, variant, EditedArea{});
+}
+
+ImageLinks FindImageLinks(const LinkTables &tables, const QByteArray &image,
+                          const AreaAddressTable &addresses, RomVariant variant,
+                          const EditedArea &edited)
+{
     ImageLinks links;
     links.Areas.resize(kAreaCount);
     links.Entries.resize(kAreaCount);
     links.SharesData.resize(kAreaCount);
     AreaData data(tables, image, addresses);
     const RomFile rom = RomFile::FromBytes(image);
+    const bool hasEdit = edited.Document && edited.Area >= 0 && edited.Area < kAreaCount;
+    QString editNote;
+    if (hasEdit) {
+        std::vector<std::uint8_t> level;
+        if (Outcome ok = EncodedLevel(*edited.Document, level); ok)
+            data.Replace(edited.Area, std::move(level));
+        else
+            editNote = QStringLiteral("its changes can't be saved as they are, so the image's "
+                                      "data is read: %1")
+                           .arg(ok.Message);
+    }
     for (int a = 0; a < kAreaCount; ++a) {
+        if (hasEdit && a == edited.Area && editNote.isEmpty()) {
+            links.Areas[std::size_t(a)] =
+                ReadAreaLinks(tables, a, data.Data(a), data.Size(a),
+                              addresses.Level[std::size_t(a)], *edited.Document);
+            continue;
+        }
         AreaLinks &area = links.Areas[std::size_t(a)];
         if (!data.Inside(a)) {
             area.Area = a;
@@ -177,6 +232,8 @@ ImageLinks FindImageLinks(const LinkTables &tables, const QByteArray &image,
         const AreaDocument decoded = DecodeArea(rom, addresses, a, variant);
         area = ReadAreaLinks(tables, a, data.Data(a), data.Size(a), addresses.Level[std::size_t(a)],
                              decoded);
+        if (hasEdit && a == edited.Area)
+            area.Notes << editNote;
     }
     for (int a = 0; a < kAreaCount; ++a)
         for (int b = 0; b < kAreaCount; ++b)

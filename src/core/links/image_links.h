@@ -48,4 +48,19 @@ struct ImageLinks {
 ImageLinks FindImageLinks(const LinkTables &tables, const QByteArray &image,
                           const AreaAddressTable &addresses, RomVariant variant);
 
+/** An area being edited: its document, read in place of the image's data for that area. */
+struct EditedArea {
+    int Area = -1;
+    const AreaDocument *Document = nullptr;
+};
+
+/**
+ * As above, with the level data and enemies of \a edited.Area taken from its document as a save
+ * would write them (so the window shows where unsaved exits lead). A document that can't be
+ * encoded is read from the image, with a note on the area.
+ */
+ImageLinks FindImageLinks(const LinkTables &tables, const QByteArray &image,
+                          const AreaAddressTable &addresses, RomVariant variant,
+                          const EditedArea &edited);
+
 }  // namespace reshaper
