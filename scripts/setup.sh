@@ -30,7 +30,9 @@ step() {
   fi
 }
 
-packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev zlib1g-dev fonts-dejavu-core)
+# Graphviz's library lays out and draws the command-line tool's level maps.
+packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev zlib1g-dev fonts-dejavu-core
+  pkg-config libgraphviz-dev)
 # The tests also drive a real window under Xvfb; the benchmarks' library comes along.
 [ "$what" = all ] && packages+=(xvfb xauth xdotool libbenchmark-dev)
 missing=()

@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/command_line.h"
+#include "cli/exit_links.h"
 
 #include "reshaper_version.h"
 
@@ -163,6 +164,33 @@ const std::vector<CommandSpec> &Commands()
                      2,
                      QStringLiteral("expected ROM AREA"),
                      Tiles});
+        c.push_back(
+            {QStringLiteral("exits"),
+             QStringLiteral("Lists each area's page pointers and exits: where each leads, where "
+                            "the player arrives, and what is wrong."),
+             {QStringLiteral("ROM AREA|all [--json]")},
+             {kRom, kArea, Argument("all", "every area, and how many the level starts reach")},
+             {kJson},
+             2,
+             2,
+             QStringLiteral("expected ROM AREA or ROM all"),
+             Exits});
+        c.push_back(
+            {QStringLiteral("map"),
+             QStringLiteral("Draws a level's areas and the exits between them, laid out by "
+                            "Graphviz."),
+             {QStringLiteral("ROM LEVEL|all OUT.png|OUT.svg|OUT.dot [--format=png|svg|dot] "
+                             "[--no-pictures]")},
+             {kRom, Argument("LEVEL", "level number 0 to 20, or all for every level"),
+              Argument("OUT.png|OUT.svg|OUT.dot",
+                       "the picture, or the graph as text; - for standard output")},
+             {Valued("format", "png|svg|dot", "the output's kind, for a name that gives none "
+                                              "(as -)"),
+              Flag("no-pictures", "draws the areas as labelled boxes")},
+             3,
+             3,
+             QStringLiteral("expected ROM LEVEL OUT.png"),
+             LevelMap});
         c.push_back(
             {QStringLiteral("sheets"),
              QStringLiteral(

@@ -40,6 +40,11 @@ inline constexpr qint64 kVerticalGroundBits = 0xD28C;
 inline constexpr qint64 kMapPagesLow = 0xD308;
 inline constexpr qint64 kMapPagesHigh = 0xD313;
 
+/** The tiles a door search stops at, the tiles the player climbs, the world of each warp jar. */
+inline constexpr qint64 kDoorTiles = 0x125A;
+inline constexpr qint64 kClimbTiles = 0xB3B;
+inline constexpr qint64 kWarpWorlds = 0x1F66A;
+
 inline constexpr qint64 kEnemyUnits = 0x1FE10;
 inline constexpr qint64 kBackgroundUnits = 0x1FE17;
 inline constexpr qint64 kPlayerUnits = 0x1FE1E;

@@ -293,6 +293,9 @@ private:
             {"enemy-units", 0, 0, kEnemyUnits, 0, 7},
             {"player-units", 0, 0, kPlayerUnits, 0, 8},
             {"single-objects", 0, 0, kSingleObjects, 0, 16},
+            {"door-tiles", 0, 0, kDoorTiles, 0, 5},
+            {"climb-tiles", 0, 0, kClimbTiles, 0, 10},
+            {"warp-worlds", 0, 0, kWarpWorlds, 0, 7},
             {"player-palette", 1, 3, kPlayerPalettes, 4, 4},
             {"object-tiles", 1, 6, kWorldObjectTiles, kWorldObjectTilesStride, 36},
         };

@@ -312,6 +312,16 @@ Outcome TestImage::FromJson(const QJsonObject &json, TestImage &image, const QSt
         if (header.size() != 4)
             return Outcome::Failure(
                 QStringLiteral("Area %1: \"header\" needs 4 hex bytes.").arg(index));
+        // Raw records (a door's pointer bytes, F5 records) are written exactly as given.
+        if (a.contains(QStringLiteral("level"))) {
+            TestArea &raw = image.Areas[index];
+            raw.Header = {header[0], header[1], header[2], header[3]};
+            raw.Level = HexBytes(a.value(QStringLiteral("level")).toString());
+            raw.FreeLevel = a.value(QStringLiteral("free_level")).toInt(16);
+            raw.Enemy = HexBytes(a.value(QStringLiteral("enemy_data")).toString());
+            raw.FreeEnemy = a.value(QStringLiteral("free_enemy")).toInt(8);
+            continue;
+        }
         doc.HeaderBits = UnpackHeader({header[0], header[1], header[2], header[3]});
         doc.IsVertical = 1 - doc.HeaderBits[0];
         for (const QJsonValue &o : a.value(QStringLiteral("objects")).toArray()) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cli/cli_support.h"
+#include "core/links/image_links.h"
+
+namespace reshaper::cli {
+
+/**
+ * Opens the cartridge image at \a path into \a state and \a rom and reads the links of every
+ * area. Fails with the reason for an image of another kind, or one without the tables the links
+ * are read from.
+ */
+Outcome LoadImageLinks(const QString &path, EditorState &state, RomFile &rom, ImageLinks &links);
+
+int Exits(const Arguments &a, QTextStream &out, QTextStream &err);
+int LevelMap(const Arguments &a, QTextStream &out, QTextStream &err);
+
+}  // namespace reshaper::cli
