@@ -309,7 +309,7 @@ int LevelMap(const Arguments &a, QTextStream &out, QTextStream &err)
                                   "data:image/png;base64," + picture.readAll().toBase64());
             }
     }
-    if (Outcome ok = WriteOutput(out, path, bytes); !ok)
+    if (Outcome ok = WriteOutput(out, path, bytes, {a.Positional[0]}); !ok)
         return Fail(err, ok.Message);
     if (!IsStandardStream(path)) {
         int used = 0;
