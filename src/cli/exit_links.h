@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/cli_support.h"
+#include "core/links/exit_names.h"
 #include "core/links/image_links.h"
 
 namespace reshaper::cli {

@@ -5,6 +5,7 @@
 
 #include "game_tables_fixture.h"
 
+#include "core/links/exit_names.h"
 #include "core/links/image_links.h"
 #include "testimage/game_places.h"
 
