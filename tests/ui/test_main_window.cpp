@@ -32,6 +32,7 @@ private Q_SLOTS:
     void startUpAnswers();
     void startUpOffers_data();
     void startUpOffers();
+    void commandLineImageOpensWithoutTheBox();
     void startUpReadsTheSettings();
     void emptySettingsGiveTheDefaults();
     void reloadRestoresStoredOptionsAndArea();
@@ -133,6 +134,17 @@ void TestMainWindow::startUpOffers()
     }
     QVERIFY(f.Start({f.romPath}, commandLine));
     QCOMPARE(f.prompts.OfferedPaths.value(0), offered);
+    // A name that can't be opened is told before the box offers it.
+    QCOMPARE(f.prompts.MessageCaptions.size(), commandLine.isEmpty() ? 0 : 1);
+}
+
+void TestMainWindow::commandLineImageOpensWithoutTheBox()
+{
+    WindowFixture f;
+    QVERIFY(f.Start({}, f.romPath));
+    QVERIFY(f.prompts.OfferedPaths.isEmpty());
+    QVERIFY(f.prompts.MessageCaptions.isEmpty());
+    QCOMPARE(f.State().Rom.RomPath, f.romPath);
 }
 
 void TestMainWindow::startUpReadsTheSettings()

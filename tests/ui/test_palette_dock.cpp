@@ -1,6 +1,7 @@
 // The palette dock in the main window: the filter, a picked entry placed by clicks on the level
 // view (each one undo step, charged against the area's free bytes), dropping the pick, and an
 // entry dragged onto the view.
+#include "core/editing/selection.h"
 #include "main_window_fixture.h"
 #include "ui/editing/level_view_widget.h"
 #include "ui/editing/palette_dock.h"
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void refusalAddsNothing();
     void dropOnTheViewAdds();
     void typingInTheFilterIsNoCommand();
+    void aPickLeavesSelectingToCtrl();
+    void thePointerOverTheViewTakesTheKeys();
 };
 
 void TestPaletteDock::dockIsThere()
@@ -302,6 +305,48 @@ void TestPaletteDock::typingInTheFilterIsNoCommand()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P);
     QCOMPARE(box->text(), QStringLiteral("pow som"));
     QVERIFY(f.State().View.Options.PageView != pageView);
+}
+
+void TestPaletteDock::aPickLeavesSelectingToCtrl()
+{
+    WindowFixture f;  // area 0: object 1 at (3, 5)
+    QVERIFY(f.Start());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    PaletteDock *dock = f.window->Palette();
+    QWidget *view = f.window->ViewArea()->viewport();
+    f.window->GetEditor().Command(ViewCommand::SelectNext);
+    QCOMPARE(f.State().View.SelectedObject, 2);
+    dock->Pick(Object(0x1A));
+    // With Ctrl a click selects (here it adds object 1 to the selection) and adds nothing.
+    SendMouse(view, QEvent::MouseButtonPress, TilePixel(3, 5), Qt::LeftButton, Qt::LeftButton,
+              Qt::ControlModifier);
+    SendMouse(view, QEvent::MouseButtonRelease, TilePixel(3, 5), Qt::LeftButton, Qt::NoButton,
+              Qt::ControlModifier);
+    QCOMPARE(f.State().Document.ObjectCount(), 3);
+    QCOMPARE(SelectedItems(f.State(), kObjectTarget), (std::vector<int>{1, 2}));
+    // A plain click places, and the pick stays.
+    ClickCell(view, 5, 2);
+    QCOMPARE(f.State().Document.ObjectCount(), 4);
+    QVERIFY(dock->CurrentChoice().has_value());
+}
+
+void TestPaletteDock::thePointerOverTheViewTakesTheKeys()
+{
+    WindowFixture f;
+    QVERIFY(f.Start());
+    f.window->show();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QLineEdit *box = f.window->Palette()->FilterBox();
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(f.window->ViewArea()->viewport(), &enter);
+    QVERIFY(!box->hasFocus());
+    // The view's keys reach its commands again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(f.State().View.EditTarget, 1);
 }
 
 QTEST_MAIN(TestPaletteDock)

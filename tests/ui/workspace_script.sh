@@ -77,9 +77,7 @@ main_window=
 start_editor() {
   "$editor" --print-geometry "$rom" > "$work/editor.out" 2> "$work/editor.err" &
   editor_pid=$!
-  # The ROM box comes first, offering the image named on the command line.
-  wait_for "the ROM box" find_window '^VEXA Reshaper -- kDTV$'
-  xdotool windowfocus --sync "$found_window" key Return
+  # The image named on the command line opens without a question.
   wait_for "the main window" find_window "^$(basename "$rom") - "
   main_window=$found_window
   xdotool windowfocus --sync "$main_window"

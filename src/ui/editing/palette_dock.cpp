@@ -315,13 +315,23 @@ bool PaletteDock::ViewEvent(QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (!m_choice || mouse->button() != Qt::LeftButton)
             return false;
+        const std::optional<QPoint> cell = m_cellAt ? m_cellAt(mouse->position()) : std::nullopt;
+        // With Ctrl the click selects as it does without a pick: the pick does not get in the
+        // way of choosing what to move.
+        if (mouse->modifiers() & Qt::ControlModifier)
+            return false;
         // Fast clicks come as double clicks: each one places.
-        if (const std::optional<QPoint> cell =
-                m_cellAt ? m_cellAt(mouse->position()) : std::nullopt)
+        if (cell)
             AddAt(*m_choice, *cell);
         m_swallowing = true;
         return true;
     }
+    case QEvent::Enter:
+        // The pointer over the view gives the keys back to the view's commands from the filter
+        // box and the lists.
+        if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+            m_view->window()->setFocus(Qt::OtherFocusReason);
+        return false;
     case QEvent::MouseMove: return m_swallowing;
     case QEvent::MouseButtonRelease:
         if (!m_swallowing)

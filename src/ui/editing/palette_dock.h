@@ -24,8 +24,9 @@ class UserPrompts;
 /**
  * The palette: every object and enemy type with its picture in the window's look, its hex code
  * and its name, on an "Objects" and an "Enemies" tab, with a filter box. A picked entry is added
- * at each cell of the level view the user clicks, until Escape or a click on the entry again;
- * an entry dragged onto the view is added where it is dropped. Every addition is one undo step,
+ * at each cell of the level view the user clicks, until Escape or a click on the entry again (a
+ * click with Ctrl selects instead); an entry dragged onto the
+ * view is added where it is dropped. The pointer over the view takes the keys from the dock. Every addition is one undo step,
  * charged as "Add objects" and "Add enemy" charge, and a refusal says why as they do.
  */
 class ActionContext;

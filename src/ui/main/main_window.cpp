@@ -226,6 +226,10 @@ void MainWindow::RunAction(const WindowAction &action)
 bool MainWindow::StartUp()
 {
     const bool firstStart = !m_editor.IsStarted();
+    // A file named on the command line opens at once; the box asks only when it can't be opened,
+    // with that name offered.
+    if (firstStart && !m_initialRomPath.isEmpty() && StartImage(m_initialRomPath))
+        return true;
     QString offered = firstStart && !m_initialRomPath.isEmpty() ? m_initialRomPath
                                                                 : m_editor.DefaultRomPathText();
     for (;;) {
