@@ -31,8 +31,11 @@ step() {
 }
 
 packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev zlib1g-dev fonts-dejavu-core)
-# The tests also drive a real window under Xvfb; the benchmarks' library comes along.
-[ "$what" = all ] && packages+=(xvfb xauth xdotool libbenchmark-dev)
+# The tests also drive a real window under Xvfb and check the installed files with Debian's
+# tools (the icon's PNG sizes and the manual pages are made with two of them); the benchmarks'
+# library comes along.
+[ "$what" = all ] && packages+=(xvfb xauth xdotool libbenchmark-dev librsvg2-bin help2man
+                                desktop-file-utils appstream man-db bash-completion)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

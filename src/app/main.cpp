@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QStringList>
 #include <QTextStream>
 
@@ -99,6 +100,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VEXA Reshaper"));
     QApplication::setApplicationVersion(QLatin1String(reshaper::kVersion));
+    // The installed menu entry and icon: the desktop matches the window to them by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexa.reshaper"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vexa.reshaper")));
 
     // An optional ROM path on the command line is what the input box offers first.
     reshaper::DialogPrompts prompts;
