@@ -1,5 +1,6 @@
-# What `cmake --install` puts where: the two programs, the menu entry, the icons, the AppStream
-# metainfo, the manual pages, bash completion and the sample image.
+# What `cmake --install` puts where, and the Debian package that CPack makes of it: the two
+# programs, the menu entry, the icons, the AppStream metainfo, the manual pages, bash completion
+# and the sample image.
 include(GNUInstallDirs)
 
 set(RESHAPER_APP_ID org.vexa.reshaper)
@@ -85,3 +86,25 @@ if(HELP2MAN AND GZIP)
 else()
   message(STATUS "help2man is missing: no manual pages are made")
 endif()
+
+# The Debian package: bash scripts/package.sh.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME reshaper)
+set(CPACK_PACKAGE_VENDOR "VEXA Reshaper developers")
+set(CPACK_PACKAGE_CONTACT "VEXA Reshaper developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "level editor for a cartridge platform game of seven worlds")
+set(CPACK_PACKAGE_DESCRIPTION
+    "VEXA Reshaper opens an image of a cartridge platform game of seven worlds, 21 levels and
+210 areas, draws an area as the game shows it, and edits its objects, enemies and header, the
+game's palettes, physics, enemies, power-ups, lives and world division. reshaper-cli does the
+same from scripts. You bring the game: no image of it is included.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beside the libraries that dpkg-shlibdeps finds: Qt's platform plugins, loaded at run time, which
+# the window needs (X11, and the offscreen one); a font for its texts; an emulator for F9.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fceux | nestopia")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

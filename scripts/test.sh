@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds everything and runs every test; then the tests that look for programs once
-# more, as on a machine with emulators installed.
+# more, as on a machine with emulators installed, and the Debian package's install into a clean
+# Debian root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh all
@@ -41,3 +42,7 @@ if ls "$games"/started-* > /dev/null 2>&1; then
   exit 1
 fi
 
+status=0
+bash tests/package/clean_install.sh || status=$?
+# 77: skipped, with the reason printed (no root, no debootstrap, no network).
+[ "$status" -eq 0 ] || [ "$status" -eq 77 ]
