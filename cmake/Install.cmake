@@ -103,8 +103,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries that dpkg-shlibdeps finds: Qt's platform plugins, loaded at run time, which
-# the window needs (X11, and the offscreen one); a font for its texts; an emulator for F9.
+# the window needs (X11, and the offscreen one); a font for its texts, Qt's own translations of
+# its standard buttons and dialogs, and an emulator for F9.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fceux | nestopia")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-translations-l10n, fceux | nestopia")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

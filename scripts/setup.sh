@@ -34,12 +34,15 @@ step() {
 
 packages=(cmake ninja-build g++ ccache qt6-base-dev libgl-dev zlib1g-dev fonts-dejavu-core)
 # What the package's files are made with: rsvg-convert (the icon's PNG sizes), help2man (the
-# manual pages); file and dpkg-shlibdeps work out the libraries the programs depend on.
-packaging=(librsvg2-bin help2man file dpkg-dev)
-# The tests also drive a real window under Xvfb, check the installed files with Debian's tools
-# and install the package into a fresh Debian root; the benchmarks' library comes along.
+# manual pages), lupdate and lrelease (the translations); file and dpkg-shlibdeps work out the
+# libraries the programs depend on.
+packaging=(librsvg2-bin help2man qt6-tools-dev qt6-l10n-tools file dpkg-dev)
+# The tests also drive a real window under Xvfb, check the installed files with Debian's tools,
+# load Qt's own translations and install the package into a fresh Debian root; the benchmarks'
+# library comes along.
 [ "$what" = all ] && packages+=(xvfb xauth xdotool libbenchmark-dev "${packaging[@]}"
-                                desktop-file-utils appstream man-db bash-completion debootstrap)
+                                desktop-file-utils appstream man-db bash-completion debootstrap
+                                qt6-translations-l10n)
 [ "$what" = package ] && packages+=("${packaging[@]}")
 missing=()
 for p in "${packages[@]}"; do
