@@ -1,3 +1,4 @@
+#include "ui/common/translations.h"
 #include "ui/common/user_prompts.h"
 #include "ui/main/geometry_report.h"
 #include "ui/main/main_window.h"
@@ -6,6 +7,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
+#include <QLocale>
 #include <QStringList>
 #include <QTextStream>
 
@@ -99,6 +102,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VEXA Reshaper"));
     QApplication::setApplicationVersion(QLatin1String(reshaper::kVersion));
+    // The installed menu entry and icon: the desktop matches the window to them by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexa.reshaper"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vexa.reshaper")));
+    // The user's language (LANGUAGE, LC_MESSAGES, LANG), where Qt and we have a translation.
+    reshaper::InstallTranslations(QLocale().uiLanguages(), reshaper::QtTranslationsFolder(),
+                                  reshaper::OwnTranslationsFolder());
 
     // An optional ROM path on the command line is what the input box offers first.
     reshaper::DialogPrompts prompts;

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Runs every command example of the README as shown, in a folder laid out like the project's
-# (build/bin, build/sample/sample.nes), so that the README cannot drift from the program.
-# An example is a ```sh block whose first command is build/bin/reshaper-cli or cp; each block
-# runs with bash -e, in README order, in the same folder (later examples use earlier files).
-# usage: readme_examples.sh README.md BUILD_DIR
+# Runs every command example of the README and the pages of docs/ as shown, in a folder laid out
+# like the project's (build/bin, build/sample/sample.nes), so that the pages cannot drift from the
+# program. An example is a ```sh block whose first command is build/bin/reshaper-cli or cp; each
+# block runs with bash -e, in the order of the pages given and within each page, in the same
+# folder (later examples use earlier files).
+# usage: readme_examples.sh BUILD_DIR PAGE.md...
 set -euo pipefail
-readme=$1
-build=$(cd "$2" && pwd)
+build=$(cd "$1" && pwd)
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/build/sample" "$work/blocks"
@@ -17,7 +18,7 @@ awk -v dir="$work/blocks" '
   /^```sh[[:space:]]*$/ { inside = 1; n++; file = sprintf("%s/%03d.sh", dir, n); next }
   /^```/ && inside { inside = 0; close(file); next }
   inside { print > file }
-' "$readme"
+' "$@"
 
 ran=0
 for block in "$work"/blocks/*.sh; do
@@ -29,7 +30,7 @@ for block in "$work"/blocks/*.sh; do
   esac
   ran=$((ran + 1))
   if ! (cd "$work" && bash -e "$block" > "$work/out.txt" 2>&1); then
-    echo "This README example failed:" >&2
+    echo "This command example failed:" >&2
     sed 's/^/    /' "$block" >&2
     echo "Its output:" >&2
     sed 's/^/    /' "$work/out.txt" >&2
@@ -37,7 +38,7 @@ for block in "$work"/blocks/*.sh; do
   fi
 done
 if [ "$ran" -eq 0 ]; then
-  echo "No command example found in $readme: has the README's form changed?" >&2
+  echo "No command example found in $*: has the pages' form changed?" >&2
   exit 1
 fi
-echo "$ran README examples ran as shown"
+echo "$ran command examples ran as shown"

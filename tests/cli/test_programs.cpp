@@ -218,15 +218,15 @@ private Q_SLOTS:
         QTest::newRow("free --map=-") << QStringLiteral("\"$TOOL\" free test.nes --map=-")
                                       << QStringLiteral("out") << QString() << kPngSignature;
         QTest::newRow("render into a pipe")
-            << QStringLiteral("mkfifo out.png && (cat out.png > got &) && "
+            << QStringLiteral("mkfifo out.png && { cat out.png > got & } && "
                               "\"$TOOL\" render test.nes 4 out.png && wait")
             << QStringLiteral("got") << QStringLiteral("out.png") << kPngSignature;
         QTest::newRow("dump into a pipe")
-            << QStringLiteral("mkfifo out.vxl && (cat out.vxl > got &) && "
+            << QStringLiteral("mkfifo out.vxl && { cat out.vxl > got & } && "
                               "\"$TOOL\" dump test.nes out.vxl && wait")
             << QStringLiteral("got") << QStringLiteral("out.vxl") << QByteArray("@dump");
         QTest::newRow("patch into a pipe")
-            << QStringLiteral("mkfifo out.ips && (cat out.ips > got &) && "
+            << QStringLiteral("mkfifo out.ips && { cat out.ips > got & } && "
                               "\"$TOOL\" patch make test.nes other.nes out.ips && wait")
             << QStringLiteral("got") << QStringLiteral("out.ips") << QByteArray("PATCH");
         QTest::newRow("dump through a piped /dev/stdout")

@@ -117,7 +117,9 @@ private Q_SLOTS:
     void unusualImagesStartTheOldWayAndSayWhy();
     void emulatorChoice_data();
     void emulatorChoice();
-    void emulatorFoundInTheGamesFolders();
+    void programSearchLooksOnlyWhereItIsTold_data();
+    void programSearchLooksOnlyWhereItIsTold();
+    void systemSearchIsThePathThenTheGamesFolders();
 };
 
 void TestPlaytest::copyDiffersOnlyInTheAreaAndTheStartPointers_data()
@@ -459,20 +461,77 @@ void TestPlaytest::emulatorChoice()
     QCOMPARE(command.Arguments, arguments);
 }
 
-void TestPlaytest::emulatorFoundInTheGamesFolders()
+void TestPlaytest::programSearchLooksOnlyWhereItIsTold_data()
 {
-    // A program of a name no system has: found in a folder after the PATH, else nowhere.
-    QTemporaryDir games;
-    const QString name = QStringLiteral("reshaper-test-emulator");
-    QFile program(games.filePath(name));
-    QVERIFY(program.open(QIODevice::WriteOnly));
-    program.write("#!/bin/sh\n");
-    program.close();
-    QVERIFY(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
-    QCOMPARE(FindProgram(name, {games.filePath(QStringLiteral("none")), games.path()}),
-             games.filePath(name));
-    QCOMPARE(FindProgram(name, {}), QString());
-    QVERIFY(EmulatorFolders().contains(QStringLiteral("/usr/games")));
+    // Folders of the test's own: "a" and "b" on the PATH, "games" after it, "empty" holds nothing.
+    // "a/emu", "b/emu" and "games/emu" are programs, "a/text" is a file that is no program.
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QStringList>("games");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("found");  // relative to the test's folder; empty: not found
+
+    const QStringList none;
+    QTest::newRow("the first PATH folder that holds it")
+        << QStringList{QStringLiteral("empty"), QStringLiteral("b"), QStringLiteral("a")}
+        << QStringList{QStringLiteral("games")} << "emu"
+        << "b/emu";
+    QTest::newRow("the PATH before the games folders")
+        << QStringList{QStringLiteral("a")} << QStringList{QStringLiteral("games")} << "emu"
+        << "a/emu";
+    QTest::newRow("a games folder when the PATH lacks it")
+        << QStringList{QStringLiteral("empty")} << QStringList{QStringLiteral("games")} << "emu"
+        << "games/emu";
+    QTest::newRow("games folders alone") << none << QStringList{QStringLiteral("games")} << "emu"
+                                         << "games/emu";
+    // With no folders given nothing is found: the process's own PATH is never looked in ("sh" is
+    // on every system's).
+    QTest::newRow("no folders at all") << none << none << "sh"
+                                       << "";
+    QTest::newRow("in no folder given")
+        << QStringList{QStringLiteral("empty")} << QStringList{QStringLiteral("empty")} << "emu"
+        << "";
+    QTest::newRow("a file that is no program") << QStringList{QStringLiteral("a")} << none << "text"
+                                               << "";
+}
+
+void TestPlaytest::programSearchLooksOnlyWhereItIsTold()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QStringList, games);
+    QFETCH(QString, name);
+    QFETCH(QString, found);
+
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    for (const char *folder : {"a", "b", "games", "empty"})
+        QVERIFY(root.mkpath(QString::fromUtf8(folder)));
+    for (const char *file : {"a/emu", "b/emu", "games/emu", "a/text"}) {
+        QFile program(root.filePath(QString::fromUtf8(file)));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\n");
+        program.close();
+        if (QByteArray(file) != "a/text")
+            QVERIFY(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
+    }
+    ProgramSearch search;
+    for (const QString &folder : path)
+        search.PathFolders << root.filePath(folder);
+    for (const QString &folder : games)
+        search.GamesFolders << root.filePath(folder);
+    QCOMPARE(FindProgram(name, search), found.isEmpty() ? QString() : root.filePath(found));
+}
+
+void TestPlaytest::systemSearchIsThePathThenTheGamesFolders()
+{
+    const QByteArray before = qgetenv("PATH");
+    qputenv("PATH", "/one/bin::/two/bin");
+    const ProgramSearch search = SystemProgramSearch();
+    qputenv("PATH", before);
+    QCOMPARE(search.PathFolders,
+             (QStringList{QStringLiteral("/one/bin"), QStringLiteral("/two/bin")}));
+    QCOMPARE(search.GamesFolders,
+             (QStringList{QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")}));
+    QCOMPARE(EmulatorFolders(), search.GamesFolders);
 }
 
 QTEST_GUILESS_MAIN(TestPlaytest)

@@ -1,5 +1,6 @@
 // "Play-test in emulator" with a stand-in emulator, a script that records its arguments and the
-// image it was given: the command comes from the setting or the PATH and never passes a shell,
+// image it was given: the command comes from the setting or the search path (the test's own
+// folders, never the machine's PATH or games folders) and never passes a shell,
 // the copy holds the area as shown, the user's file stays as it is, and the copies go when the
 // editor quits.
 
@@ -34,22 +35,24 @@ bool WriteAll(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-/** Sets an environment variable for the length of a test. */
-struct EnvironmentVariable {
-    QByteArray Name;
-    QByteArray Before;
-    EnvironmentVariable(const char *name, const QByteArray &value)
-        : Name(name), Before(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~EnvironmentVariable() { qputenv(Name.constData(), Before); }
-};
-
 struct PlaytestWindow : WindowFixture {
     QString record = dir.filePath(QStringLiteral("record.txt"));
 
     explicit PlaytestWindow(const TestImage &image = WindowTestImage()) : WindowFixture(image) {}
+
+    /**
+     * Starts the window with a play-test session whose search path is the test's own: "bin" as
+     * the PATH, then "games" as the games folder. What the machine has installed plays no part.
+     */
+    bool Start()
+    {
+        if (!WindowFixture::Start())
+            return false;
+        auto *session = new PlaytestSession(window.get());
+        session->SetSearch(
+            {{dir.filePath(QStringLiteral("bin"))}, {dir.filePath(QStringLiteral("games"))}});
+        return true;
+    }
 
     /**
      * Writes a stand-in emulator at \a path: it records its arguments, one a line, into the
@@ -125,6 +128,10 @@ void TestPlaytestCommand::theStandInGetsTheCopyOfTheAreaAsShown_data()
                                                     << "" << QStringList() << 0;
     QTest::newRow("nothing set: nestopia on the PATH") << "bin/nestopia"
                                                        << "" << QStringList() << 1;
+    QTest::newRow("nothing set: fceux in the games folder") << "games/fceux"
+                                                            << "" << QStringList() << 0;
+    QTest::newRow("nothing set: nestopia in the games folder") << "games/nestopia"
+                                                               << "" << QStringList() << 1;
 }
 
 void TestPlaytestCommand::theStandInGetsTheCopyOfTheAreaAsShown()
@@ -137,7 +144,6 @@ void TestPlaytestCommand::theStandInGetsTheCopyOfTheAreaAsShown()
     const QString standIn = f.dir.filePath(emulator);
     f.WriteStandIn(standIn);
     f.SetEmulator(setting.replace(QStringLiteral("$EMU"), standIn));
-    EnvironmentVariable path("PATH", QFile::encodeName(f.dir.filePath(QStringLiteral("bin"))));
     QVERIFY(f.Start());
     QVERIFY(f.window->GetEditor().GoToArea(area).Ok);
     f.ChangeTheArea();
@@ -201,16 +207,11 @@ void TestPlaytestCommand::refusalsStartNothing()
     QFETCH(QByteArray, interpreter);
     QFETCH(bool, overfull);
     QFETCH(QString, message);
-    if (setting.isEmpty())
-        for (const QString &name : KnownEmulators())
-            if (!FindProgram(name, EmulatorFolders()).isEmpty())
-                QSKIP("An emulator is installed in a games folder of this system.");
     PlaytestWindow f;
     const QString standIn = f.dir.filePath(QStringLiteral("emu.sh"));
     f.WriteStandIn(standIn, interpreter);
     f.SetEmulator(setting.replace(QStringLiteral("$EMU"), standIn)
                       .replace(QStringLiteral("$DIR"), f.dir.path()));
-    EnvironmentVariable path("PATH", QFile::encodeName(f.dir.filePath(QStringLiteral("empty"))));
     QVERIFY(f.Start());
     if (overfull)
         f.window->GetEditor().Edit(QStringLiteral("Add"), [](EditorState &s) {

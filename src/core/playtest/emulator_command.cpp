@@ -29,11 +29,21 @@ QStringList EmulatorFolders()
     return {QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")};
 }
 
-QString FindProgram(const QString &name, const QStringList &folders)
+ProgramSearch SystemProgramSearch()
 {
-    if (const QString found = QStandardPaths::findExecutable(name); !found.isEmpty())
-        return found;
-    return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(name, folders);
+    const QString path = QString::fromLocal8Bit(qgetenv("PATH"));
+    return {path.split(QDir::listSeparator(), Qt::SkipEmptyParts), EmulatorFolders()};
+}
+
+QString FindProgram(const QString &name, const ProgramSearch &search)
+{
+    // findExecutable with no folders would search the process's PATH: only given ones count.
+    for (const QStringList *folders : {&search.PathFolders, &search.GamesFolders})
+        if (!folders->isEmpty())
+            if (const QString found = QStandardPaths::findExecutable(name, *folders);
+                !found.isEmpty())
+                return found;
+    return {};
 }
 
 namespace {
@@ -94,11 +104,12 @@ Outcome ChooseEmulator(const QString &setting, const ProgramFinder &find, const 
     return Outcome::Success();
 }
 
-Outcome ChooseEmulator(const SettingsFile &settings, EmulatorCommand &command)
+Outcome ChooseEmulator(const SettingsFile &settings, const ProgramSearch &search,
+                       EmulatorCommand &command)
 {
     return ChooseEmulator(
         settings.ReadSetting(EmulatorSection(), EmulatorKey()),
-        [](const QString &name) { return FindProgram(name, EmulatorFolders()); }, QDir::homePath(),
+        [&search](const QString &name) { return FindProgram(name, search); }, QDir::homePath(),
         settings.Path(), command);
 }
 

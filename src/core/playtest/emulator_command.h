@@ -33,8 +33,20 @@ using ProgramFinder = std::function<QString(const QString &name)>;
  */
 QStringList EmulatorFolders();
 
-/** \a name on the PATH, else in one of \a folders; the empty text when it is in none. */
-QString FindProgram(const QString &name, const QStringList &folders);
+/** Where a program name is looked up: the folders of the PATH, then the games folders. */
+struct ProgramSearch {
+    QStringList PathFolders;
+    QStringList GamesFolders;
+};
+
+/** This system's: the folders of the PATH variable as it is now, then EmulatorFolders(). */
+ProgramSearch SystemProgramSearch();
+
+/**
+ * \a name in the first folder of \a search that holds a runnable file of that name; the empty
+ * text when none does. Only the folders given are looked in, never the PATH of the process.
+ */
+QString FindProgram(const QString &name, const ProgramSearch &search);
 
 /**
  * The emulator to start: the command of \a setting (a program and its own arguments, split at
@@ -47,10 +59,8 @@ QString FindProgram(const QString &name, const QStringList &folders);
 Outcome ChooseEmulator(const QString &setting, const ProgramFinder &find, const QString &home,
                        const QString &settingsPath, EmulatorCommand &command);
 
-/**
- * The emulator of the settings file (read as it was loaded), looked up on this system's PATH and
- * in EmulatorFolders().
- */
-Outcome ChooseEmulator(const SettingsFile &settings, EmulatorCommand &command);
+/** The emulator of the settings file (read as it was loaded), a name looked up in \a search. */
+Outcome ChooseEmulator(const SettingsFile &settings, const ProgramSearch &search,
+                       EmulatorCommand &command);
 
 }  // namespace reshaper

@@ -40,7 +40,7 @@ void PlaytestCommand(ActionContext &context, PlaytestSession &session, int page)
                                  copy, start);
     EmulatorCommand command;
     if (ready)
-        ready = ChooseEmulator(editor.Settings(), command);
+        ready = ChooseEmulator(editor.Settings(), session.Search(), command);
     QString path;
     if (ready)
         ready = session.WriteCopy(s.Rom.RomPath, copy, path);
@@ -58,7 +58,10 @@ void PlaytestCommand(ActionContext &context, PlaytestSession &session, int page)
                            asAsked ? 5000 : 20000);
 }
 
-/** The run's session, made at the first play-test; it belongs to the window and goes with it. */
+/**
+ * The run's session, made at the first play-test unless one is there already (a test's, with a
+ * search of its own); it belongs to the window and goes with it.
+ */
 PlaytestSession &Session(ActionContext &context)
 {
     QWidget *owner = context.Parent();

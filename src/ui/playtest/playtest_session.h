@@ -18,6 +18,10 @@ class PlaytestSession : public QObject {
 public:
     explicit PlaytestSession(QObject *parent = nullptr);
 
+    /** Where the emulator's name is looked up; this system's PATH and games folders at first. */
+    const ProgramSearch &Search() const { return m_search; }
+    void SetSearch(const ProgramSearch &search) { m_search = search; }
+
     /** The temporary folder; empty when none could be made. */
     QString Folder() const;
 
@@ -35,6 +39,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    ProgramSearch m_search = SystemProgramSearch();
     int m_copies = 0;
 };
 
