@@ -21,6 +21,14 @@ constexpr std::size_t kLongestInput = 64 * 1024;
 
 }  // namespace
 
+// The sanitizer keeps freed blocks aside to catch late uses, 256 MB by default: with the
+// target's many small line blocks that alone filled the run's 256 MB. A smaller quarantine
+// still catches a use right after a free.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=32";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray text(reinterpret_cast<const char *>(data),
