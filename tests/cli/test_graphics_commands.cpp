@@ -71,6 +71,7 @@ private Q_SLOTS:
     void everyUnitExportedAndImportedChangesNothing_data();
     void everyUnitExportedAndImportedChangesNothing();
     void oneTileChangedWritesOnlyItsBytes();
+    void changedTileShowsOnlyInTheCellsThatUseIt();
     void quadTablesExportedAndImportedChangeNothing();
     void oneBlockChangedWritesOnlyItsBytes();
     void refusalsWriteNothing_data();
@@ -151,6 +152,99 @@ void TestGraphicsCommands::oneTileChangedWritesOnlyItsBytes()
     for (qint64 offset : changed)
         QVERIFY2(offset == row || offset == row + 8, qPrintable(QString::number(offset, 16)));
     QCOMPARE(FileBytes(f.path).size(), before.size());
+}
+
+void TestGraphicsCommands::changedTileShowsOnlyInTheCellsThatUseIt()
+{
+    ImageFixture f;
+    f.Write(SampleImage());
+    const auto run = [](const QStringList &words) {
+        const RunResult r = RunCli(words);
+        if (r.status != 0)
+            qWarning("%s", qPrintable(r.err));
+        return r;
+    };
+    // Area 0 is in world 1: its background tiles $00-$7F are the unit pair the world names.
+    const int area = 0;
+    const int firstUnit = std::uint8_t(f.Bytes()[0x1FE17]);
+    const RunResult map = run({QStringLiteral("tiles"), f.path, QString::number(area),
+                               QStringLiteral("--json")});
+    QCOMPARE(map.status, 0);
+    const QJsonArray rows = QJsonDocument::fromJson(map.out.toUtf8())[QStringLiteral("tiles")].toArray();
+    const QString quadsPath = f.dir.filePath(QStringLiteral("quads.json"));
+    QCOMPARE(run({QStringLiteral("quads"), QStringLiteral("export"), f.path, quadsPath}).status, 0);
+    const QJsonArray tables =
+        QJsonDocument::fromJson(FileBytes(quadsPath))[QStringLiteral("quad_tables")].toArray();
+    const auto tilesOf = [&](int id) {
+        QSet<int> tiles;
+        const QJsonArray blocks = tables[id >> 6].toObject()[QStringLiteral("blocks")].toArray();
+        for (const QJsonValue &tile : blocks[id & 63].toArray())
+            tiles.insert(tile.toString().toInt(nullptr, 16));
+        return tiles;
+    };
+    // The tile of the first-unit pair that the fewest of the area's blocks use, but some do.
+    QHash<int, QSet<int>> blocksUsingTile;
+    for (const QJsonValue &row : rows)
+        for (const QJsonValue &cell : row.toArray())
+            for (int tile : tilesOf(cell.toInt()))
+                if (tile < 0x80)
+                    blocksUsingTile[tile].insert(cell.toInt());
+    QVERIFY(!blocksUsingTile.isEmpty());
+    int tile = blocksUsingTile.begin().key();
+    for (auto it = blocksUsingTile.begin(); it != blocksUsingTile.end(); ++it)
+        if (it->size() < blocksUsingTile[tile].size())
+            tile = it.key();
+
+    const auto render = [&](const QString &name) {
+        const QString path = f.dir.filePath(name);
+        run({QStringLiteral("render"), f.path, QString::number(area), path,
+             QStringLiteral("--full"), QStringLiteral("--no-overlays"),
+             QStringLiteral("--no-enemies"), QStringLiteral("--look=game")});
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = render(QStringLiteral("before.png"));
+
+    // Every pixel of the tile takes the next value, so each of its pixels changes colour.
+    const QString png = f.dir.filePath(QStringLiteral("unit.png"));
+    const int unit = firstUnit + tile / 64;
+    QCOMPARE(run({QStringLiteral("chr"), QStringLiteral("export"), f.path, QString::number(unit),
+                  png}).status,
+             0);
+    QImage picture(png);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const QPoint at(8 * (tile % 64 % 16) + x, 8 * (tile % 64 / 16) + y);
+            picture.setPixel(at, uint((picture.pixelIndex(at) + 1) % 4));
+        }
+    QVERIFY(picture.save(png));
+    QCOMPARE(run({QStringLiteral("chr"), QStringLiteral("import"), f.path, QString::number(unit),
+                  png, QStringLiteral("--no-backup")}).status,
+             0);
+    const QImage after = render(QStringLiteral("after.png"));
+    QCOMPARE(after.size(), before.size());
+
+    // Map row page * 15 + r, column c is drawn at (256 * page + 16 * c, 16 * r).
+    int cellsChanged = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QJsonArray row = rows[i].toArray();
+        for (int c = 0; c < row.size(); ++c) {
+            const QRect cell(256 * (i / 15) + 16 * c, 16 * (i % 15), 16, 16);
+            if (!before.rect().contains(cell))
+                continue;
+            bool changed = false;
+            for (int y = cell.top(); y <= cell.bottom() && !changed; ++y)
+                for (int x = cell.left(); x <= cell.right() && !changed; ++x)
+                    changed = before.pixel(x, y) != after.pixel(x, y);
+            const bool uses = tilesOf(row[c].toInt()).contains(tile);
+            QVERIFY2(changed == uses, qPrintable(QStringLiteral("tile %1, row %2, column %3, block %4")
+                                                     .arg(tile)
+                                                     .arg(i)
+                                                     .arg(c)
+                                                     .arg(row[c].toInt(), 2, 16)));
+            cellsChanged += changed;
+        }
+    }
+    QVERIFY(cellsChanged > 0);
 }
 
 void TestGraphicsCommands::quadTablesExportedAndImportedChangeNothing()
