@@ -63,6 +63,55 @@ QStringList Words(const QString &text, const QTemporaryDir &dir, const QString &
     return words;
 }
 
+/** The map rows of \a area as "tiles --json" prints them: row page * 15 + r, 16 blocks each. */
+QJsonArray MapRows(const QString &rom, int area)
+{
+    const RunResult r =
+        RunCli({QStringLiteral("tiles"), rom, QString::number(area), QStringLiteral("--json")});
+    if (r.status != 0)
+        qWarning("%s", qPrintable(r.err));
+    return QJsonDocument::fromJson(r.out.toUtf8())[QStringLiteral("tiles")].toArray();
+}
+
+/** The whole area in the game's look, without enemies and overlays. */
+QImage RenderArea(const QString &rom, int area, const QString &path)
+{
+    const RunResult r = RunCli({QStringLiteral("render"), rom, QString::number(area), path,
+                                QStringLiteral("--full"), QStringLiteral("--no-overlays"),
+                                QStringLiteral("--no-enemies"), QStringLiteral("--look=game")});
+    if (r.status != 0)
+        qWarning("%s", qPrintable(r.err));
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+/** A map cell as drawn: its place in the map rows, its block, and whether its pixels changed. */
+struct CellChange {
+    int Row = 0;
+    int Column = 0;
+    int Block = 0;
+    bool Changed = false;
+};
+
+/** Every cell of \a rows, drawn at (256 * page + 16 * column, 16 * row) in both pictures. */
+QList<CellChange> CellChanges(const QJsonArray &rows, const QImage &before, const QImage &after)
+{
+    QList<CellChange> cells;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QJsonArray row = rows[i].toArray();
+        for (int c = 0; c < row.size(); ++c) {
+            const QRect cell(256 * (i / 15) + 16 * c, 16 * (i % 15), 16, 16);
+            if (!before.rect().contains(cell))
+                continue;
+            bool changed = false;
+            for (int y = cell.top(); y <= cell.bottom() && !changed; ++y)
+                for (int x = cell.left(); x <= cell.right() && !changed; ++x)
+                    changed = before.pixel(x, y) != after.pixel(x, y);
+            cells.append({i, c, row[c].toInt(), changed});
+        }
+    }
+    return cells;
+}
+
 }  // namespace
 
 class TestGraphicsCommands : public QObject {
@@ -72,6 +121,7 @@ private Q_SLOTS:
     void everyUnitExportedAndImportedChangesNothing();
     void oneTileChangedWritesOnlyItsBytes();
     void changedTileShowsOnlyInTheCellsThatUseIt();
+    void changedBlockShowsInEveryCellOfItInEveryWorld();
     void quadTablesExportedAndImportedChangeNothing();
     void oneBlockChangedWritesOnlyItsBytes();
     void refusalsWriteNothing_data();
@@ -158,21 +208,13 @@ void TestGraphicsCommands::changedTileShowsOnlyInTheCellsThatUseIt()
 {
     ImageFixture f;
     f.Write(SampleImage());
-    const auto run = [](const QStringList &words) {
-        const RunResult r = RunCli(words);
-        if (r.status != 0)
-            qWarning("%s", qPrintable(r.err));
-        return r;
-    };
     // Area 0 is in world 1: its background tiles $00-$7F are the unit pair the world names.
     const int area = 0;
     const int firstUnit = std::uint8_t(f.Bytes()[0x1FE17]);
-    const RunResult map = run({QStringLiteral("tiles"), f.path, QString::number(area),
-                               QStringLiteral("--json")});
-    QCOMPARE(map.status, 0);
-    const QJsonArray rows = QJsonDocument::fromJson(map.out.toUtf8())[QStringLiteral("tiles")].toArray();
+    const QJsonArray rows = MapRows(f.path, area);
     const QString quadsPath = f.dir.filePath(QStringLiteral("quads.json"));
-    QCOMPARE(run({QStringLiteral("quads"), QStringLiteral("export"), f.path, quadsPath}).status, 0);
+    QCOMPARE(RunCli({QStringLiteral("quads"), QStringLiteral("export"), f.path, quadsPath}).status,
+             0);
     const QJsonArray tables =
         QJsonDocument::fromJson(FileBytes(quadsPath))[QStringLiteral("quad_tables")].toArray();
     const auto tilesOf = [&](int id) {
@@ -194,21 +236,14 @@ void TestGraphicsCommands::changedTileShowsOnlyInTheCellsThatUseIt()
     for (auto it = blocksUsingTile.begin(); it != blocksUsingTile.end(); ++it)
         if (it->size() < blocksUsingTile[tile].size())
             tile = it.key();
-
-    const auto render = [&](const QString &name) {
-        const QString path = f.dir.filePath(name);
-        run({QStringLiteral("render"), f.path, QString::number(area), path,
-             QStringLiteral("--full"), QStringLiteral("--no-overlays"),
-             QStringLiteral("--no-enemies"), QStringLiteral("--look=game")});
-        return QImage(path).convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage before = render(QStringLiteral("before.png"));
+    const QImage before = RenderArea(f.path, area, f.dir.filePath(QStringLiteral("before.png")));
 
     // Every pixel of the tile takes the next value, so each of its pixels changes colour.
     const QString png = f.dir.filePath(QStringLiteral("unit.png"));
     const int unit = firstUnit + tile / 64;
-    QCOMPARE(run({QStringLiteral("chr"), QStringLiteral("export"), f.path, QString::number(unit),
-                  png}).status,
+    QCOMPARE(RunCli({QStringLiteral("chr"), QStringLiteral("export"), f.path,
+                     QString::number(unit), png})
+                 .status,
              0);
     QImage picture(png);
     for (int y = 0; y < 8; ++y)
@@ -217,34 +252,69 @@ void TestGraphicsCommands::changedTileShowsOnlyInTheCellsThatUseIt()
             picture.setPixel(at, uint((picture.pixelIndex(at) + 1) % 4));
         }
     QVERIFY(picture.save(png));
-    QCOMPARE(run({QStringLiteral("chr"), QStringLiteral("import"), f.path, QString::number(unit),
-                  png, QStringLiteral("--no-backup")}).status,
+    QCOMPARE(RunCli({QStringLiteral("chr"), QStringLiteral("import"), f.path,
+                     QString::number(unit), png, QStringLiteral("--no-backup")})
+                 .status,
              0);
-    const QImage after = render(QStringLiteral("after.png"));
+    const QImage after = RenderArea(f.path, area, f.dir.filePath(QStringLiteral("after.png")));
     QCOMPARE(after.size(), before.size());
 
-    // Map row page * 15 + r, column c is drawn at (256 * page + 16 * c, 16 * r).
     int cellsChanged = 0;
-    for (int i = 0; i < rows.size(); ++i) {
-        const QJsonArray row = rows[i].toArray();
-        for (int c = 0; c < row.size(); ++c) {
-            const QRect cell(256 * (i / 15) + 16 * c, 16 * (i % 15), 16, 16);
-            if (!before.rect().contains(cell))
-                continue;
-            bool changed = false;
-            for (int y = cell.top(); y <= cell.bottom() && !changed; ++y)
-                for (int x = cell.left(); x <= cell.right() && !changed; ++x)
-                    changed = before.pixel(x, y) != after.pixel(x, y);
-            const bool uses = tilesOf(row[c].toInt()).contains(tile);
-            QVERIFY2(changed == uses, qPrintable(QStringLiteral("tile %1, row %2, column %3, block %4")
-                                                     .arg(tile)
-                                                     .arg(i)
-                                                     .arg(c)
-                                                     .arg(row[c].toInt(), 2, 16)));
-            cellsChanged += changed;
-        }
+    for (const CellChange &cell : CellChanges(rows, before, after)) {
+        QVERIFY2(cell.Changed == tilesOf(cell.Block).contains(tile),
+                 qPrintable(QStringLiteral("tile %1, row %2, column %3, block %4")
+                                .arg(tile)
+                                .arg(cell.Row)
+                                .arg(cell.Column)
+                                .arg(cell.Block, 2, 16)));
+        cellsChanged += cell.Changed;
     }
     QVERIFY(cellsChanged > 0);
+}
+
+void TestGraphicsCommands::changedBlockShowsInEveryCellOfItInEveryWorld()
+{
+    ImageFixture f;
+    f.Write(SampleImage());
+    // Block 91 stands in areas of five worlds of the sample.
+    const int block = 0x91;
+    const QList<int> areas{0, 30, 60, 120, 150};
+    QList<QImage> before;
+    for (int area : areas)
+        before.append(RenderArea(f.path, area, f.dir.filePath(QStringLiteral("before.png"))));
+    const QString path = f.dir.filePath(QStringLiteral("quads.json"));
+    QCOMPARE(RunCli({QStringLiteral("quads"), QStringLiteral("export"), f.path, path}).status, 0);
+    QJsonObject json = QJsonDocument::fromJson(FileBytes(path)).object();
+    QJsonArray tables = json[QStringLiteral("quad_tables")].toArray();
+    QJsonObject table = tables[block >> 6].toObject();
+    QJsonArray blocks = table[QStringLiteral("blocks")].toArray();
+    // Each quarter shows the next tile.
+    QJsonArray tiles;
+    for (const QJsonValue &tile : blocks[block & 63].toArray())
+        tiles.append((tile.toString().toInt(nullptr, 16) + 1) % 256);
+    blocks[block & 63] = tiles;
+    table[QStringLiteral("blocks")] = blocks;
+    tables[block >> 6] = table;
+    json[QStringLiteral("quad_tables")] = tables;
+    WriteFile(path, QJsonDocument(json).toJson());
+    const RunResult imported =
+        RunCli({QStringLiteral("quads"), QStringLiteral("import"), f.path, path});
+    QVERIFY2(imported.status == 0, qPrintable(imported.err));
+    for (qsizetype i = 0; i < areas.size(); ++i) {
+        const QImage after =
+            RenderArea(f.path, areas[i], f.dir.filePath(QStringLiteral("after.png")));
+        int cellsOfBlock = 0;
+        for (const CellChange &cell : CellChanges(MapRows(f.path, areas[i]), before[i], after)) {
+            QVERIFY2(cell.Changed == (cell.Block == block),
+                     qPrintable(QStringLiteral("area %1, row %2, column %3, block %4")
+                                    .arg(areas[i])
+                                    .arg(cell.Row)
+                                    .arg(cell.Column)
+                                    .arg(cell.Block, 2, 16)));
+            cellsOfBlock += cell.Block == block;
+        }
+        QVERIFY(cellsOfBlock > 0);
+    }
 }
 
 void TestGraphicsCommands::quadTablesExportedAndImportedChangeNothing()
