@@ -13,7 +13,7 @@ set(qt_forbidden_ui "")
 
 # The folders of a layer, lowest first: a folder may include its own and those before it. A new
 # folder takes its place here, or the check names it.
-set(folders_core common rom area gamemap links editing settings gamedata datatools backups ops
+set(folders_core common rom area gamemap graphics links editing settings gamedata datatools backups ops
     patches playtest)
 set(folders_view artwork gamelook render datatools gamedata editor)
 

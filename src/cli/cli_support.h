@@ -116,5 +116,7 @@ int Playtest(const Arguments &a, QTextStream &out, QTextStream &err);
 int Patch(const Arguments &a, QTextStream &out, QTextStream &err);
 int Backups(const Arguments &a, QTextStream &out, QTextStream &err);
 int Restore(const Arguments &a, QTextStream &out, QTextStream &err);
+int Chr(const Arguments &a, QTextStream &out, QTextStream &err);
+int Quads(const Arguments &a, QTextStream &out, QTextStream &err);
 
 }  // namespace reshaper::cli

@@ -253,6 +253,43 @@ const std::vector<CommandSpec> &Commands()
              QStringLiteral("expected ROM; values are changed with --set KEY=VALUE ..."),
              Props});
         c.push_back(
+            {QStringLiteral("chr"),
+             QStringLiteral("Exports a 1 KB CHR unit as a 128 x 32 PNG, or imports one back."),
+             {QStringLiteral("export ROM UNIT OUT.png [--palette=AREA:SET|grey]"),
+              QStringLiteral("import ROM UNIT IN.png [--palette=AREA:SET|grey] [--no-backup]")},
+             {kRom,
+              Argument("UNIT", "the CHR unit, 0 to 127: decimal (24) or hexadecimal (0x18, 18h), "
+                               "the numbers the per-world tables hold"),
+              Argument("OUT.png", "64 tiles of 8 x 8 in rows of 16; - for standard output"),
+              Argument("IN.png", "such a picture, in the four colours of the palette it was "
+                                 "exported with; - for standard input")},
+             {Valued("palette", "AREA:SET|grey",
+                     "the four colours: grey (the default), or palette SET of area AREA as the "
+                     "console numbers them (0-3 background, 4-7 sprites; 4 the player's)"),
+              kNoBackup},
+             4,
+             4,
+             QStringLiteral("expected export ROM UNIT OUT.png, or import ROM UNIT IN.png"),
+             Chr});
+        c.push_back(
+            {QStringLiteral("quads"),
+             QStringLiteral("Exports the block tables as JSON or a world's blocks as a PNG "
+                            "sheet, or imports the JSON back."),
+             {QStringLiteral("export ROM [--world=W] OUT.png|OUT.json"),
+              QStringLiteral("import ROM IN.json [--no-backup]")},
+             {kRom,
+              Argument("OUT.png", "the 256 blocks of world W, 16 to a row, in its palette 0"),
+              Argument("OUT.json", "the four block tables, four tile numbers a block (top-left, "
+                                   "top-right, bottom-left, bottom-right); - for standard output"),
+              Argument("IN.json", "such a file; - for standard input")},
+             {Valued("world", "W", "the world whose graphics draw the sheet, 1 to 7 (1 is the "
+                                   "default)"),
+              kNoBackup},
+             3,
+             3,
+             QStringLiteral("expected export ROM OUT.png|OUT.json, or import ROM IN.json"),
+             Quads});
+        c.push_back(
             {QStringLiteral("playtest"),
              QStringLiteral(
                  "Writes the play-test copy that F9 gives the emulator: a new game in the area."),

@@ -25,6 +25,39 @@ void PutChunk(QByteArray &out, const char (&type)[5], const QByteArray &data)
     PutBigEndian(out, quint32(crc32(crc32(0, nullptr, 0), typeAndData, uInt(data.size() + 4))));
 }
 
+/** The PNG file of filtered \a rows: indexed colour in \a palette, or true colour. */
+QByteArray PngFile(int width, int height, bool indexed, const QByteArray &rows,
+                   const QList<QRgb> &palette)
+{
+    uLongf packedSize = compressBound(uLong(rows.size()));
+    QByteArray packed(qsizetype(packedSize), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef *>(rows.constData()), uLong(rows.size()),
+                  Z_BEST_SPEED) != Z_OK)
+        return {};
+    packed.truncate(qsizetype(packedSize));
+
+    QByteArray out("\x89PNG\r\n\x1A\n", 8);
+    QByteArray header;
+    PutBigEndian(header, quint32(width));
+    PutBigEndian(header, quint32(height));
+    header.append(char(8));                // bits a sample
+    header.append(char(indexed ? 3 : 2));  // indexed colour, or true colour
+    header.append(3, '\0');                // deflate, filtered rows, no interlace
+    PutChunk(out, "IHDR", header);
+    if (indexed) {
+        QByteArray colours;
+        for (QRgb colour : palette)
+            colours.append(char(qRed(colour)))
+                .append(char(qGreen(colour)))
+                .append(char(qBlue(colour)));
+        PutChunk(out, "PLTE", colours);
+    }
+    PutChunk(out, "IDAT", packed);
+    PutChunk(out, "IEND", QByteArray());
+    return out;
+}
+
 }  // namespace
 
 QByteArray EncodePng(const QImage &picture)
@@ -75,33 +108,21 @@ QByteArray EncodePng(const QImage &picture)
             rows.append(char(qBlue(row[x])));
         }
     }
-    uLongf packedSize = compressBound(uLong(rows.size()));
-    QByteArray packed(qsizetype(packedSize), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
-                  reinterpret_cast<const Bytef *>(rows.constData()), uLong(rows.size()),
-                  Z_BEST_SPEED) != Z_OK)
-        return {};
-    packed.truncate(qsizetype(packedSize));
+    return PngFile(width, height, indexed, rows, palette);
+}
 
-    QByteArray out("\x89PNG\r\n\x1A\n", 8);
-    QByteArray header;
-    PutBigEndian(header, quint32(width));
-    PutBigEndian(header, quint32(height));
-    header.append(char(8));                // bits a sample
-    header.append(char(indexed ? 3 : 2));  // indexed colour, or true colour
-    header.append(3, '\0');                // deflate, filtered rows, no interlace
-    PutChunk(out, "IHDR", header);
-    if (indexed) {
-        QByteArray colours;
-        for (QRgb colour : palette)
-            colours.append(char(qRed(colour)))
-                .append(char(qGreen(colour)))
-                .append(char(qBlue(colour)));
-        PutChunk(out, "PLTE", colours);
+QByteArray EncodeIndexedPng(const QImage &picture)
+{
+    if (picture.format() != QImage::Format_Indexed8)
+        return EncodePng(picture);
+    // The picture's own colour table and indices, as they are: index i stays index i.
+    QByteArray rows;
+    rows.reserve(qsizetype(picture.height()) * (1 + picture.width()));
+    for (int y = 0; y < picture.height(); ++y) {
+        rows.append('\0');
+        rows.append(reinterpret_cast<const char *>(picture.constScanLine(y)), picture.width());
     }
-    PutChunk(out, "IDAT", packed);
-    PutChunk(out, "IEND", QByteArray());
-    return out;
+    return PngFile(picture.width(), picture.height(), true, rows, picture.colorTable());
 }
 
 }  // namespace reshaper::cli

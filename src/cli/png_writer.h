@@ -12,4 +12,11 @@ namespace reshaper::cli {
  */
 QByteArray EncodePng(const QImage &picture);
 
+/**
+ * An indexed picture (Format_Indexed8) as an indexed PNG with its own colour table in its own
+ * order, so that index i of the file is index i of the picture (a CHR unit's value i). Other
+ * formats are written as EncodePng writes them.
+ */
+QByteArray EncodeIndexedPng(const QImage &picture);
+
 }  // namespace reshaper::cli
