@@ -36,7 +36,6 @@ public:
     Outcome Acquire(const QString &path, int waitMs = kImageLockWaitMs, bool *busy = nullptr);
     /** Gives the lock up (its file goes); the destructor does it too. */
     void Release();
-    bool IsHeld() const { return m_fd >= 0; }
 
     /** The lock file of the image at \a path. */
     static QString LockPathOf(const QString &path);
