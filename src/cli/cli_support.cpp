@@ -98,9 +98,8 @@ bool IsOpenRefusal(const QString &message)
     return message.startsWith(QLatin1String("Can't open ROM image!"));
 }
 
-Outcome ParseArea(const QString &text, int &area)
+bool ParseNumber(const QString &text, int &number)
 {
-    // The editor shows area numbers in hexadecimal ("0Ah"); scripts count in decimal.
     QStringView digits = text;
     int base = 10;
     if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
@@ -115,7 +114,14 @@ Outcome ParseArea(const QString &text, int &area)
         return c.isDigit() || (base == 16 && QStringLiteral("abcdefABCDEF").contains(c));
     });
     bool ok = false;
-    area = plain ? digits.toInt(&ok, base) : -1;
+    number = plain ? digits.toInt(&ok, base) : -1;
+    return ok;
+}
+
+Outcome ParseArea(const QString &text, int &area)
+{
+    // The editor shows area numbers in hexadecimal ("0Ah"); scripts count in decimal.
+    const bool ok = ParseNumber(text, area);
     if (!ok || area < 0 || area > kLastAreaIndex)
         return Outcome::Failure(QStringLiteral("\"%1\" is not an area number; areas are numbered "
                                                "0 to %2 (decimal, or hexadecimal as 0x%3 or %3h).")

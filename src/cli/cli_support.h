@@ -89,6 +89,12 @@ bool IsOpenRefusal(const QString &message);
  */
 Outcome ParseArea(const QString &text, int &area);
 
+/**
+ * A number as the editor shows it: decimal ("24") or hexadecimal ("0x18", "18h"), digits only.
+ * False (and -1) for anything else.
+ */
+bool ParseNumber(const QString &text, int &number);
+
 /** Prints \a message on the error stream; returns the status of a refusal. */
 int Fail(QTextStream &err, const QString &message);
 

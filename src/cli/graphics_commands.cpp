@@ -39,26 +39,6 @@ ChrPalette GreyPalette()
             QStringLiteral("the grey palette")};
 }
 
-/** A number as the editor shows it: decimal ("24") or hexadecimal ("0x18", "18h"). */
-bool ParseNumber(const QString &text, int &number)
-{
-    QStringView digits = text;
-    int base = 10;
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        digits = digits.mid(2);
-        base = 16;
-    } else if (text.endsWith(QLatin1Char('h'), Qt::CaseInsensitive)) {
-        digits.chop(1);
-        base = 16;
-    }
-    const bool plain = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [&](QChar c) {
-        return c.isDigit() || (base == 16 && QStringLiteral("abcdefABCDEF").contains(c));
-    });
-    bool ok = false;
-    number = plain ? digits.toInt(&ok, base) : -1;
-    return ok;
-}
-
 Outcome ParseUnit(const QString &text, int &unit)
 {
     if (!ParseNumber(text, unit) || unit < 0 || unit >= kChrUnitCount)
