@@ -12,6 +12,7 @@
 #include "headless_main.h"
 #include "testimage/test_image.h"
 #include "view/artwork/artwork.h"
+#include "view/editor/editor_state.h"
 #include "view/render/colouring.h"
 #include "view/render/level_view.h"
 
@@ -95,8 +96,8 @@ void BM_LoadArea(benchmark::State &state)
     editor.Rom.RomPath = Image().path;
     int area = 0;
     for (auto _ : state) {
-        editor.View.AreaIndex = area;
-        benchmark::DoNotOptimize(LoadArea(editor).Ok);
+        editor.Index = area;
+        benchmark::DoNotOptimize(LoadArea(editor, editor.View).Ok);
         area = (area + 1) % kAreaCount;
     }
 }
@@ -117,10 +118,10 @@ void BM_LoadAreaWithRecolourAndRedraw(benchmark::State &state)
     LevelView view;
     int area = 0;
     for (auto _ : state) {
-        editor.View.AreaIndex = area;
-        LoadArea(editor);
-        RecolourSheets(sheets, editor);
-        RedrawLevelView(editor, view, sheets, tables);
+        editor.Index = area;
+        LoadArea(editor, editor.View);
+        RecolourSheets(sheets, editor, editor.View);
+        RedrawLevelView(editor, editor.View, view, sheets, tables);
         area = (area + 29) % kAreaCount;  // a different world almost every time: full recolouring
     }
 }
@@ -132,7 +133,7 @@ void BM_DecodeAreaFromOpenImage(benchmark::State &state)
     editor.Rom.RomPath = Image().path;
     RomFile rom;
     rom.Open(editor.Rom.RomPath);
-    LoadArea(editor, rom);
+    LoadArea(editor, editor.View, rom);
     int area = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(DecodeArea(rom, editor.Rom.Addresses, area, editor.Rom.Variant));
@@ -146,8 +147,8 @@ void BM_SaveArea(benchmark::State &state)
 {
     EditorState editor;
     editor.Rom.RomPath = Image().path;
-    editor.View.AreaIndex = 12;
-    LoadArea(editor);
+    editor.Index = 12;
+    LoadArea(editor, editor.View);
     std::array<AreaDocument, 2> versions = {editor.Document, editor.Document};
     AreaObject &moved = versions[1].Objects[1];
     moved.X = moved.X == 0 ? 1 : moved.X - 1;

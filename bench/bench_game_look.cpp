@@ -74,15 +74,15 @@ struct Fixture {
         sheets.Game = std::make_shared<GameLook>(BusyGraphics().Tables(), OwnMapTables());
         for (int n = 0; n < 64; ++n)
             state.Rom.NesColourTable[std::size_t(n)] = qRgb(n * 4, 255 - n * 3, n * 2);
-        state.View.AreaIndex = 35;
+        state.Index = 35;
         state.Document = BusyDocument();
         state.View.SelectedObject = 30;
         state.View.SelectedEnemy = 12;
         state.View.ScrollX = 24;
         state.View.Options.PageView = 1;
         state.View.Options.ObjectMarks = 1;
-        ClampViewForRedraw(state);
-        RedrawLevelView(state, view, sheets, tables);  // the pictures are made once
+        ClampViewForRedraw(state, state.View);
+        RedrawLevelView(state, state.View, view, sheets, tables);  // the pictures are made once
     }
 };
 
@@ -109,7 +109,7 @@ void BM_GameLookBuildAndDraw(benchmark::State &bench)
     Fixture &f = SharedFixture();
     for (auto _ : bench) {
         f.view.MapDocument.reset();
-        RedrawLevelView(f.state, f.view, f.sheets, f.tables);
+        RedrawLevelView(f.state, f.state.View, f.view, f.sheets, f.tables);
         benchmark::DoNotOptimize(f.view.Image.constBits());
     }
 }
@@ -120,7 +120,7 @@ void BM_GameLookDrawOnly(benchmark::State &bench)
 {
     Fixture &f = SharedFixture();
     for (auto _ : bench) {
-        RedrawLevelView(f.state, f.view, f.sheets, f.tables);
+        RedrawLevelView(f.state, f.state.View, f.view, f.sheets, f.tables);
         benchmark::DoNotOptimize(f.view.Image.constBits());
     }
 }
@@ -132,7 +132,7 @@ void BM_GameLookBuildOnly(benchmark::State &bench)
     Fixture &f = SharedFixture();
     GameMap map;
     GameMapStart start;
-    start.Area = f.state.View.AreaIndex;
+    start.Area = f.state.Index;
     for (auto _ : bench) {
         benchmark::DoNotOptimize(
             BuildGameMap(f.sheets.Game->Map(), 1, f.state.Document, map, start).Ok);
@@ -150,7 +150,7 @@ void BM_GameLookMoveObject(benchmark::State &bench)
     int n = 0;
     for (auto _ : bench) {
         moved.X = column + (n++ % 2);
-        UpdateLevelView(f.state, f.view, f.sheets, f.tables);
+        UpdateLevelView(f.state, f.state.View, f.view, f.sheets, f.tables);
         benchmark::DoNotOptimize(f.view.Image.constBits());
     }
     moved.X = column;

@@ -15,7 +15,7 @@ EditorState BusyArea()
 {
     EditorState state;
     state.Rom.WorldStarts = {0, 0, 30, 60, 90, 120, 150, 180, 200};
-    state.View.AreaIndex = 35;
+    state.Index = 35;
     for (int n = 0; n < 64; ++n)
         state.Rom.NesColourTable[n] = qRgb(n * 4, 255 - n * 3, n * 2);
     for (auto &world : state.Rom.LevelPalettes)
@@ -70,7 +70,7 @@ struct Fixture {
         MaskEnemySheets(sheets);
         PreparePixelCache(sheets);
         InvalidateColouring(sheets);
-        RecolourSheets(sheets, state);
+        RecolourSheets(sheets, state, state.View);
     }
 };
 
@@ -84,7 +84,7 @@ void BM_RedrawLevelView(benchmark::State &bench)
 {
     Fixture &f = SharedFixture();
     for (auto _ : bench) {
-        RedrawLevelView(f.state, f.view, f.sheets, f.tables);
+        RedrawLevelView(f.state, f.state.View, f.view, f.sheets, f.tables);
         benchmark::DoNotOptimize(f.view.Image.constBits());
     }
 }
@@ -97,9 +97,9 @@ BENCHMARK(BM_RedrawLevelView);
 void BM_HoverUpdate(benchmark::State &bench)
 {
     Fixture &f = SharedFixture();
-    UpdateLevelView(f.state, f.view, f.sheets, f.tables);
+    UpdateLevelView(f.state, f.state.View, f.view, f.sheets, f.tables);
     for (auto _ : bench) {
-        UpdateLevelView(f.state, f.view, f.sheets, f.tables);
+        UpdateLevelView(f.state, f.state.View, f.view, f.sheets, f.tables);
         benchmark::DoNotOptimize(f.view.Image.constBits());
     }
 }
@@ -113,7 +113,7 @@ void BM_SelectionUpdate(benchmark::State &bench)
     int n = 0;
     for (auto _ : bench) {
         f.state.View.SelectedObject = selected + (n++ % 4);
-        UpdateLevelView(f.state, f.view, f.sheets, f.tables);
+        UpdateLevelView(f.state, f.state.View, f.view, f.sheets, f.tables);
         benchmark::DoNotOptimize(f.view.Image.constBits());
     }
     f.state.View.SelectedObject = selected;
@@ -129,7 +129,7 @@ void BM_DragUpdate(benchmark::State &bench)
     int n = 0;
     for (auto _ : bench) {
         dragged.X = column + (n++ % 2);
-        UpdateLevelView(f.state, f.view, f.sheets, f.tables);
+        UpdateLevelView(f.state, f.state.View, f.view, f.sheets, f.tables);
         benchmark::DoNotOptimize(f.view.Image.constBits());
     }
     dragged.X = column;
@@ -152,7 +152,7 @@ void BM_RecolourSheetsFull(benchmark::State &bench)
     Fixture &f = SharedFixture();
     for (auto _ : bench) {
         InvalidateColouring(f.sheets);
-        benchmark::DoNotOptimize(RecolourSheets(f.sheets, f.state));
+        benchmark::DoNotOptimize(RecolourSheets(f.sheets, f.state, f.state.View));
     }
 }
 BENCHMARK(BM_RecolourSheetsFull);

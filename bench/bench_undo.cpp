@@ -67,7 +67,8 @@ void BM_Redraw(benchmark::State &bench)
     Editor &editor = SharedFixture().editor;
     LevelView view;
     for (auto _ : bench)
-        RedrawLevelView(editor.State(), view, editor.Sheets(), editor.Tables());
+        RedrawLevelView(editor.State(), editor.State().View, view, editor.Sheets(),
+                        editor.Tables());
 }
 BENCHMARK(BM_Redraw);
 

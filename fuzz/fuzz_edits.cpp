@@ -22,6 +22,7 @@
 #include "core/editing/header_edit.h"
 #include "core/editing/mouse_commands.h"
 #include "core/rom/rom_file.h"
+#include "edit_scene.h"
 #include "real_shapes.h"
 
 #include <cstdlib>
@@ -86,7 +87,7 @@ constexpr ViewCommand kCommands[] = {
     ViewCommand::PreviousTypeRow,
 };
 
-void Edit(EditorState &state, Reader &in)
+void Edit(EditScene &state, Reader &in)
 {
     AreaDocument &doc = state.Document;
     ViewState &view = state.View;
@@ -101,22 +102,22 @@ void Edit(EditorState &state, Reader &in)
         const int x = ReadBoxNumber(in.Box());
         request.Cell = QPoint(x, ReadBoxNumber(in.Box()));
         request.Layer = ReadBoxNumber(in.Box());
-        AddItem(state, request);
+        AddItem(state, state.View, request);
         break;
     }
     case 1:
         view.ScrollX = in.Next();
         view.ScrollY = in.Next();
-        ClampViewForRedraw(state);
-        AddEnemy(state);
+        ClampViewForRedraw(state, state.View);
+        AddEnemy(state, state.View);
         break;
     case 2:
         view.EditTarget = in.Next() & 1;
-        DeleteSelected(state);
+        DeleteSelected(state, state.View);
         break;
     case 3:
         if (in.Next() % 16 == 0)
-            DeleteAll(state);
+            DeleteAll(state, state.View);
         break;
     case 4: {
         // The header dialog: one list or the scroll bar changed, or a cell flipped.
@@ -134,13 +135,14 @@ void Edit(EditorState &state, Reader &in)
                 values.Bits[std::size_t(value % 32)] ^= 1;
             break;
         }
-        ApplyHeaderEdit(state, HeaderFromDialog(values));
+        ApplyHeaderEdit(state, state.View, HeaderFromDialog(values));
         break;
     }
     case 5: {
         const int command = in.Next();
         const bool second = in.Next() & 1;
-        RunViewCommand(state, Tables(), kCommands[command % std::size(kCommands)], second);
+        RunViewCommand(state, state.View, Tables(), kCommands[command % std::size(kCommands)],
+                       second);
         break;
     }
     case 6:
@@ -153,18 +155,18 @@ void Edit(EditorState &state, Reader &in)
         QPoint grab;
         const QPointF press(in.Next() * 4, in.Next() * 4);
         const QPointF to(in.Next() * 4 - 256, in.Next() * 4 - 256);
-        PressOnView(state, Tables(), press, grab);
-        MoveOverView(state, Tables(), to, Qt::LeftButton, grab);
+        PressOnView(state, state.View, Tables(), press, grab);
+        MoveOverView(state, state.View, Tables(), to, Qt::LeftButton, grab);
         break;
     }
     case 8: RefreshArea(doc, view); break;
     default:
         view.ScrollX = in.Next() * 2;
         view.ScrollY = in.Next() * 2;
-        ClampViewForRedraw(state);
+        ClampViewForRedraw(state, state.View);
         break;
     }
-    ClampViewForRedraw(state);
+    ClampViewForRedraw(state, state.View);
 }
 
 /** The document as a save writes it and a load reads it back. */
@@ -223,10 +225,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const Base &base = BaseImage();
     Reader in{data, size};
-    EditorState state;
+    EditScene state;
     state.Rom = base.Tables;
-    state.View.AreaIndex = in.Next() % kAreaCount;
-    state.Document = base.Areas[std::size_t(state.View.AreaIndex)];
+    state.Index = in.Next() % kAreaCount;
+    state.Document = base.Areas[std::size_t(state.Index)];
     for (int n = 0; n < 64 && in.More(); ++n)
         Edit(state, in);
     const AreaDocument edited = state.Document;
@@ -237,7 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     RomFile rom = RomFile::FromBytes(base.Bytes);
     if (!EncodeArea(edited, RomVariant::NesCartridge, rom))
         return 0;
-    const int area = state.View.AreaIndex;
+    const int area = state.Index;
     const AreaDocument back =
         DecodeArea(rom, base.Tables.Addresses, area, RomVariant::NesCartridge);
     CheckReadBack(edited, back);

@@ -15,6 +15,7 @@
 #include "core/gamedata/game_properties.h"
 #include "core/patches/patch_files.h"
 #include "core/rom/rom_file.h"
+#include "edit_scene.h"
 #include "fuzz_input.h"
 #include "real_shapes.h"
 
@@ -78,12 +79,13 @@ bool CodecAndJsonSeeds(const QDir &out, const RomFile &rom, const RomTables &tab
             if (!WriteSeed(out.filePath(Numbered("codec", a + near * 1000)), seed))
                 return false;
         }
-        EditorState state;
+        EditScene state;
         state.Rom = tables;
-        state.View.AreaIndex = a;
+        state.Index = a;
         state.Document = doc;
-        if (!WriteSeed(out.filePath(Numbered("area_json", a, ".json")),
-                       QJsonDocument(AreaJson(state)).toJson()))
+        if (!WriteSeed(
+                out.filePath(Numbered("area_json", a, ".json")),
+                QJsonDocument(AreaJson(state.Document, state.Index, state.Rom.Variant)).toJson()))
             return false;
     }
     return true;

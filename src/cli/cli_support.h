@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/area/open_area.h"
 #include "core/common/hex.h"
 #include "core/common/outcome.h"
-#include "core/editing/editor_state.h"
+#include "core/editing/view_state.h"
 #include "core/ops/image_write.h"
 #include "core/ops/output_file.h"
 #include "core/rom/rom_file.h"

@@ -151,7 +151,7 @@ void PrintArea(QTextStream &out, const ImageLinks &links, int a)
 
 }  // namespace
 
-Outcome LoadImageLinks(const QString &path, EditorState &state, RomFile &rom, ImageLinks &links)
+Outcome LoadImageLinks(const QString &path, OpenArea &state, RomFile &rom, ImageLinks &links)
 {
     if (Outcome ok = OpenImage(path, state.Rom, rom); !ok)
         return ok;
@@ -176,7 +176,7 @@ int Exits(const Arguments &a, QTextStream &out, QTextStream &err)
         if (Outcome ok = ParseArea(a.Positional[1], area); !ok)
             return UsageError(err, ok.Message);
     }
-    EditorState state;
+    OpenArea state;
     RomFile rom;
     ImageLinks links;
     if (Outcome ok = LoadImageLinks(a.Positional[0], state, rom, links); !ok)

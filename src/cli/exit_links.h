@@ -11,7 +11,7 @@ namespace reshaper::cli {
  * area. Fails with the reason for an image of another kind, or one without the tables the links
  * are read from.
  */
-Outcome LoadImageLinks(const QString &path, EditorState &state, RomFile &rom, ImageLinks &links);
+Outcome LoadImageLinks(const QString &path, OpenArea &state, RomFile &rom, ImageLinks &links);
 
 int Exits(const Arguments &a, QTextStream &out, QTextStream &err);
 int LevelMap(const Arguments &a, QTextStream &out, QTextStream &err);

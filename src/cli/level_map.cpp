@@ -64,11 +64,11 @@ QString NodeName(int area)
 /** The first screen of each area as the game look (or the editor's artwork) draws it. */
 class AreaPictures {
 public:
-    AreaPictures(EditorState &state, const RomFile &rom) : m_state(state), m_rom(rom)
+    AreaPictures(OpenArea &area, const RomFile &rom) : m_state(area), m_rom(rom)
     {
         PrepareSheetsForStartUp(m_sheets);
         m_state.Rom.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
-        ViewOptions &o = m_state.View.Options;
+        ViewOptions &o = m_shown.Options;
         o.GameLook = true;
         o.ShowOverlays = false;
         o.ShowEnemies = true;
@@ -78,14 +78,14 @@ public:
 
     Outcome Draw(int area, QImage &picture)
     {
-        m_state.View.AreaIndex = area;
-        if (Outcome ok = LoadArea(m_state, m_rom); !ok)
+        m_state.Index = area;
+        if (Outcome ok = LoadArea(m_state, m_shown, m_rom); !ok)
             return ok;
-        m_state.View.ScrollX = 0;
-        m_state.View.ScrollY = 0;
-        RecolourSheets(m_sheets, m_state);
-        ClampViewForRedraw(m_state);
-        RedrawLevelView(m_state, m_view, m_sheets, m_tables);
+        m_shown.ScrollX = 0;
+        m_shown.ScrollY = 0;
+        RecolourSheets(m_sheets, m_state, m_shown);
+        ClampViewForRedraw(m_state, m_shown);
+        RedrawLevelView(m_state, m_shown, m_view, m_sheets, m_tables);
         picture = m_view.Image.copy(0, 0, 256, 240)
                       .scaled(kPictureWidth, kPictureHeight, Qt::IgnoreAspectRatio,
                               Qt::SmoothTransformation);
@@ -93,7 +93,8 @@ public:
     }
 
 private:
-    EditorState &m_state;
+    OpenArea &m_state;
+    ViewState m_shown;
     const RomFile &m_rom;
     SheetSet m_sheets = MakeBuiltInSheetSet();
     ViewTables m_tables = BuildViewTables();
@@ -263,7 +264,7 @@ int LevelMap(const Arguments &a, QTextStream &out, QTextStream &err)
                                               "--format=png|svg|dot), not \"%1\".")
                                    .arg(formatName));
 
-    EditorState state;
+    OpenArea state;
     RomFile rom;
     ImageLinks links;
     if (Outcome ok = LoadImageLinks(a.Positional[0], state, rom, links); !ok)

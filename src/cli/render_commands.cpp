@@ -28,17 +28,17 @@ struct Renderer {
     ViewTables Tables = BuildViewTables();
     LevelView View;
 
-    explicit Renderer(EditorState &state)
+    explicit Renderer(OpenArea &state)
     {
         PrepareSheetsForStartUp(Sheets);
         state.Rom.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
     }
 
-    const QImage &Draw(EditorState &state)
+    const QImage &Draw(const OpenArea &state, ViewState &view)
     {
-        RecolourSheets(Sheets, state);
-        ClampViewForRedraw(state);
-        RedrawLevelView(state, View, Sheets, Tables);
+        RecolourSheets(Sheets, state, view);
+        ClampViewForRedraw(state, view);
+        RedrawLevelView(state, view, View, Sheets, Tables);
         return View.Image;
     }
 };
@@ -56,7 +56,7 @@ int MapPages(const AreaDocument &doc)
     return std::clamp(pages, 1, doc.IsVertical ? 18 : 16);
 }
 
-QImage FullMap(EditorState &state, Renderer &renderer)
+QImage FullMap(const OpenArea &state, ViewState &view, Renderer &renderer)
 {
     renderer.View.ShowSelection = false;
     const bool vertical = state.Document.IsVertical != 0;
@@ -64,9 +64,9 @@ QImage FullMap(EditorState &state, Renderer &renderer)
     QImage map(vertical ? 256 : 256 * pages, vertical ? 240 * pages : 240, QImage::Format_RGB32);
     QPainter painter(&map);
     for (int page = 0; page < pages; ++page) {
-        state.View.ScrollX = vertical ? 0 : 16 * page;
-        state.View.ScrollY = vertical ? 15 * page : 0;
-        const QImage &screen = renderer.Draw(state);
+        view.ScrollX = vertical ? 0 : 16 * page;
+        view.ScrollY = vertical ? 15 * page : 0;
+        const QImage &screen = renderer.Draw(state, view);
         painter.drawImage(vertical ? 0 : 256 * page, vertical ? 240 * page : 0, screen, 0, 0, 256,
                           240);
     }
@@ -129,14 +129,15 @@ int Render(const Arguments &a, QTextStream &out, QTextStream &err)
     if (look != QLatin1String("game") && look != QLatin1String("editor"))
         return UsageError(err,
                           QStringLiteral("--look takes game or editor, not \"%1\".").arg(look));
-    EditorState state;
+    OpenArea state;
+    ViewState view;
     RomFile rom;
     if (Outcome ok = OpenImage(a.Positional[0], state.Rom, rom); !ok)
         return Fail(err, ok.Message);
     if (Outcome ok = ReadPalettes(state.Rom, rom); !ok)
         return Fail(err, ok.Message);
 
-    ViewOptions &o = state.View.Options;
+    ViewOptions &o = view.Options;
     o.GroundView = groundView;
     o.PageView = a.Has("pages") ? 1 : 0;
     o.ObjectMarks = a.Has("marks") ? 1 : 0;
@@ -155,20 +156,18 @@ int Render(const Arguments &a, QTextStream &out, QTextStream &err)
     QList<QPair<QString, QImage>> pictures;
     const QDir folder(a.Positional[2]);
     for (int area = first; area <= last; ++area) {
-        state.View.AreaIndex = area;
-        if (Outcome ok = LoadArea(state, rom); !ok)
+        state.Index = area;
+        if (Outcome ok = LoadArea(state, view, rom); !ok)
             return Fail(err, ok.Message);
-        if (Outcome ok =
-                a.Number("object", 0, state.Document.ObjectCount(), state.View.SelectedObject);
+        if (Outcome ok = a.Number("object", 0, state.Document.ObjectCount(), view.SelectedObject);
             !ok)
             return Fail(err, ok.Message);
-        if (Outcome ok =
-                a.Number("enemy", 0, state.Document.EnemyCount(), state.View.SelectedEnemy);
-            !ok)
+        if (Outcome ok = a.Number("enemy", 0, state.Document.EnemyCount(), view.SelectedEnemy); !ok)
             return Fail(err, ok.Message);
-        state.View.ScrollX = scrollX;
-        state.View.ScrollY = scrollY;
-        QImage picture = a.Has("full") ? FullMap(state, renderer) : renderer.Draw(state);
+        view.ScrollX = scrollX;
+        view.ScrollY = scrollY;
+        QImage picture =
+            a.Has("full") ? FullMap(state, view, renderer) : renderer.Draw(state, view);
         if (scale > 1)
             picture = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio,
                                      Qt::FastTransformation);
@@ -200,7 +199,8 @@ int Sheets(const Arguments &a, QTextStream &out, QTextStream &err)
         return UsageError(err,
                           QStringLiteral("the sheets go into a folder, not to standard output."));
     const QDir dir(a.Positional[0]);
-    EditorState state;
+    OpenArea state;
+    ViewState view;
     state.Rom.LevelPalettes = BuiltInLevelPalettes();
     const QString romPath = a.Value("rom");
     QByteArray gameImage;
@@ -231,8 +231,8 @@ int Sheets(const Arguments &a, QTextStream &out, QTextStream &err)
     for (int world = 0; world < kWorldSlots; ++world) {
         for (int i = 1; i <= 8; ++i)
             state.Rom.WorldStarts[i] = i - 1 <= world ? 0 : 1000;
-        state.View.AreaIndex = 0;
-        RecolourSheets(renderer.Sheets, state);
+        state.Index = 0;
+        RecolourSheets(renderer.Sheets, state, view);
         pictures.append(
             {QStringLiteral("objects-world%1.png").arg(world), renderer.Sheets.ObjectSheet});
     }
@@ -243,8 +243,8 @@ int Sheets(const Arguments &a, QTextStream &out, QTextStream &err)
             const int world = renderer.Sheets.Game->WorldOfArea(area);
             if (!worlds.insert(world).second)
                 continue;
-            state.View.AreaIndex = area;
-            const QImage sheet = GameMetatileSheet(renderer.Sheets, state);
+            state.Index = area;
+            const QImage sheet = GameMetatileSheet(renderer.Sheets, state, view);
             if (!sheet.isNull())
                 pictures.append({QStringLiteral("game-world%1.png").arg(world), sheet});
         }

@@ -4,6 +4,7 @@
 #include "core/backups/restore_points.h"
 #include "core/patches/patch_files.h"
 #include "core/playtest/playtest_copy.h"
+#include "edit_scene.h"
 #include "editing_fixture.h"
 #include "image_fixture.h"
 #include "new_game_fixture.h"
@@ -102,7 +103,7 @@ void TestShareCommands::playtestWritesTheCopy()
              qPrintable(r.out));
     // The copy the editor would write for the area as the file holds it; the file is unchanged
     // and the command-line tool makes no restore point.
-    const EditorState state = f.Load(1);
+    const EditScene state = f.Load(1);
     QByteArray expected;
     PlaytestStart start;
     QVERIFY(

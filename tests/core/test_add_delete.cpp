@@ -5,6 +5,7 @@
 #include "core/editing/add_delete.h"
 #include "core/editing/name_tables.h"
 #include "core/editing/status_text.h"
+#include "edit_scene.h"
 #include "editing_fixture.h"
 
 #include <QTest>
@@ -109,9 +110,9 @@ void TestAddDelete::typeFromBox()
     QFETCH(int, type);
     QCOMPARE(TypeFromBox(text), type);
     // The type reaches the new object.
-    EditorState s = MakeEditingState(MakeDocument(false, {}));
+    EditScene s = MakeEditingState(MakeDocument(false, {}));
     s.Document.FreeLevelBytes = 2;
-    QVERIFY(AddItem(s, Request(kNormalObjectCategory, {}, {}, {}, text)).Ok);
+    QVERIFY(AddItem(s, s.View, Request(kNormalObjectCategory, {}, {}, {}, text)).Ok);
     QCOMPARE(s.Document.Objects[1].Type, type);
 }
 
@@ -141,10 +142,10 @@ void TestAddDelete::objectBudget()
     QFETCH(int, freeBytes);
     QFETCH(bool, added);
     QFETCH(int, freeAfter);
-    EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}));
+    EditScene s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}));
     s.Document.FreeLevelBytes = freeBytes;
-    const EditorState before = s;
-    const Outcome outcome = AddItem(s, Request(category));
+    const EditScene before = s;
+    const Outcome outcome = AddItem(s, s.View, Request(category));
     QCOMPARE(outcome.Ok, added);
     QCOMPARE(s.Document.FreeLevelBytes, freeAfter);
     if (!added) {
@@ -176,12 +177,13 @@ void TestAddDelete::insertionPlaceByLayer()
     QFETCH(QString, z);
     QFETCH(int, place);
     QFETCH(int, layer);
-    EditorState s = MakeEditingState(
+    EditScene s = MakeEditingState(
         MakeDocument(false, {WithLayer(Normal(1, 1, 1), 0), WithLayer(Normal(2, 2, 2), 0),
                              WithLayer(Normal(3, 3, 3), 1), WithLayer(Normal(4, 4, 4), 1)}));
     s.Document.FreeLevelBytes = 10;
-    QVERIFY(AddItem(s, Request(kNormalObjectCategory, QStringLiteral("9"), QStringLiteral("9"), z,
-                                 QStringLiteral("99")))
+    QVERIFY(AddItem(s, s.View,
+                    Request(kNormalObjectCategory, QStringLiteral("9"), QStringLiteral("9"), z,
+                            QStringLiteral("99")))
                 .Ok);
     QCOMPARE(s.Document.ObjectCount(), 5);
     QCOMPARE(s.View.SelectedObject, place);
@@ -227,9 +229,9 @@ void TestAddDelete::positionsOfNewObjects()
     QFETCH(QString, y);
     QFETCH(int, expectedX);
     QFETCH(int, expectedY);
-    EditorState s = MakeEditingState(MakeDocument(vertical, {}));
+    EditScene s = MakeEditingState(MakeDocument(vertical, {}));
     s.Document.FreeLevelBytes = 3;
-    QVERIFY(AddItem(s, Request(category, x, y)).Ok);
+    QVERIFY(AddItem(s, s.View, Request(category, x, y)).Ok);
     const AreaObject &o = s.Document.Objects[1];
     QCOMPARE(o.X, expectedX);
     QCOMPARE(o.Y, expectedY);
@@ -241,11 +243,11 @@ void TestAddDelete::positionsOfNewObjects()
 
 void TestAddDelete::pointerObjectShowsTwoParameters()
 {
-    EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}));
+    EditScene s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}));
     s.Document.FreeLevelBytes = 3;
-    QVERIFY(AddItem(s, Request(5, QStringLiteral("16"), QStringLiteral("6"))).Ok);
+    QVERIFY(AddItem(s, s.View, Request(5, QStringLiteral("16"), QStringLiteral("6"))).Ok);
     QCOMPARE(s.Document.FreeLevelBytes, 0);
-    const StatusTexts texts = MakeStatusTexts(s, BuildPropertyTables(), BuildNameTables());
+    const StatusTexts texts = MakeStatusTexts(s, s.View, BuildPropertyTables(), BuildNameTables());
     QCOMPARE(texts.ObjectType, QStringLiteral("Parameters: 00 00"));
     QCOMPARE(texts.ObjectPosition, QStringLiteral("X:15   Y:06   Z:00"));
 }
@@ -279,13 +281,13 @@ void TestAddDelete::enemyPageCharges()
     QFETCH(bool, added);
     QFETCH(int, freeAfter);
     QFETCH(int, lastPageAfter);
-    EditorState s = MakeEditingState(MakeDocument(vertical, {Normal(1, 2, 3)}, {{3, 1, 1}}));
+    EditScene s = MakeEditingState(MakeDocument(vertical, {Normal(1, 2, 3)}, {{3, 1, 1}}));
     s.Document.LastEnemyPage = lastPage;
     s.Document.FreeEnemyBytes = freeBytes;
     (vertical ? s.View.ScrollY : s.View.ScrollX) = scroll;
     s.View.EditTarget = 0;
     const AreaDocument before = s.Document;
-    const Outcome outcome = AddEnemy(s);
+    const Outcome outcome = AddEnemy(s, s.View);
     QCOMPARE(outcome.Ok, added);
     QCOMPARE(s.Document.FreeEnemyBytes, freeAfter);
     QCOMPARE(s.Document.LastEnemyPage, lastPageAfter);
@@ -305,14 +307,14 @@ void TestAddDelete::enemyPageCharges()
 
 void TestAddDelete::fullListsRefuse()
 {
-    EditorState s = MakeEditingState(MakeDocument(false, {}));
+    EditScene s = MakeEditingState(MakeDocument(false, {}));
     s.Document.Objects.resize(kMaxEntries + 1);
     s.Document.Enemies.resize(kMaxEntries + 1);
     s.Document.FreeLevelBytes = 100;
     s.Document.FreeEnemyBytes = 100;
     const AreaDocument before = s.Document;
-    QVERIFY(!AddItem(s, Request(kNormalObjectCategory)).Ok);
-    QVERIFY(!AddEnemy(s).Ok);
+    QVERIFY(!AddItem(s, s.View, Request(kNormalObjectCategory)).Ok);
+    QVERIFY(!AddEnemy(s, s.View).Ok);
     QVERIFY(s.Document == before);
 }
 
@@ -338,7 +340,7 @@ void TestAddDelete::deleteGivesBytesBack()
     QFETCH(int, levelBack);
     QFETCH(int, enemyBack);
     QFETCH(int, selectedAfter);
-    EditorState s = MakeEditingState(
+    EditScene s = MakeEditingState(
         MakeDocument(false, {Normal(1, 2, 3), Special(5, 0, 4, 1, 2), Special(2, 0, 5)},
                      {{1, 3, 3}, {2, 40, 3}}));
     s.Document.FreeLevelBytes = 1;
@@ -346,7 +348,7 @@ void TestAddDelete::deleteGivesBytesBack()
     s.View.EditTarget = target;
     (target == 0 ? s.View.SelectedObject : s.View.SelectedEnemy) = selected;
     const AreaDocument before = s.Document;
-    QVERIFY(DeleteSelected(s));
+    QVERIFY(DeleteSelected(s, s.View));
     QCOMPARE(s.Document.FreeLevelBytes, 1 + levelBack);
     QCOMPARE(s.Document.FreeEnemyBytes, 1 + enemyBack);
     QCOMPARE(s.Document.LastEnemyPage, before.LastEnemyPage);
@@ -360,20 +362,20 @@ void TestAddDelete::deleteGivesBytesBack()
 
 void TestAddDelete::deleteWithNothingSelectedChangesNothing()
 {
-    EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}));
+    EditScene s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}));
     s.Document.FreeLevelBytes = 0;
-    QVERIFY(DeleteSelected(s));
+    QVERIFY(DeleteSelected(s, s.View));
     QCOMPARE(s.Document.ObjectCount(), 0);
     QCOMPARE(s.View.SelectedObject, 0);
     QCOMPARE(s.Document.FreeLevelBytes, 2);
     // The only object is gone: a further delete does nothing.
-    const EditorState before = s;
-    QVERIFY(!DeleteSelected(s));
+    const EditScene before = s;
+    QVERIFY(!DeleteSelected(s, s.View));
     QVERIFY(s.Document == before.Document);
     QVERIFY(s.View == before.View);
     // No enemies either.
     s.View.EditTarget = 1;
-    QVERIFY(!DeleteSelected(s));
+    QVERIFY(!DeleteSelected(s, s.View));
     QCOMPARE(s.Document.FreeEnemyBytes, before.Document.FreeEnemyBytes);
 }
 
@@ -390,11 +392,11 @@ void TestAddDelete::deleteAll()
     AreaDocument doc = MakeDocument(false, {Normal(1, 2, 3), Special(5, 0, 4), Special(3, 16, 1)});
     if (withEnemies)
         doc.Enemies.insert(doc.Enemies.end(), {{1, 3, 3}, {2, 40, 3}, {3, 41, 3}});
-    EditorState s = MakeEditingState(doc);
+    EditScene s = MakeEditingState(doc);
     s.Document.FreeLevelBytes = 4;
     s.Document.FreeEnemyBytes = 1;
     s.View.EditTarget = 1;
-    QVERIFY(DeleteAll(s));
+    QVERIFY(DeleteAll(s, s.View));
     QCOMPARE(s.Document.ObjectCount(), 0);
     QCOMPARE(s.Document.EnemyCount(), 0);
     QCOMPARE(s.Document.FreeLevelBytes, 4 + 2 + 3 + 1);
@@ -403,7 +405,7 @@ void TestAddDelete::deleteAll()
     QCOMPARE(s.View.SelectedObject, 0);
     QCOMPARE(s.View.SelectedEnemy, 0);
     QCOMPARE(s.View.EditTarget, 1);
-    QVERIFY(!DeleteAll(s));
+    QVERIFY(!DeleteAll(s, s.View));
 }
 
 void TestAddDelete::hexTypeCodes_data()
@@ -480,7 +482,7 @@ void TestAddDelete::addAtCell()
     QFETCH(int, bytes);
     QFETCH(int, index);
     QFETCH(QString, step);
-    EditorState s =
+    EditScene s =
         MakeEditingState(MakeDocument(vertical, {Normal(1, 2, 3), Normal(2, 4, 5)}, {{3, 1, 1}}));
     s.Document.FreeLevelBytes = 10;
     s.Document.FreeEnemyBytes = 10;
@@ -488,7 +490,7 @@ void TestAddDelete::addAtCell()
     s.View.EditTarget = kind == int(PaletteChoice::Kind::Enemy) ? 0 : 1;
     const PaletteChoice choice{PaletteChoice::Kind(kind), code};
     QCOMPARE(AddStepName(s.Document, {choice, cell}), step);
-    QVERIFY(AddItem(s, {choice, cell}).Ok);
+    QVERIFY(AddItem(s, s.View, {choice, cell}).Ok);
     const AreaDocument &doc = s.Document;
     if (choice.IsEnemy()) {
         QCOMPARE(doc.FreeEnemyBytes, 10 - bytes);
@@ -530,12 +532,12 @@ void TestAddDelete::addAtCellRefusals()
     QFETCH(int, code);
     QFETCH(QPoint, cell);
     QFETCH(QString, message);
-    EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}, {{3, 1, 1}}));
+    EditScene s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}, {{3, 1, 1}}));
     s.Document.FreeLevelBytes = kind == int(PaletteChoice::Kind::Object) ? 1 : 2;
     s.Document.FreeEnemyBytes = 3;
     s.Document.LastEnemyPage = 0;
-    const EditorState before = s;
-    const Outcome added = AddItem(s, {{PaletteChoice::Kind(kind), code}, cell});
+    const EditScene before = s;
+    const Outcome added = AddItem(s, s.View, {{PaletteChoice::Kind(kind), code}, cell});
     QVERIFY(!added.Ok);
     QCOMPARE(added.Message, message);
     QVERIFY(s.Document == before.Document);

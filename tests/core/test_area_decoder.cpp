@@ -1,4 +1,5 @@
 #include "core/area/forms.h"
+#include "edit_scene.h"
 #include "image_fixture.h"
 
 using namespace reshaper;
@@ -62,7 +63,7 @@ private Q_SLOTS:
         image.Areas[0].FreeLevel = 7;
         ImageFixture f;
         f.Write(image);
-        const EditorState s = f.Load(0);
+        const EditScene s = f.Load(0);
         const AreaDocument &d = s.Document;
         QCOMPARE(d.ObjectCount(), int(expected.size()));
         // The rows above run on as the stream counts them; the decoder hands out EditingForm.
@@ -178,7 +179,7 @@ private Q_SLOTS:
         image.Areas[3].Header = {0x1A, 0x2B, 0x3C, 0x2C};
         ImageFixture f;
         f.Write(image);
-        const EditorState s = f.Load(3);
+        const EditScene s = f.Load(3);
         QCOMPARE(PackHeader(s.Document.HeaderBits),
                  (std::array<std::uint8_t, 4>{0x1A, 0x2B, 0x3C, 0x2C}));
         QCOMPARE(s.Document.IsVertical, 1);       // bit 0 clear

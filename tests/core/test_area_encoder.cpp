@@ -1,3 +1,4 @@
+#include "edit_scene.h"
 #include "image_fixture.h"
 
 #include "core/area/forms.h"
@@ -121,7 +122,7 @@ private Q_SLOTS:
         f.Write(image,
                 v == RomVariant::SnesCopier ? QStringLiteral("t.smc") : QStringLiteral("t.nes"));
         const QByteArray before = f.Bytes();
-        EditorState s = f.Load(12, v);
+        EditScene s = f.Load(12, v);
         QVERIFY(SaveArea(s).Ok);
         const QByteArray after = f.Bytes();
         QCOMPARE(Differences(before, after), QList<qint64>{});
@@ -173,7 +174,7 @@ private Q_SLOTS:
         f.Write(image);
         const QByteArray before = f.Bytes();
         for (int area : areas) {
-            EditorState s = f.Load(area);
+            EditScene s = f.Load(area);
             if (shape != QLatin1String("middle")) {
                 QCOMPARE(s.Document.LastEnemyPage, -1);
                 QCOMPARE(s.Document.EnemyCount(), 0);
@@ -203,7 +204,7 @@ private Q_SLOTS:
         ImageFixture f;
         f.Write(image);
         const QByteArray before = f.Bytes();
-        EditorState s = f.Load(area);
+        EditScene s = f.Load(area);
         const AreaDocument loaded = s.Document;
         for (int round = 0; round < 2; ++round) {
             QVERIFY(SaveArea(s).Ok);
@@ -220,7 +221,7 @@ private Q_SLOTS:
         image.Areas[0].FreeLevel = 4;
         ImageFixture f;
         f.Write(image);
-        EditorState s = f.Load(0);
+        EditScene s = f.Load(0);
         s.Document.Objects = {{}, Normal(0x01, 20, 3), Normal(0x02, 5, 7)};
         QVERIFY(SaveArea(s).Ok);
         const QByteArray bytes = f.Bytes();
@@ -262,7 +263,7 @@ private Q_SLOTS:
         image.Areas[0].FreeLevel = 8;
         ImageFixture f;
         f.Write(image);
-        EditorState s = f.Load(0);
+        EditScene s = f.Load(0);
         // A ground setting object at row 3, a door with its kind-5 pointer, one more object.
         s.Document.Objects = {{},
                               Special(0, 0, 3, 0x05),
@@ -287,7 +288,7 @@ private Q_SLOTS:
         image.Areas[0].FreeEnemy = 2;
         ImageFixture f;
         f.Write(image);
-        EditorState s = f.Load(0);
+        EditScene s = f.Load(0);
         QCOMPARE(s.Document.FreeEnemyBytes, 1 + 2);
         // Delete the second object and two enemies, as the delete command does.
         s.Document.Objects.erase(s.Document.Objects.begin() + 2);
@@ -316,7 +317,7 @@ private Q_SLOTS:
         image.Areas[0].FreeEnemy = 1;
         ImageFixture f;
         f.Write(image);
-        EditorState s = f.Load(0);
+        EditScene s = f.Load(0);
         s.Document.Enemies.resize(1);
         s.Document.FreeEnemyBytes += 2;
         QVERIFY(SaveArea(s).Ok);
@@ -335,7 +336,7 @@ private Q_SLOTS:
         ImageFixture f;
         f.Write(image);
         const QByteArray before = f.Bytes();
-        EditorState s = f.Load(0);
+        EditScene s = f.Load(0);
         s.Document.Objects[1].X = 9;
         s.Document.HeaderBits[0] = 0;  // the direction changes at the refresh
         s.View.ScrollX = 7;
@@ -407,7 +408,7 @@ private Q_SLOTS:
         ImageFixture f;
         f.Write(image);
         QByteArray before = f.Bytes();
-        EditorState s = f.Load(0);
+        EditScene s = f.Load(0);
         AreaDocument &d = s.Document;
         // Room for a few more objects.
         const auto roomy = [&] {
@@ -468,7 +469,7 @@ private Q_SLOTS:
         f.Write(image);
         QFile::setPermissions(f.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ReadGroup);
-        EditorState s = f.Load(0);
+        EditScene s = f.Load(0);
         s.View.ScrollX = 3;
         s.View.SelectedObject = 2;
         QVERIFY(SaveArea(s).Ok);
@@ -489,7 +490,7 @@ private Q_SLOTS:
             ImageFixture f;
             f.Write(image);
             const QByteArray before = f.Bytes();
-            EditorState s = f.Load(area);
+            EditScene s = f.Load(area);
             const AreaDocument decoded = s.Document;
             QVERIFY2(SaveArea(s).Ok, qPrintable(QStringLiteral("round %1").arg(round)));
             const AreaDocument again = f.Load(area).Document;

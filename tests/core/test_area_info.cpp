@@ -4,6 +4,7 @@
 #include "core/area/data_sharing.h"
 #include "core/editing/area_info.h"
 #include "core/rom/rom_layout.h"
+#include "edit_scene.h"
 #include "editing_fixture.h"
 #include "image_fixture.h"
 
@@ -114,9 +115,9 @@ void TestAreaInfo::levelInformation()
 {
     QFETCH(int, area);
     QFETCH(QString, number);
-    EditorState s =
+    EditScene s =
         MakeEditingState(MakeDocument(false, {Normal(1, 2, 3), Normal(2, 3, 4)}, {{1, 2, 2}}));
-    s.View.AreaIndex = area;
+    s.Index = area;
     s.Document.LevelDataOffset = 0x101C9;
     s.Document.EnemyDataOffset = 0x12708;
     const LevelInfoTexts texts = MakeLevelInfo(s, {{7, 8}, {}});

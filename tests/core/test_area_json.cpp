@@ -2,6 +2,7 @@
 // their place, and putting new content keeps the budget.
 
 #include "core/editing/area_json.h"
+#include "edit_scene.h"
 #include "editing_fixture.h"
 
 #include <QJsonArray>
@@ -19,9 +20,9 @@ AreaObject Layered(AreaObject o, int layer)
     return o;
 }
 
-QByteArray Text(const EditorState &s)
+QByteArray Text(const EditScene &s)
 {
-    return QJsonDocument(AreaJson(s.Document, s.View.AreaIndex, s.Rom.Variant)).toJson();
+    return QJsonDocument(AreaJson(s.Document, s.Index, s.Rom.Variant)).toJson();
 }
 
 /** A small valid file with one object and one enemy, as compact JSON. */
@@ -68,7 +69,7 @@ void TestAreaJson::writtenAreaReadsBack()
     doc.LastEnemyPage = 15;  // as decoded: the pages reach the last enemy's
     doc.FreeLevelBytes = 7;
     doc.FreeEnemyBytes = 3;
-    EditorState s = MakeEditingState(doc);
+    EditScene s = MakeEditingState(doc);
     AreaContent content;
     const Outcome read = ReadAreaJson(Text(s), content);
     QVERIFY2(read.Ok, qPrintable(read.Message));

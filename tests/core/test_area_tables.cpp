@@ -1,7 +1,9 @@
+#include "edit_scene.h"
 #include "image_fixture.h"
 
 #include "core/area/area_tables.h"
-#include "core/editing/editor_state.h"
+#include "core/area/open_area.h"
+#include "core/editing/view_state.h"
 #include "core/rom/palettes.h"
 #include "core/rom/rom_layout.h"
 
@@ -63,7 +65,7 @@ private Q_SLOTS:
                                                               : QStringLiteral("t.nes"));
         RomFile rom;
         QVERIFY(rom.Open(f.path).Ok);
-        EditorState state;
+        EditScene state;
         state.Rom.Variant = RomVariant(variant);
         QVERIFY(FillAreaTables(state.Rom, rom).Ok);
         QCOMPARE(state.Rom.Addresses.Level[5], expected);
@@ -80,7 +82,7 @@ private Q_SLOTS:
         f.Write(image, QStringLiteral("t.fds"));
         RomFile rom;
         QVERIFY(rom.Open(f.path).Ok);
-        EditorState state;
+        EditScene state;
         state.Rom.Variant = RomVariant::DiskImage;
         QVERIFY(FillAreaTables(state.Rom, rom).Ok);
         QCOMPARE(state.Rom.Addresses.Level[0], qint64(0x1117F));
@@ -96,9 +98,9 @@ private Q_SLOTS:
         image.Size = 0x1E000;
         ImageFixture f;
         f.Write(image);
-        EditorState state;
+        EditScene state;
         state.Rom.RomPath = f.path;
-        const Outcome loaded = LoadArea(state);
+        const Outcome loaded = LoadArea(state, state.View);
         QVERIFY(!loaded.Ok);
         QVERIFY2(loaded.Message.contains(QStringLiteral("too small")), qPrintable(loaded.Message));
     }
@@ -161,7 +163,7 @@ private Q_SLOTS:
                 v == RomVariant::SnesCopier ? QStringLiteral("t.smc") : QStringLiteral("t.nes"));
         RomFile rom;
         QVERIFY(rom.Open(f.path).Ok);
-        EditorState state;
+        EditScene state;
         state.Rom.Variant = v;
         QVERIFY(ReadPalettes(state.Rom, rom).Ok);
         if (v == RomVariant::NesCartridge) {

@@ -3,6 +3,7 @@
 
 #include "core/editing/clipboard_items.h"
 #include "core/editing/selection.h"
+#include "edit_scene.h"
 #include "editing_fixture.h"
 
 #include <QTest>
@@ -20,18 +21,18 @@ using Enemies = std::vector<AreaEnemy>;
 using Cell = std::optional<QPoint>;
 
 /** Three objects (a special one among them) and two enemies in a horizontal area. */
-EditorState Source()
+EditScene Source()
 {
-    EditorState s = MakeEditingState(
+    EditScene s = MakeEditingState(
         MakeDocument(false, {Normal(0x31, 18, 6), Special(5, 16, 9, 0x1A, 0x02), Normal(7, 21, 4)},
                      {{0x10, 20, 8}, {0x11, 23, 5}}));
     return s;
 }
 
 /** An empty area of the given direction with room for a few items. */
-EditorState Target(bool vertical, int freeLevel = 20, int freeEnemy = 20, int lastPage = 0)
+EditScene Target(bool vertical, int freeLevel = 20, int freeEnemy = 20, int lastPage = 0)
 {
-    EditorState s = MakeEditingState(MakeDocument(vertical, {Normal(2, 1, 1)}, {{3, 1, 1}}));
+    EditScene s = MakeEditingState(MakeDocument(vertical, {Normal(2, 1, 1)}, {{3, 1, 1}}));
     s.Document.FreeLevelBytes = freeLevel;
     s.Document.FreeEnemyBytes = freeEnemy;
     s.Document.LastEnemyPage = lastPage;
@@ -85,19 +86,19 @@ void TestClipboardItems::copyAndPaste()
     QFETCH(bool, vertical);
     QFETCH(Cell, cell);
     QFETCH(Objects, pasted);
-    EditorState from = Source();
-    SelectItems(from, kObjectTarget, selected, selected.front());
-    const QByteArray json = CopiedItemsJson(from);
+    EditScene from = Source();
+    SelectItems(from.View, kObjectTarget, selected, selected.front());
+    const QByteArray json = CopiedItemsJson(from, from.View);
     ClipboardItems items;
     const Outcome read = ReadCopiedItems(json, items);
     QVERIFY2(read.Ok, qPrintable(read.Message));
 
-    EditorState to = Target(vertical);
+    EditScene to = Target(vertical);
     to.View.EditTarget = kEnemyTarget;
     int bytes = 0;
     for (const AreaObject &o : pasted)
         bytes += o.RecordLength();
-    QVERIFY(PasteItems(to, items, cell).Ok);
+    QVERIFY(PasteItems(to, to.View, items, cell).Ok);
     QCOMPARE(to.Document.ObjectCount(), 1 + int(pasted.size()));
     // Pasted objects go before the first object of their layer, in their order.
     Objects got(to.Document.Objects.begin() + 1, to.Document.Objects.end() - 1);
@@ -108,24 +109,24 @@ void TestClipboardItems::copyAndPaste()
     Items expected;
     for (int n = 1; n <= int(pasted.size()); ++n)
         expected.push_back(n);
-    QCOMPARE(SelectedItems(to, kObjectTarget), expected);
+    QCOMPARE(SelectedItems(to, to.View, kObjectTarget), expected);
 }
 
 void TestClipboardItems::enemiesOpenTheirPages()
 {
-    EditorState from = Source();
+    EditScene from = Source();
     from.View.EditTarget = kEnemyTarget;
-    SelectItems(from, kEnemyTarget, {1, 2}, 1);
+    SelectItems(from.View, kEnemyTarget, {1, 2}, 1);
     ClipboardItems items;
-    QVERIFY(ReadCopiedItems(CopiedItemsJson(from), items).Ok);
+    QVERIFY(ReadCopiedItems(CopiedItemsJson(from, from.View), items).Ok);
     QCOMPARE(items.Target, kEnemyTarget);
-    EditorState to = Target(false, 20, 7, 0);
+    EditScene to = Target(false, 20, 7, 0);
     // Top-left (20, 5) goes to (30, 2): the enemies land on page 2, which opens two pages.
-    QVERIFY(PasteItems(to, items, QPoint(30, 2)).Ok);
+    QVERIFY(PasteItems(to, to.View, items, QPoint(30, 2)).Ok);
     QCOMPARE(to.Document.Enemies, (Enemies{{}, {3, 1, 1}, {0x10, 30, 5}, {0x11, 33, 2}}));
     QCOMPARE(to.Document.LastEnemyPage, 2);
     QCOMPARE(to.Document.FreeEnemyBytes, 7 - 4 - 2);
-    QCOMPARE(SelectedItems(to, kEnemyTarget), (Items{2, 3}));
+    QCOMPARE(SelectedItems(to, to.View, kEnemyTarget), (Items{2, 3}));
 }
 
 void TestClipboardItems::budgetRefusesAndChangesNothing_data()
@@ -148,14 +149,14 @@ void TestClipboardItems::budgetRefusesAndChangesNothing()
     QFETCH(int, freeLevel);
     QFETCH(int, freeEnemy);
     QFETCH(QString, message);
-    EditorState from = Source();
+    EditScene from = Source();
     from.View.EditTarget = target;
-    SelectItems(from, target, target == kObjectTarget ? Items{1, 2, 3} : Items{1, 2}, 1);
+    SelectItems(from.View, target, target == kObjectTarget ? Items{1, 2, 3} : Items{1, 2}, 1);
     ClipboardItems items;
-    QVERIFY(ReadCopiedItems(CopiedItemsJson(from), items).Ok);
-    EditorState to = Target(false, freeLevel, freeEnemy, 0);
-    const EditorState before = to;
-    const Outcome pasted = PasteItems(to, items, QPoint(16, 3));
+    QVERIFY(ReadCopiedItems(CopiedItemsJson(from, from.View), items).Ok);
+    EditScene to = Target(false, freeLevel, freeEnemy, 0);
+    const EditScene before = to;
+    const Outcome pasted = PasteItems(to, to.View, items, QPoint(16, 3));
     QVERIFY(!pasted.Ok);
     QCOMPARE(pasted.Message, message);
     QCOMPARE(to.Document, before.Document);
@@ -203,9 +204,9 @@ void TestClipboardItems::otherTextIsRefused()
 
 void TestClipboardItems::nothingSelectedCopiesNothing()
 {
-    EditorState s = Source();
-    SelectOnly(s, kObjectTarget, 0);
-    QVERIFY(CopiedItemsJson(s).isEmpty());
+    EditScene s = Source();
+    SelectOnly(s.View, kObjectTarget, 0);
+    QVERIFY(CopiedItemsJson(s, s.View).isEmpty());
 }
 
 QTEST_MAIN(TestClipboardItems)

@@ -11,6 +11,7 @@
 #include "core/editing/area_io.h"
 #include "core/editing/edit_commands.h"
 #include "core/rom/rom_layout.h"
+#include "edit_scene.h"
 #include "editing_fixture.h"
 #include "image_fixture.h"
 
@@ -71,7 +72,7 @@ AreaDocument RandomArea(QRandomGenerator &rng, bool vertical)
 }
 
 /** One random editing step, as the menus, the dialog and the keyboard make them. */
-void RandomStep(QRandomGenerator &rng, EditorState &s)
+void RandomStep(QRandomGenerator &rng, EditScene &s)
 {
     const int what = rng.bounded(100);
     if (what < 25) {
@@ -91,14 +92,14 @@ void RandomStep(QRandomGenerator &rng, EditorState &s)
             count > 0 ? s.Document.Objects[std::size_t(rng.bounded(1, count + 1))] : AreaObject{};
         r.Cell = QPoint(near.X + rng.bounded(-2, 3), near.Y + rng.bounded(-2, 3));
         r.Layer = near.Layer;
-        AddItem(s, r);
+        AddItem(s, s.View, r);
     } else if (what < 40) {
-        AddEnemy(s);
+        AddEnemy(s, s.View);
     } else if (what < 55) {
         s.View.EditTarget = rng.bounded(2);
-        DeleteSelected(s);
+        DeleteSelected(s, s.View);
     } else if (what < 57) {
-        DeleteAll(s);
+        DeleteAll(s, s.View);
     } else if (what < 65) {
         (s.Document.IsVertical ? s.View.ScrollY : s.View.ScrollX) = rng.bounded(0, 5) * 16;
     } else {
@@ -110,7 +111,7 @@ void RandomStep(QRandomGenerator &rng, EditorState &s)
         const ViewCommand commands[] = {ViewCommand::MoveDown,  ViewCommand::MoveLeft,
                                         ViewCommand::MoveRight, ViewCommand::MoveUp,
                                         ViewCommand::NextType,  ViewCommand::PreviousType};
-        RunViewCommand(s, Tables(), commands[rng.bounded(6)]);
+        RunViewCommand(s, s.View, Tables(), commands[rng.bounded(6)]);
     }
 }
 
@@ -218,7 +219,7 @@ void TestEditSequences::randomEditsSaveAndReadBack()
 
         for (int area = 0; area < kAreasPerImage; ++area) {
             const QString where = QStringLiteral("seed %1, area %2").arg(seed).arg(area);
-            EditorState s = f.Load(area);
+            EditScene s = f.Load(area);
             const AreaDocument room = s.Document;
             const int steps = rng.bounded(5, 30);
             for (int i = 0; i < steps; ++i)

@@ -2,6 +2,7 @@
 // previews, the field values of the header panel, and a change of scrolling direction.
 
 #include "core/editing/header_edit.h"
+#include "edit_scene.h"
 #include "editing_fixture.h"
 
 #include <QTest>
@@ -122,18 +123,18 @@ void TestHeaderEdit::openingShowsTheHeader()
 
 void TestHeaderEdit::previewsShowTheWorldsColours()
 {
-    EditorState s = MakeEditingState(MakeDocument(false, {}));
+    EditScene s = MakeEditingState(MakeDocument(false, {}));
     s.Rom.WorldStarts = {0, 0, 30, 60, 90, 120, 150, 180, 210};
-    s.View.AreaIndex = 35;  // world slot 1
+    s.Index = 35;  // world slot 1
     for (int i = 0; i < 64; ++i)
         s.Rom.NesColourTable[std::size_t(i)] = 0xFF000000u | std::uint32_t(i);
     s.Rom.LevelPalettes[1][5][0] = 0x21;
     s.Rom.LevelPalettes[1][5][15] = 0x0F;
     s.Rom.EnemyPalettes[1][2][11] = 0x16;
-    const auto level = LevelColourPreview(s, 5);
+    const auto level = LevelColourPreview(s, s.View, 5);
     QCOMPARE(level[0], 0xFF000021u);
     QCOMPARE(level[15], 0xFF00000Fu);
-    QCOMPARE(EnemyColourPreview(s, 2)[11], 0xFF000016u);
+    QCOMPARE(EnemyColourPreview(s, s.View, 2)[11], 0xFF000016u);
 }
 
 void TestHeaderEdit::fieldValues_data()
@@ -176,11 +177,11 @@ void TestHeaderEdit::directionChangeKeepsPagesAndRows()
     QFETCH(bool, vertical);
     QFETCH(AreaObject, before);
     QFETCH(AreaObject, after);
-    EditorState s = MakeEditingState(MakeDocument(vertical, {before}));
+    EditScene s = MakeEditingState(MakeDocument(vertical, {before}));
     (vertical ? s.View.ScrollY : s.View.ScrollX) = 32;
     HeaderBitArray bits = s.Document.HeaderBits;
     bits[0] = vertical ? 1 : 0;  // the other direction
-    ApplyHeaderEdit(s, bits);
+    ApplyHeaderEdit(s, s.View, bits);
     QCOMPARE(s.Document.IsVertical, vertical ? 0 : 1);
     QCOMPARE(s.Document.Objects[1], after);
     QVERIFY(s.Document.HeaderBits == bits);

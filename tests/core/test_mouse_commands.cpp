@@ -2,6 +2,7 @@
 
 #include "core/area/property_tables.h"
 #include "core/editing/mouse_commands.h"
+#include "edit_scene.h"
 #include "editing_fixture.h"
 
 #include <QTest>
@@ -93,11 +94,11 @@ void TestMouseCommands::press()
     QFETCH(int, target);
     QFETCH(int, selected);
     QFETCH(QPoint, drag);
-    EditorState s = MakeEditingState(doc);
+    EditScene s = MakeEditingState(doc);
     s.View.Options.ShowPointersAsObjects = pointersAsObjects;
     s.View.ScrollX = scrollX;
     QPoint offset;
-    QVERIFY(PressOnView(s, Tables(), pixel, offset).Redraw);
+    QVERIFY(PressOnView(s, s.View, Tables(), pixel, offset).Redraw);
     QCOMPARE(s.View.EditTarget, target);
     QCOMPARE(target == 0 ? s.View.SelectedObject : s.View.SelectedEnemy, selected);
     QCOMPARE(offset, drag);
@@ -118,12 +119,12 @@ void TestMouseCommands::grabbedItemMovesWithoutAJump()
 {
     QFETCH(AreaObject, object);
     QFETCH(QPoint, grab);
-    EditorState s = MakeEditingState(MakeDocument(false, {object}));
+    EditScene s = MakeEditingState(MakeDocument(false, {object}));
     QPoint offset;
-    PressOnView(s, Tables(), Pixel(grab.x(), grab.y()), offset);
-    MoveOverView(s, Tables(), Pixel(grab.x(), grab.y()), Qt::LeftButton, offset);
+    PressOnView(s, s.View, Tables(), Pixel(grab.x(), grab.y()), offset);
+    MoveOverView(s, s.View, Tables(), Pixel(grab.x(), grab.y()), Qt::LeftButton, offset);
     QCOMPARE(s.Document.Objects[1], object);
-    MoveOverView(s, Tables(), Pixel(grab.x() + 1, grab.y() + 1), Qt::LeftButton, offset);
+    MoveOverView(s, s.View, Tables(), Pixel(grab.x() + 1, grab.y() + 1), Qt::LeftButton, offset);
     AreaObject moved = object;
     ++moved.X;
     ++moved.Y;
@@ -144,44 +145,45 @@ void TestMouseCommands::onlyTheLeftButtonAloneDrags()
 {
     QFETCH(int, buttons);
     QFETCH(bool, moves);
-    EditorState s =
+    EditScene s =
         MakeEditingState(MakeDocument(false, {Normal(1, 2, 2), Normal(1, 6, 6)}, {{1, 10, 10}}));
     QPoint offset;
-    PressOnView(s, Tables(), Pixel(6, 6), offset);  // selects like any press
+    PressOnView(s, s.View, Tables(), Pixel(6, 6), offset);  // selects like any press
     QCOMPARE(s.View.SelectedObject, 2);
     const CommandResult r =
-        MoveOverView(s, Tables(), Pixel(8, 3), Qt::MouseButtons(buttons), offset);
+        MoveOverView(s, s.View, Tables(), Pixel(8, 3), Qt::MouseButtons(buttons), offset);
     QVERIFY(r.Redraw);  // every movement redraws
     QCOMPARE(s.Document.Objects[2], moves ? Normal(1, 8, 3) : Normal(1, 6, 6));
 }
 
 void TestMouseCommands::pressOnEmptySpaceKeepsTheGrab()
 {
-    EditorState s =
+    EditScene s =
         MakeEditingState(MakeDocument(false, {Normal(kTwoBricks, 2, 2), Normal(1, 9, 9)}));
     QPoint offset;
-    PressOnView(s, Tables(), Pixel(3, 2), offset);  // grabs object 1 one tile right of its position
-    PressOnView(s, Tables(), Pixel(12, 12), offset);
+    PressOnView(s, s.View, Tables(), Pixel(3, 2),
+                offset);  // grabs object 1 one tile right of its position
+    PressOnView(s, s.View, Tables(), Pixel(12, 12), offset);
     QCOMPARE(s.View.SelectedObject, 1);
     QCOMPARE(offset, QPoint(1, 0));
-    MoveOverView(s, Tables(), Pixel(7, 5), Qt::LeftButton, offset);
+    MoveOverView(s, s.View, Tables(), Pixel(7, 5), Qt::LeftButton, offset);
     QCOMPARE(s.Document.Objects[1], Normal(kTwoBricks, 6, 5));
 }
 
 void TestMouseCommands::draggedSpecialObjectKeepsItsKind()
 {
-    EditorState s = MakeEditingState(MakeDocument(false, {Special(5, 16, 4, 0x1A)}));
+    EditScene s = MakeEditingState(MakeDocument(false, {Special(5, 16, 4, 0x1A)}));
     s.View.SelectedObject = 1;
     const QPoint offset(0, 0);
-    MoveOverView(s, Tables(), Pixel(13, 6), Qt::LeftButton, offset);
+    MoveOverView(s, s.View, Tables(), Pixel(13, 6), Qt::LeftButton, offset);
     QCOMPARE(s.Document.Objects[1], Special(5, 0, 6, 0x1A));
     s.View.ScrollX = 30;
-    MoveOverView(s, Tables(), Pixel(3, 2), Qt::LeftButton, offset);  // column 33: page 2
+    MoveOverView(s, s.View, Tables(), Pixel(3, 2), Qt::LeftButton, offset);  // column 33: page 2
     QCOMPARE(s.Document.Objects[1], Special(5, 32, 2, 0x1A));
 
-    EditorState v = MakeEditingState(MakeDocument(true, {Special(3, 0, 40)}));
+    EditScene v = MakeEditingState(MakeDocument(true, {Special(3, 0, 40)}));
     v.View.ScrollY = 30;
-    MoveOverView(v, Tables(), Pixel(9, 2), Qt::LeftButton, offset);
+    MoveOverView(v, v.View, Tables(), Pixel(9, 2), Qt::LeftButton, offset);
     QCOMPARE(v.Document.Objects[1],
              Special(3, 0, 32));  // a vertical area's special moves in rows only
 }
@@ -191,12 +193,13 @@ void TestMouseCommands::draggedEnemyFollowsThePageRule()
     AreaDocument doc = MakeDocument(false, {}, {{1, 4, 4}});
     doc.LastEnemyPage = 0;
     doc.FreeEnemyBytes = 1;
-    EditorState s = MakeEditingState(doc);
+    EditScene s = MakeEditingState(doc);
     QPoint offset;
-    PressOnView(s, Tables(), Pixel(4, 4), offset);
+    PressOnView(s, s.View, Tables(), Pixel(4, 4), offset);
     QCOMPARE(s.View.EditTarget, 1);
     s.View.ScrollX = 30;
-    MoveOverView(s, Tables(), Pixel(10, 4), Qt::LeftButton, offset);  // column 40: two pages on
+    MoveOverView(s, s.View, Tables(), Pixel(10, 4), Qt::LeftButton,
+                 offset);  // column 40: two pages on
     QCOMPARE(s.Document.Enemies[1], (AreaEnemy{1, 31, 4}));
     QCOMPARE(s.Document.LastEnemyPage, 1);
     QCOMPARE(s.Document.FreeEnemyBytes, 0);
@@ -204,10 +207,10 @@ void TestMouseCommands::draggedEnemyFollowsThePageRule()
 
 void TestMouseCommands::dragTargetNeverGoesNegative()
 {
-    EditorState s = MakeEditingState(MakeDocument(false, {Normal(kTwoBricks, 2, 2)}));
+    EditScene s = MakeEditingState(MakeDocument(false, {Normal(kTwoBricks, 2, 2)}));
     QPoint offset;
-    PressOnView(s, Tables(), Pixel(3, 2), offset);
-    MoveOverView(s, Tables(), QPointF(-40, -3), Qt::LeftButton, offset);
+    PressOnView(s, s.View, Tables(), Pixel(3, 2), offset);
+    MoveOverView(s, s.View, Tables(), QPointF(-40, -3), Qt::LeftButton, offset);
     QCOMPARE(s.Document.Objects[1], Normal(kTwoBricks, 0, 0));
 }
 
@@ -245,11 +248,11 @@ void TestMouseCommands::dragsStayOnTheGrid()
     QFETCH(QPoint, expected);
     AreaDocument doc = MakeDocument(vertical, {Normal(1, 2, 2)}, {{1, 3, 3}});
     doc.FreeEnemyBytes = 0;
-    EditorState s = MakeEditingState(doc);
+    EditScene s = MakeEditingState(doc);
     s.View.EditTarget = enemy ? 1 : 0;
     s.View.ScrollX = scroll.x();
     s.View.ScrollY = scroll.y();
-    MoveOverView(s, Tables(), Pixel(tile.x(), tile.y()), Qt::LeftButton, QPoint(0, 0));
+    MoveOverView(s, s.View, Tables(), Pixel(tile.x(), tile.y()), Qt::LeftButton, QPoint(0, 0));
     const QPoint at = enemy ? QPoint(s.Document.Enemies[1].X, s.Document.Enemies[1].Y)
                             : QPoint(s.Document.Objects[1].X, s.Document.Objects[1].Y);
     QCOMPARE(at, expected);

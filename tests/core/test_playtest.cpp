@@ -9,6 +9,7 @@
 #include "core/playtest/playtest_copy.h"
 #include "core/rom/rom_file.h"
 #include "core/rom/rom_layout.h"
+#include "edit_scene.h"
 #include "editing_fixture.h"
 #include "image_fixture.h"
 #include "new_game_fixture.h"
@@ -78,9 +79,9 @@ TestImage NewGameImage()
 /** The document of \a area of \a bytes as the editor loads it. */
 AreaDocument Loaded(const QByteArray &bytes, int area)
 {
-    EditorState state;
-    state.View.AreaIndex = area;
-    if (!LoadArea(state, RomFile::FromBytes(bytes)).Ok)
+    EditScene state;
+    state.Index = area;
+    if (!LoadArea(state, state.View, RomFile::FromBytes(bytes)).Ok)
         qWarning("area %d did not load", area);
     return state.Document;
 }
@@ -161,10 +162,10 @@ void TestPlaytest::copyDiffersOnlyInTheAreaAndTheStartPointers()
         image.Patches.push_back({kMarkerPatchOffset, kMarkerPatchByte});
     const QByteArray bytes = image.Build();
 
-    EditorState state;
+    EditScene state;
     state.Rom.Variant = v;
-    state.View.AreaIndex = area;
-    QVERIFY(LoadArea(state, RomFile::FromBytes(bytes)).Ok);
+    state.Index = area;
+    QVERIFY(LoadArea(state, state.View, RomFile::FromBytes(bytes)).Ok);
     AreaDocument &doc = state.Document;
     edit(doc);
 
@@ -224,10 +225,10 @@ void TestPlaytest::copyIsRefusedAsASaveWouldBe()
     QFETCH(QString, message);
     const auto v = RomVariant(variant);
     const QByteArray bytes = PlaytestImage(v).Build();
-    EditorState state;
+    EditScene state;
     state.Rom.Variant = v;
-    state.View.AreaIndex = 1;
-    QVERIFY(LoadArea(state, RomFile::FromBytes(bytes)).Ok);
+    state.Index = 1;
+    QVERIFY(LoadArea(state, state.View, RomFile::FromBytes(bytes)).Ok);
     edit(state.Document);
     QByteArray copy = "untouched";
     PlaytestStart start;

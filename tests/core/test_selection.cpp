@@ -8,6 +8,7 @@
 #include "core/editing/edit_commands.h"
 #include "core/editing/mouse_commands.h"
 #include "core/editing/selection.h"
+#include "edit_scene.h"
 #include "editing_fixture.h"
 
 #include <QTest>
@@ -32,19 +33,19 @@ QPointF Pixel(QPoint tile)
 using Items = std::vector<int>;
 
 /** Three single blocks on row 5 and two enemies far below them. */
-EditorState Scene()
+EditScene Scene()
 {
     return MakeEditingState(MakeDocument(false, {Normal(1, 2, 5), Normal(1, 4, 5), Normal(1, 9, 5)},
                                          {{1, 3, 12}, {1, 7, 12}}));
 }
 
 /** A press, a move to \a to and a release with the left button. */
-void Drag(EditorState &s, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {})
+void Drag(EditScene &s, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {})
 {
     MouseDrag drag;
-    PressOnView(s, Tables(), Pixel(from), modifiers, drag);
-    MoveOverView(s, Tables(), Pixel(to), Qt::LeftButton, drag);
-    ReleaseOnView(s, Tables(), drag);
+    PressOnView(s, s.View, Tables(), Pixel(from), modifiers, drag);
+    MoveOverView(s, s.View, Tables(), Pixel(to), Qt::LeftButton, drag);
+    ReleaseOnView(s, s.View, Tables(), drag);
 }
 
 }  // namespace
@@ -110,37 +111,37 @@ void TestSelection::mouseSelects()
     QFETCH(int, target);
     QFETCH(Items, after);
     QFETCH(int, current);
-    EditorState s = Scene();
-    SelectItems(s, kObjectTarget, before, before.empty() ? 0 : before.front());
+    EditScene s = Scene();
+    SelectItems(s.View, kObjectTarget, before, before.empty() ? 0 : before.front());
     const AreaDocument doc = s.Document;
     Drag(s, from, to, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(s.Document, doc);  // selecting moves nothing
     QCOMPARE(s.View.EditTarget, target);
-    QCOMPARE(SelectedItems(s, target), after);
+    QCOMPARE(SelectedItems(s, s.View, target), after);
     QCOMPARE(CurrentItem(s.View, target), current);
 }
 
 void TestSelection::draggedGroupKeepsItsShape()
 {
     // A block, a special object of kind 5 on page 1 and a block on page 1.
-    EditorState s = MakeEditingState(
+    EditScene s = MakeEditingState(
         MakeDocument(false, {Normal(1, 4, 5), Special(5, 16, 3, 0x1A), Normal(1, 19, 7)}));
-    SelectItems(s, kObjectTarget, {1, 2, 3}, 1);
+    SelectItems(s.View, kObjectTarget, {1, 2, 3}, 1);
     MouseDrag drag;
-    PressOnView(s, Tables(), Pixel({4, 5}), {}, drag);
-    MoveOverView(s, Tables(), Pixel({8, 6}), Qt::LeftButton, drag);
+    PressOnView(s, s.View, Tables(), Pixel({4, 5}), {}, drag);
+    MoveOverView(s, s.View, Tables(), Pixel({8, 6}), Qt::LeftButton, drag);
     QCOMPARE(s.Document.Objects[1], Normal(1, 8, 6));
     QCOMPARE(s.Document.Objects[2], Special(5, 16, 4, 0x1A));  // still on page 1
     QCOMPARE(s.Document.Objects[3], Normal(1, 23, 8));
-    MoveOverView(s, Tables(), Pixel({17, 6}), Qt::LeftButton, drag);
+    MoveOverView(s, s.View, Tables(), Pixel({17, 6}), Qt::LeftButton, drag);
     QCOMPARE(s.Document.Objects[2], Special(5, 32, 4, 0x1A));  // thirteen columns on: page 2
     // Pulled past the top-left corner the group stops where its first item reaches row 0.
-    MoveOverView(s, Tables(), QPointF(-50, -50), Qt::LeftButton, drag);
+    MoveOverView(s, s.View, Tables(), QPointF(-50, -50), Qt::LeftButton, drag);
     QCOMPARE(s.Document.Objects[1], Normal(1, 0, 2));
     QCOMPARE(s.Document.Objects[2], Special(5, 16, 0, 0x1A));
     QCOMPARE(s.Document.Objects[3], Normal(1, 15, 4));
-    ReleaseOnView(s, Tables(), drag);
-    QCOMPARE(SelectedItems(s, kObjectTarget), (Items{1, 2, 3}));
+    ReleaseOnView(s, s.View, Tables(), drag);
+    QCOMPARE(SelectedItems(s, s.View, kObjectTarget), (Items{1, 2, 3}));
 }
 
 void TestSelection::keysMoveTheGroupOrNothing_data()
@@ -160,18 +161,18 @@ void TestSelection::keysMoveTheGroupOrNothing()
     QFETCH(int, command);
     QFETCH(QPoint, first);
     QFETCH(QPoint, second);
-    EditorState s =
+    EditScene s =
         MakeEditingState(MakeDocument(false, {Normal(1, 2, 5), Normal(1, 4, 14), Normal(1, 9, 9)}));
-    SelectItems(s, kObjectTarget, {1, 2}, 1);
-    const CommandResult r = RunViewCommand(s, Tables(), ViewCommand(command));
+    SelectItems(s.View, kObjectTarget, {1, 2}, 1);
+    const CommandResult r = RunViewCommand(s, s.View, Tables(), ViewCommand(command));
     QCOMPARE(r.Edit, EditKind::MoveObjects);
     QCOMPARE(EditName(r.Edit, r.EditIndex), QStringLiteral("Move 2 objects"));
     QCOMPARE(s.Document.Objects[1], Normal(1, first.x(), first.y()));
     QCOMPARE(s.Document.Objects[2], Normal(1, second.x(), second.y()));
     QCOMPARE(s.Document.Objects[3], Normal(1, 9, 9));
     // Walking to the next object ends the group.
-    RunViewCommand(s, Tables(), ViewCommand::SelectNext);
-    QCOMPARE(SelectedItems(s, kObjectTarget), Items{2});
+    RunViewCommand(s, s.View, Tables(), ViewCommand::SelectNext);
+    QCOMPARE(SelectedItems(s, s.View, kObjectTarget), Items{2});
 }
 
 void TestSelection::enemyGroupOpensPages()
@@ -179,10 +180,10 @@ void TestSelection::enemyGroupOpensPages()
     AreaDocument doc = MakeDocument(false, {}, {{1, 15, 4}, {1, 2, 4}});
     doc.LastEnemyPage = 0;
     doc.FreeEnemyBytes = 1;
-    EditorState s = MakeEditingState(doc);
+    EditScene s = MakeEditingState(doc);
     s.View.EditTarget = kEnemyTarget;
-    SelectItems(s, kEnemyTarget, {1, 2}, 2);  // the enemy that crosses is not the current one
-    RunViewCommand(s, Tables(), ViewCommand::MoveRight);
+    SelectItems(s.View, kEnemyTarget, {1, 2}, 2);  // the enemy that crosses is not the current one
+    RunViewCommand(s, s.View, Tables(), ViewCommand::MoveRight);
     QCOMPARE(s.Document.Enemies[1], (AreaEnemy{1, 16, 4}));
     QCOMPARE(s.Document.Enemies[2], (AreaEnemy{1, 3, 4}));
     QCOMPARE(s.Document.LastEnemyPage, 1);
@@ -191,21 +192,21 @@ void TestSelection::enemyGroupOpensPages()
 
 void TestSelection::deleteTakesTheGroup()
 {
-    EditorState s = MakeEditingState(MakeDocument(
+    EditScene s = MakeEditingState(MakeDocument(
         false, {Normal(1, 2, 5), Special(5, 16, 3, 0x1A), Normal(3, 9, 5), Normal(4, 10, 5)}));
     s.Document.FreeLevelBytes = 1;
-    SelectItems(s, kObjectTarget, {1, 2, 4}, 2);
-    QCOMPARE(DeleteStepName(s), QStringLiteral("Delete 3 objects"));
-    QVERIFY(DeleteSelected(s));
+    SelectItems(s.View, kObjectTarget, {1, 2, 4}, 2);
+    QCOMPARE(DeleteStepName(s, s.View), QStringLiteral("Delete 3 objects"));
+    QVERIFY(DeleteSelected(s, s.View));
     QCOMPARE(s.Document.ObjectCount(), 1);
     QCOMPARE(s.Document.Objects[1], Normal(3, 9, 5));
     QCOMPARE(s.Document.FreeLevelBytes, 1 + 2 + 3 + 2);
-    QCOMPARE(SelectedItems(s, kObjectTarget), Items{1});
+    QCOMPARE(SelectedItems(s, s.View, kObjectTarget), Items{1});
 
-    QVERIFY(DeleteAll(s));
-    QVERIFY(SelectedItems(s, kObjectTarget).empty());
-    QVERIFY(SelectedItems(s, kEnemyTarget).empty());
-    QVERIFY(!DeleteSelected(s));
+    QVERIFY(DeleteAll(s, s.View));
+    QVERIFY(SelectedItems(s, s.View, kObjectTarget).empty());
+    QVERIFY(SelectedItems(s, s.View, kEnemyTarget).empty());
+    QVERIFY(!DeleteSelected(s, s.View));
 }
 
 void TestSelection::selectionFollowsTheSaveSort()
@@ -215,9 +216,9 @@ void TestSelection::selectionFollowsTheSaveSort()
     AreaDocument doc = MakeDocument(
         false, {Normal(1, 20, 9), Normal(1, 20, 9), Special(5, 0, 2, 0x1A), Normal(2, 3, 1)},
         {{1, 40, 3}, {2, 5, 3}, {3, 20, 3}});
-    EditorState s = MakeEditingState(doc);
-    SelectItems(s, kObjectTarget, {2, 3}, 2);
-    SelectItems(s, kEnemyTarget, {1, 3}, 1);
+    EditScene s = MakeEditingState(doc);
+    SelectItems(s.View, kObjectTarget, {2, 3}, 2);
+    SelectItems(s.View, kEnemyTarget, {1, 3}, 1);
     AreaDocument sorted = doc;
     SortIntoStreamOrder(sorted, true);  // as the save writes it and reads it back
     ToEditingForm(sorted);
@@ -230,13 +231,13 @@ void TestSelection::selectionFollowsTheSaveSort()
         rank += sorted.Objects[std::size_t(n)] == Normal(1, 20, 9);
     QCOMPARE(sorted.Objects[std::size_t(s.View.SelectedObject)], Normal(1, 20, 9));
     QCOMPARE(rank, 1);
-    const Items objects = SelectedItems(s, kObjectTarget);
+    const Items objects = SelectedItems(s, s.View, kObjectTarget);
     QCOMPARE(objects.size(), std::size_t(2));
     QVERIFY(std::any_of(objects.begin(), objects.end(),
                         [&](int n) { return sorted.Objects[std::size_t(n)].IsSpecial; }));
     QCOMPARE(sorted.Enemies[std::size_t(s.View.SelectedEnemy)], (AreaEnemy{1, 40, 3}));
-    QCOMPARE(SelectedItems(s, kEnemyTarget).size(), std::size_t(2));
-    for (int n : SelectedItems(s, kEnemyTarget))
+    QCOMPARE(SelectedItems(s, s.View, kEnemyTarget).size(), std::size_t(2));
+    for (int n : SelectedItems(s, s.View, kEnemyTarget))
         QVERIFY(sorted.Enemies[std::size_t(n)].Type != 2);
 }
 
@@ -244,13 +245,13 @@ void TestSelection::addedEnemyTakesTheKeys()
 {
     AreaDocument doc = MakeDocument(false, {Normal(1, 2, 5)}, {{1, 3, 12}});
     doc.FreeEnemyBytes = 2;
-    EditorState s = MakeEditingState(doc);
-    SelectItems(s, kEnemyTarget, {1}, 1);
+    EditScene s = MakeEditingState(doc);
+    SelectItems(s.View, kEnemyTarget, {1}, 1);
     s.View.EditTarget = kObjectTarget;
-    QVERIFY(AddItem(s, {{PaletteChoice::Kind::Enemy, 0x20}, {6, 7}}).Ok);
+    QVERIFY(AddItem(s, s.View, {{PaletteChoice::Kind::Enemy, 0x20}, {6, 7}}).Ok);
     QCOMPARE(s.View.EditTarget, kEnemyTarget);
-    QCOMPARE(SelectedItems(s, kEnemyTarget), Items{2});
-    RunViewCommand(s, Tables(), ViewCommand::MoveRight);
+    QCOMPARE(SelectedItems(s, s.View, kEnemyTarget), Items{2});
+    RunViewCommand(s, s.View, Tables(), ViewCommand::MoveRight);
     QCOMPARE(s.Document.Enemies[2], (AreaEnemy{0x20, 7, 7}));
     QCOMPARE(s.Document.Objects[1], Normal(1, 2, 5));
 }

@@ -1,6 +1,8 @@
-#include "core/editing/editor_state.h"
+#include "core/area/open_area.h"
+#include "core/editing/view_state.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/start_settings.h"
+#include "edit_scene.h"
 #include "file_fixture.h"
 
 #include <QDir>
@@ -222,9 +224,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("VEXAed.ini"));
         WriteText(path, file);
-        EditorState state;
-        ReadStartSettings(state.View, SettingsFile(path));
-        QCOMPARE(state.View.AreaIndex, area);
+        EditScene state;
+        ReadStartSettings(state.Index, state.View, SettingsFile(path));
+        QCOMPARE(state.Index, area);
         QCOMPARE(state.View.Options.GroundView, groundView);
         QCOMPARE(state.View.Options.PointersFollowDoors, follow);
         QCOMPARE(state.View.Options.ShowPointersAsObjects, pointersAsObjects);
@@ -251,14 +253,14 @@ private Q_SLOTS:
         QFETCH(QString, missingKey);
         QTemporaryDir dir;
         SettingsFile settings(dir.filePath(QStringLiteral("VEXAed.ini")));
-        EditorState state;
+        EditScene state;
         state.Rom.RomPath = QStringLiteral("roms/game.nes");  // stored absolute
         const QString stored = QDir::current().absoluteFilePath(QStringLiteral("roms/game.nes"));
-        state.View.AreaIndex = 33;
+        state.Index = 33;
         state.View.Options.GroundView = 2;
         state.View.Options.PointersFollowDoors = false;
         state.View.SaveSettingMarks[unchecked] = false;
-        QVERIFY(WriteExitSettings(state.Rom.RomPath, state.View, settings).Ok);
+        QVERIFY(WriteExitSettings(state.Rom.RomPath, state.Index, state.View, settings).Ok);
         const QString options = QStringLiteral("Options");
         settings.Load();  // what the file holds now
         QCOMPARE(settings.ReadSetting(options, missingKey), QString());
@@ -277,8 +279,8 @@ private Q_SLOTS:
                      i == unchecked ? QStringLiteral("0") : QStringLiteral("-1"));
 
         // What was written reads back the same at the next start.
-        EditorState next;
-        ReadStartSettings(next.View, settings);
+        EditScene next;
+        ReadStartSettings(next.Index, next.View, settings);
         QCOMPARE(next.View.SaveSettingMarks, state.View.SaveSettingMarks);
         QCOMPARE(next.View.Options.PointersFollowDoors, false);
         QCOMPARE(DefaultRomPathText(QString(), settings), stored);

@@ -4,6 +4,7 @@
 #include "core/common/hex.h"
 #include "core/editing/name_tables.h"
 #include "core/editing/status_text.h"
+#include "edit_scene.h"
 #include "editing_fixture.h"
 
 #include <QTest>
@@ -16,11 +17,11 @@ namespace {
 constexpr int kDoor = 0x0A;
 const QString kPointer = QStringLiteral("Pointer for door, entrance, etc. (previous object)");
 
-StatusTexts Texts(const EditorState &state)
+StatusTexts Texts(const EditScene &state)
 {
     static const PropertyTables properties = BuildPropertyTables();
     static const NameTables names = BuildNameTables();
-    return MakeStatusTexts(state, properties, names);
+    return MakeStatusTexts(state, state.View, properties, names);
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ void TestStatusText::objectSection()
     QFETCH(QString, position);
     QFETCH(QString, type);
     QFETCH(QString, description);
-    EditorState s = MakeEditingState(doc);
+    EditScene s = MakeEditingState(doc);
     s.View.SelectedObject = selected;
     s.View.Options.ShowPointersAsObjects = pointersAsObjects;
     const StatusTexts t = Texts(s);
@@ -165,7 +166,7 @@ void TestStatusText::enemySection()
     QFETCH(AreaDocument, doc);
     QFETCH(int, selected);
     QFETCH(QStringList, lines);
-    EditorState s = MakeEditingState(doc);
+    EditScene s = MakeEditingState(doc);
     s.View.SelectedEnemy = selected;
     const StatusTexts t = Texts(s);
     const QStringList shown{t.EnemyNumber, t.EnemyPosition, t.EnemyType, t.EnemyDescription};
@@ -174,7 +175,7 @@ void TestStatusText::enemySection()
 
 void TestStatusText::sectionFollowsEditTarget()
 {
-    EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}, {{1, 2, 3}}));
+    EditScene s = MakeEditingState(MakeDocument(false, {Normal(1, 2, 3)}, {{1, 2, 3}}));
     QVERIFY(!Texts(s).ShowEnemySection);
     s.View.EditTarget = 1;
     QVERIFY(Texts(s).ShowEnemySection);

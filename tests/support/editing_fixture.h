@@ -2,8 +2,10 @@
 
 // Shared by the editing tests: areas built in code, and test images on disk.
 
-#include "core/editing/editor_state.h"
+#include "core/area/open_area.h"
+#include "core/editing/view_state.h"
 #include "core/settings/settings_file.h"
+#include "edit_scene.h"
 #include "testimage/test_image.h"
 
 #include <QFile>
@@ -79,9 +81,9 @@ inline AreaDocument MakeDocument(bool vertical, std::initializer_list<AreaObject
     return doc;
 }
 
-inline EditorState MakeEditingState(const AreaDocument &doc)
+inline EditScene MakeEditingState(const AreaDocument &doc)
 {
-    EditorState state;
+    EditScene state;
     state.Document = doc;
     state.View.SelectedObject = doc.ObjectCount() > 0 ? 1 : 0;
     state.View.SelectedEnemy = doc.EnemyCount() > 0 ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "core/editing/area_io.h"
 #include "core/ops/area_ops.h"
 #include "core/rom/rom_file.h"
+#include "edit_scene.h"
 #include "testimage/test_image.h"
 
 #include <QFile>
@@ -27,13 +28,13 @@ struct ImageFixture {
     }
 
     /** A state whose ROM is the written image, with \a area loaded. */
-    EditorState Load(int area, RomVariant variant = RomVariant::NesCartridge)
+    EditScene Load(int area, RomVariant variant = RomVariant::NesCartridge)
     {
-        EditorState state;
+        EditScene state;
         state.Rom.RomPath = path;
         state.Rom.Variant = variant;
-        state.View.AreaIndex = area;
-        const Outcome loaded = LoadArea(state);
+        state.Index = area;
+        const Outcome loaded = LoadArea(state, state.View);
         if (!loaded)
             qWarning("%s", qPrintable(loaded.Message));
         return state;

@@ -8,15 +8,15 @@
 
 namespace reshaper::testing {
 
-/** The level view's command of \a key on \a state, run as the editor's keys run it. */
-inline CommandResult PressKey(EditorState &state, const PropertyTables &tables, int key,
-                              Qt::KeyboardModifiers modifiers = {})
+/** The level view's command of \a key on \a area and \a view, run as the editor's keys run it. */
+inline CommandResult PressKey(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                              int key, Qt::KeyboardModifiers modifiers = {})
 {
-    const std::optional<ViewKeyPress> press = ViewCommandOfKey(
-        QKeyCombination(modifiers, Qt::Key(key)), state.Document.IsVertical != 0);
+    const std::optional<ViewKeyPress> press =
+        ViewCommandOfKey(QKeyCombination(modifiers, Qt::Key(key)), area.Document.IsVertical != 0);
     if (!press)
         return {};
-    return RunViewCommand(state, tables, press->Command, press->SecondParameter);
+    return RunViewCommand(area, view, tables, press->Command, press->SecondParameter);
 }
 
 /** The same through \a editor, as one step of its history. */

@@ -69,7 +69,7 @@ inline EditorState MakeState(const SceneSetup &setup)
 {
     EditorState state;
     state.Rom.WorldStarts = TestWorldStarts();
-    state.View.AreaIndex = setup.area;
+    state.Index = setup.area;
     for (int n = 0; n < 64; ++n)
         state.Rom.NesColourTable[n] = qRgb(10 + n, 20, 30);  // never white, never a tile colour
     for (auto &world : state.Rom.LevelPalettes)

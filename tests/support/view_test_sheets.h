@@ -4,6 +4,7 @@
 // its own colour, so a 16 x 16 cell of the view names exactly the tile that was copied there.
 
 #include "core/editing/edit_commands.h"
+#include "view/editor/editor_state.h"
 #include "view/render/colouring.h"
 #include "view/render/level_view.h"
 
@@ -64,8 +65,8 @@ inline SheetSet NumberedSheetSet()
 inline LevelView RenderedView(EditorState &state, const SheetSet &sheets, const ViewTables &tables)
 {
     LevelView view;
-    ClampViewForRedraw(state);
-    RedrawLevelView(state, view, sheets, tables);
+    ClampViewForRedraw(state, state.View);
+    RedrawLevelView(state, state.View, view, sheets, tables);
     return view;
 }
 

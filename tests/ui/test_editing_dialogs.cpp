@@ -422,7 +422,7 @@ void TestEditingDialogs::selectAreaOpensOnTheCurrentArea()
     QCOMPARE(areaRow, 5);
     QCOMPARE(lastWorld, QStringLiteral("World 7"));
     // OK without a click keeps the area as it is, view position included.
-    QCOMPARE(f.State().View.AreaIndex, 35);
+    QCOMPARE(f.State().Index, 35);
     QCOMPARE(f.State().View.ScrollX, 20);
     QCOMPARE(f.prompts.SaveQuestions, 0);
 }
@@ -447,7 +447,7 @@ void TestEditingDialogs::selectAreaLoadsTheChosenArea()
     QCOMPARE(shown, (QStringList{QStringLiteral("30"), QStringLiteral("1E  ") + AreaName(30),
                                  QStringLiteral("3B  ") + AreaName(59), QStringLiteral("30"),
                                  QStringLiteral("B4  ") + AreaName(180)}));
-    QCOMPARE(f.State().View.AreaIndex, 181);
+    QCOMPARE(f.State().Index, 181);
 }
 
 void TestEditingDialogs::selectAreaCancel_data()
@@ -486,7 +486,7 @@ void TestEditingDialogs::selectAreaCancel()
         return d.result();
     });
     f.Entry("select-area")->trigger();
-    QCOMPARE(f.State().View.AreaIndex, 0);
+    QCOMPARE(f.State().Index, 0);
     QCOMPARE(f.prompts.SaveQuestions, changed ? 1 : 0);
     QCOMPARE(f.State().View.ScrollX, scrollX);
     // The file's object 1 stands in column 3.

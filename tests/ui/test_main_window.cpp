@@ -159,7 +159,7 @@ void TestMainWindow::startUpReadsTheSettings()
     settings.SetNumber(QStringLiteral("INI"), QStringLiteral("IniSaveSettings4"), 0);
     QVERIFY(settings.Save().Ok);
     QVERIFY(f.Start());
-    QCOMPARE(f.State().View.AreaIndex, 1);
+    QCOMPARE(f.State().Index, 1);
     QCOMPARE(f.State().View.Options.GroundView, 0);
     QVERIFY(!f.Entry("pointers-follow-doors")->isChecked());
     QVERIFY(f.Entry("show-pointers-as-objects")->isChecked());
@@ -174,7 +174,7 @@ void TestMainWindow::emptySettingsGiveTheDefaults()
     WindowFixture f;
     QVERIFY(f.Start());
     const EditorState &s = f.State();
-    QCOMPARE(s.View.AreaIndex, 0);
+    QCOMPARE(s.Index, 0);
     QCOMPARE(s.View.Options.GroundView, 1);
     QVERIFY(s.View.Options.PointersFollowDoors);
     QCOMPARE(s.View.EditTarget, 0);
@@ -190,13 +190,13 @@ void TestMainWindow::reloadRestoresStoredOptionsAndArea()
     QTest::keyClick(f.window.get(), Qt::Key_P);
     QTest::keyClick(f.window.get(), Qt::Key_F);
     QTest::keyClick(f.window.get(), Qt::Key_PageDown);
-    QCOMPARE(f.State().View.AreaIndex, 1);
+    QCOMPARE(f.State().Index, 1);
     QVERIFY(f.State().View.Options.PageView == 1 && !f.State().View.Options.PointersFollowDoors);
 
     f.prompts.RomPathAnswers = {f.romPath};  // OK on the path offered: the same image again
     f.window->ReloadButton()->click();
     QCOMPARE(f.prompts.OfferedPaths.last(), f.romPath);
-    QCOMPARE(f.State().View.AreaIndex, 0);
+    QCOMPARE(f.State().Index, 0);
     QCOMPARE(f.State().View.Options.PageView, 0);
     QVERIFY(f.State().View.Options.PointersFollowDoors);
     QVERIFY(f.Entry("pointers-follow-doors")->isChecked());
@@ -244,7 +244,7 @@ void TestMainWindow::undoAndRedoFromTheEditMenu()
     f.prompts.SaveAnswers = {SaveChangesAnswer::Cancel};
     QTest::keyClick(f.window.get(), Qt::Key_PageDown);
     QCOMPARE(f.prompts.SaveQuestions, 1);
-    QCOMPARE(f.State().View.AreaIndex, 0);
+    QCOMPARE(f.State().Index, 0);
 }
 
 void TestMainWindow::saveWritesAndClearsTheChangedMark()
@@ -315,7 +315,7 @@ void TestMainWindow::leavingChangesAsks()
     f.prompts.SaveAnswers = {answer};
     QTest::keyClick(f.window.get(), Qt::Key_PageDown);
     QCOMPARE(f.prompts.SaveQuestions, 1);
-    QCOMPARE(f.State().View.AreaIndex, area);
+    QCOMPARE(f.State().Index, area);
     QCOMPARE(f.RomBytes() != before, written);
     if (area == 0)
         QCOMPARE(f.State().Document.Objects[1].Type, 2);  // the edit is still there
@@ -331,7 +331,7 @@ void TestMainWindow::nothingIsAskedWithoutChanges()
     QTest::keyClick(f.window.get(), Qt::Key_PageUp);
     f.window->close();
     QCOMPARE(f.prompts.SaveQuestions, 0);
-    QCOMPARE(f.State().View.AreaIndex, 0);
+    QCOMPARE(f.State().Index, 0);
 }
 
 void TestMainWindow::quitWritesTheMarkedSettings_data()
@@ -356,7 +356,7 @@ void TestMainWindow::quitWritesTheMarkedSettings()
     settings.SetNumber(options, QStringLiteral("GroundView"), 2);
     QVERIFY(settings.Save().Ok);
     QVERIFY(f.Start());
-    QCOMPARE(f.State().View.AreaIndex, 7);
+    QCOMPARE(f.State().Index, 7);
     QVERIFY(f.window->GetEditor().GoToArea(1).Ok);
     f.Entry("no-ground")->trigger();
     if (unchecked >= 0)

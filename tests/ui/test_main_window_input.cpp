@@ -360,10 +360,10 @@ void TestMainWindowInput::optionAndAreaKeys()
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));  // F1 is the menu's shortcut
     f.window->ChangeArea(area);
-    QCOMPARE(f.State().View.AreaIndex, area);
+    QCOMPARE(f.State().Index, area);
     QTest::keyClick(f.window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.State().View.Options, expectedOptions);
-    QCOMPARE(f.State().View.AreaIndex, expectedArea);
+    QCOMPARE(f.State().Index, expectedArea);
     QCOMPARE(f.prompts.AboutBoxes, aboutBoxes);
 }
 

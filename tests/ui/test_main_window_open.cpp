@@ -51,7 +51,7 @@ void MakeAChange(WindowFixture &f)
 void VerifyNothingChanged(WindowFixture &f, int area, bool changed)
 {
     QCOMPARE(f.State().Rom.RomPath, f.romPath);
-    QCOMPARE(f.State().View.AreaIndex, area);
+    QCOMPARE(f.State().Index, area);
     QCOMPARE(f.window->GetEditor().HasUnsavedChanges(), changed);
     QCOMPARE(f.window->GetEditor().UndoStack().count(), changed ? 1 : 0);
     QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("test.nes - ")));

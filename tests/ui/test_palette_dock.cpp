@@ -324,7 +324,7 @@ void TestPaletteDock::aPickLeavesSelectingToCtrl()
     SendMouse(view, QEvent::MouseButtonRelease, TilePixel(3, 5), Qt::LeftButton, Qt::NoButton,
               Qt::ControlModifier);
     QCOMPARE(f.State().Document.ObjectCount(), 3);
-    QCOMPARE(SelectedItems(f.State(), kObjectTarget), (std::vector<int>{1, 2}));
+    QCOMPARE(SelectedItems(f.State(), f.State().View, kObjectTarget), (std::vector<int>{1, 2}));
     // A plain click places, and the pick stays.
     ClickCell(view, 5, 2);
     QCOMPARE(f.State().Document.ObjectCount(), 4);

@@ -108,7 +108,7 @@ void TestSelectionCommands::groupMoveIsOneStep()
     LevelViewWidget *view = f.window->ViewArea();
     Click(view, {3, 5});
     Click(view, {8, 8}, Qt::ControlModifier);
-    QCOMPARE(SelectedItems(f.State(), kObjectTarget), (Items{1, 2}));
+    QCOMPARE(SelectedItems(f.State(), f.State().View, kObjectTarget), (Items{1, 2}));
     const AreaDocument before = f.State().Document;
     if (byKeys) {
         Key(f.window.get(), Qt::Key_6, Qt::KeypadModifier, false);
@@ -123,7 +123,8 @@ void TestSelectionCommands::groupMoveIsOneStep()
     QCOMPARE(StepNames(stack), QStringList{QStringLiteral("Move 2 objects")});
     stack.undo();
     QCOMPARE(f.State().Document, before);
-    QCOMPARE(SelectedItems(f.State(), kObjectTarget), (Items{1, 2}));  // undo keeps the group
+    QCOMPARE(SelectedItems(f.State(), f.State().View, kObjectTarget),
+             (Items{1, 2}));  // undo keeps the group
 }
 
 void TestSelectionCommands::bandSelects_data()
@@ -140,14 +141,14 @@ void TestSelectionCommands::bandSelects()
     QFETCH(Items, selected);
     WindowFixture f;
     QVERIFY(f.Start());
-    QCOMPARE(SelectedItems(f.State(), kObjectTarget), Items{1});
+    QCOMPARE(SelectedItems(f.State(), f.State().View, kObjectTarget), Items{1});
     const AreaDocument before = f.State().Document;
     Drag(f.window->ViewArea(), {5, 2}, {9, 9}, Qt::KeyboardModifiers(modifiers));
     // Dragging on empty space moves nothing: it spans a band.
     QCOMPARE(f.State().Document, before);
     QCOMPARE(f.window->GetEditor().UndoStack().count(), 0);
     QVERIFY(!f.window->GetEditor().RubberBand());
-    QCOMPARE(SelectedItems(f.State(), kObjectTarget), selected);
+    QCOMPARE(SelectedItems(f.State(), f.State().View, kObjectTarget), selected);
     QCOMPARE(f.window->GetEditor().SelectionCells().size(), qsizetype(selected.size()) + 1);
 }
 
@@ -178,7 +179,7 @@ void TestSelectionCommands::copyAndPasteThroughTheClipboard()
 
     if (area != 0)
         f.window->ChangeArea(area);
-    QCOMPARE(f.State().View.AreaIndex, area);
+    QCOMPARE(f.State().Index, area);
     const AreaDocument before = f.State().Document;
     Hover(view, landed);
     if (!pointerOnView) {
@@ -190,7 +191,7 @@ void TestSelectionCommands::copyAndPasteThroughTheClipboard()
     const AreaDocument &doc = f.State().Document;
     QCOMPARE(doc.ObjectCount(), before.ObjectCount() + 1);
     QCOMPARE(doc.FreeLevelBytes, before.FreeLevelBytes - 2);
-    const Items pasted = SelectedItems(f.State(), kObjectTarget);
+    const Items pasted = SelectedItems(f.State(), f.State().View, kObjectTarget);
     QCOMPARE(pasted.size(), std::size_t(1));
     QCOMPARE(f.State().View.EditTarget, kObjectTarget);
     QCOMPARE(doc.Objects[std::size_t(pasted.front())], Normal(1, landed.x(), landed.y()));
@@ -218,7 +219,7 @@ void TestSelectionCommands::cutIsCopyAndDeleteInOneStep()
     QCoreApplication::sendEvent(view, &leave);
     f.Entry("paste")->trigger();
     QCOMPARE(f.State().Document.ObjectCount(), 3);
-    QCOMPARE(SelectedItems(f.State(), kObjectTarget).size(), std::size_t(2));
+    QCOMPARE(SelectedItems(f.State(), f.State().View, kObjectTarget).size(), std::size_t(2));
     stack.undo();
     stack.undo();
     QCOMPARE(f.State().Document, before);
@@ -230,7 +231,7 @@ void TestSelectionCommands::pasteRefusedByTheBudgetChangesNothing()
     QVERIFY(f.Start());
     LevelViewWidget *view = f.window->ViewArea();
     Drag(view, {0, 0}, {15, 14});  // all three objects: 6 bytes
-    QCOMPARE(SelectedItems(f.State(), kObjectTarget), (Items{1, 2, 3}));
+    QCOMPARE(SelectedItems(f.State(), f.State().View, kObjectTarget), (Items{1, 2, 3}));
     f.Entry("copy")->trigger();
     f.Entry("paste")->trigger();
     const AreaDocument before = f.State().Document;
@@ -275,7 +276,7 @@ void TestSelectionCommands::deleteTakesTheGroup()
     Click(view, {12, 10});
     // Both enemies; the second lies past the view's right edge, where a held button still goes.
     Drag(view, {10, 0}, {25, 12}, Qt::ControlModifier);
-    QCOMPARE(SelectedItems(f.State(), kEnemyTarget), (Items{1, 2}));
+    QCOMPARE(SelectedItems(f.State(), f.State().View, kEnemyTarget), (Items{1, 2}));
     f.Entry("delete-selection")->trigger();
     QCOMPARE(f.State().Document.EnemyCount(), 0);
     QCOMPARE(f.State().Document.ObjectCount(), 3);
@@ -291,7 +292,7 @@ void TestSelectionCommands::rightClickMenu()
     // A right click on an enemy that isn't selected selects it, and the menu offers its type.
     SendMouse(view, QEvent::MouseButtonPress, TilePixel(12, 10), Qt::RightButton, Qt::RightButton);
     QCOMPARE(f.State().View.EditTarget, kEnemyTarget);
-    QCOMPARE(SelectedItems(f.State(), kEnemyTarget), Items{1});
+    QCOMPARE(SelectedItems(f.State(), f.State().View, kEnemyTarget), Items{1});
     QMenu *menu = f.window->findChild<QMenu *>(QStringLiteral("ViewContextMenu"));
     QVERIFY(menu);
     QStringList texts;
@@ -367,7 +368,7 @@ void TestSelectionCommands::selectionAfterCommands()
         };
         f.Entry("add-enemy")->trigger();
         QCOMPARE(f.State().View.EditTarget, kEnemyTarget);
-        QCOMPARE(SelectedItems(f.State(), kEnemyTarget), Items{3});
+        QCOMPARE(SelectedItems(f.State(), f.State().View, kEnemyTarget), Items{3});
         const AreaEnemy added = f.State().Document.Enemies[3];
         Key(f.window.get(), Qt::Key_2, Qt::KeypadModifier, false);
         QCOMPARE(f.State().Document.Enemies[3], (AreaEnemy{added.Type, added.X, added.Y + 1}));

@@ -77,15 +77,15 @@ public:
     /** Draws \a map as the area's map (the map is not built from the document). */
     const QImage &Render(const GameMap &map)
     {
-        ClampViewForRedraw(state);
+        ClampViewForRedraw(state, state.View);
         view = LevelView();
         view.Map = map;
         view.MapDocument = std::make_shared<const AreaDocument>(state.Document);
-        view.MapWorld = game->WorldOfArea(state.View.AreaIndex);
-        view.MapArea = state.View.AreaIndex;
+        view.MapWorld = game->WorldOfArea(state.Index);
+        view.MapArea = state.Index;
         view.MapSource = &game->Map();
         view.MapBuilt = true;
-        RedrawLevelView(state, view, sheets, tables);
+        RedrawLevelView(state, state.View, view, sheets, tables);
         return view.Image;
     }
 

@@ -64,7 +64,7 @@ QImage ScreenAt(const Editor &editor, int page)
     state.View.ScrollY = origin.y();
     LevelView view;
     view.ShowSelection = false;
-    RedrawLevelView(state, view, editor.Sheets(), editor.Tables());
+    RedrawLevelView(state, state.View, view, editor.Sheets(), editor.Tables());
     return view.Image.copy(0, 0, 16 * kScreenColumns, 16 * kScreenRows);
 }
 
@@ -77,7 +77,8 @@ QImage PageOf(const AreaPicture &picture, int page)
 QImage FreshPicture(const Editor &editor)
 {
     AreaPicture picture;
-    UpdateAreaPicture(editor.State(), picture, editor.Sheets(), editor.Tables());
+    UpdateAreaPicture(editor.State(), editor.State().View, picture, editor.Sheets(),
+                      editor.Tables());
     return picture.Image;
 }
 

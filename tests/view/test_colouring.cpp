@@ -1,5 +1,6 @@
 #include "core/area/area_tables.h"
 #include "view/artwork/artwork.h"
+#include "view/editor/editor_state.h"
 #include "view/render/colouring.h"
 
 #include <QTest>
@@ -44,7 +45,7 @@ EditorState ColouredState(int world, int colourSet)
 {
     EditorState state;
     state.Rom.WorldStarts = kStarts;
-    state.View.AreaIndex = kAreaInWorld[world];
+    state.Index = kAreaInWorld[world];
     SetHeaderField(state.Document.HeaderBits, 2, 3, colourSet);
     for (int n = 0; n < 64; ++n)
         state.Rom.NesColourTable[n] = qRgb(4 * n, 255 - 4 * n, n);
@@ -120,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(SourceSheetOfWorld(world), sheet);
         SheetSet sheets = SlotSheets();
         const EditorState state = ColouredState(world, 4);
-        RecolourSheets(sheets, state);
+        RecolourSheets(sheets, state, state.View);
         QVERIFY(ShowsPalette(sheets, state, sheet));
     }
 
@@ -128,12 +129,12 @@ private Q_SLOTS:
     {
         SheetSet sheets = SlotSheets();
         const EditorState state = ColouredState(3, 2);
-        QCOMPARE(RecolourSheets(sheets, state), 256 * kColouredRows);
+        QCOMPARE(RecolourSheets(sheets, state, state.View), 256 * kColouredRows);
         QVERIFY(ShowsPalette(sheets, state, SourceSheetOfWorld(3)));
         QCOMPARE(sheets.ObjectSheet.pixel(5, kColouredRows), qRgb(1, 2, 3));  // tile 80 and on
-        QCOMPARE(RecolourSheets(sheets, state), 0);
+        QCOMPARE(RecolourSheets(sheets, state, state.View), 0);
         InvalidateColouring(sheets);
-        QCOMPARE(RecolourSheets(sheets, state), 256 * kColouredRows);
+        QCOMPARE(RecolourSheets(sheets, state, state.View), 256 * kColouredRows);
     }
 
     void recolourWritesOnlyChangedSlots_data()
@@ -165,12 +166,12 @@ private Q_SLOTS:
         state.Rom.LevelPalettes[toWorld][6] = state.Rom.LevelPalettes[fromWorld][5];
         for (int slot : changedSlots)
             state.Rom.LevelPalettes[toWorld][6][slot] = std::uint8_t(63 - slot);
-        RecolourSheets(sheets, state);
+        RecolourSheets(sheets, state, state.View);
 
         const QImage before = sheets.ObjectSheet;
-        state.View.AreaIndex = kAreaInWorld[toWorld];
+        state.Index = kAreaInWorld[toWorld];
         SetHeaderField(state.Document.HeaderBits, 2, 3, 6);
-        QCOMPARE(RecolourSheets(sheets, state), written);
+        QCOMPARE(RecolourSheets(sheets, state, state.View), written);
         QVERIFY(ShowsPalette(sheets, state, SourceSheetOfWorld(toWorld)));
         if (fromWorld == toWorld) {
             for (int y = 0; y < kColouredRows; ++y)
@@ -184,10 +185,10 @@ private Q_SLOTS:
     {
         SheetSet sheets = SlotSheets();
         EditorState state = ColouredState(2, 0);
-        RecolourSheets(sheets, state);
+        RecolourSheets(sheets, state, state.View);
         state.Rom.LevelPalettes[2][0][9] = 0x3F;
         state.Rom.LevelPalettes[2][1][3] = 0x3F;  // another set: not shown, not counted
-        QCOMPARE(RecolourSheets(sheets, state), CountSlot(SourceSheetOfWorld(2), 9));
+        QCOMPARE(RecolourSheets(sheets, state, state.View), CountSlot(SourceSheetOfWorld(2), 9));
         QVERIFY(ShowsPalette(sheets, state, SourceSheetOfWorld(2)));
     }
 

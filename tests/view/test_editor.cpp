@@ -85,10 +85,10 @@ void TestEditor::failedAreaChangeKeepsTheArea()
     QVERIFY(editor.StartUp(f.romPath).Ok);
     QVERIFY(editor.GoToArea(1).Ok);
     QVERIFY(!editor.GoToArea(210).Ok);
-    QCOMPARE(editor.State().View.AreaIndex, 1);
+    QCOMPARE(editor.State().Index, 1);
     QVERIFY(QFile::remove(f.romPath));
     QVERIFY(!editor.GoToArea(0).Ok);
-    QCOMPARE(editor.State().View.AreaIndex, 1);
+    QCOMPARE(editor.State().Index, 1);
     QCOMPARE(editor.State().Document.Objects[1], Normal(2, 6, 6));
 }
 

@@ -374,10 +374,10 @@ void GameLookTest::editorArtworkOptionIgnoresTheTables()
     const GameMap map = SkyMap(false);
     const QImage game = scene.Render(map);
     // The sheets in the window's look: the world's metatiles while the game look draws.
-    QCOMPARE(GameMetatileSheet(scene.sheets, scene.state),
+    QCOMPARE(GameMetatileSheet(scene.sheets, scene.state, scene.state.View),
              scene.game->Metatiles(0, 0, scene.state.Rom.NesColourTable).Sheet);
     scene.state.View.Options.GameLook = false;
-    QVERIFY(GameMetatileSheet(scene.sheets, scene.state).isNull());
+    QVERIFY(GameMetatileSheet(scene.sheets, scene.state, scene.state.View).isNull());
     const QImage artwork = scene.Render(map);
     QVERIFY(game != artwork);
     scene.sheets.Game.reset();

@@ -354,8 +354,11 @@ void GameSpritesTest::selectionFramesThePicture()
     scene.state.View.SelectedEnemy = scene.state.Document.EnemyCount();
     scene.state.View.ScrollX = scroll;
     const QImage picture = scene.Render(SkyMap(false));
-    QCOMPARE(EnemyPictureBox(scene.state, scene.sheets, scene.state.View.SelectedEnemy), box);
-    QCOMPARE(EnemyPictureAreaBox(scene.state, scene.sheets, scene.state.View.SelectedEnemy),
+    QCOMPARE(EnemyPictureBox(scene.state, scene.state.View, scene.sheets,
+                             scene.state.View.SelectedEnemy),
+             box);
+    QCOMPARE(EnemyPictureAreaBox(scene.state, scene.state.View, scene.sheets,
+                                 scene.state.View.SelectedEnemy),
              box.translated(16 * scroll, 0));
     // The frame runs along the box's edges: every pixel of them is a pixel of the frame.
     const auto inFrame = [&](int x, int y) {
@@ -373,7 +376,9 @@ void GameSpritesTest::selectionFramesThePicture()
     }
     // With the editor's artwork there is no picture box: the frame follows the editor's sizes.
     scene.state.View.Options.GameLook = false;
-    QCOMPARE(EnemyPictureBox(scene.state, scene.sheets, scene.state.View.SelectedEnemy), QRect());
+    QCOMPARE(EnemyPictureBox(scene.state, scene.state.View, scene.sheets,
+                             scene.state.View.SelectedEnemy),
+             QRect());
 }
 
 QTEST_MAIN(GameSpritesTest)

@@ -52,7 +52,7 @@ QImage FreshPicture(const Editor &editor)
     EditorState state = editor.State();
     LevelView view;
     view.ShowSelection = editor.View().ShowSelection;
-    RedrawLevelView(state, view, editor.Sheets(), editor.Tables());
+    RedrawLevelView(state, state.View, view, editor.Sheets(), editor.Tables());
     return view.Image;
 }
 

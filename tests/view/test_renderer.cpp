@@ -189,10 +189,10 @@ private Q_SLOTS:
     {
         EditorState state = MakeState(Horizontal({Obj(0, 3, 5)}));
         LevelView view;
-        RedrawLevelView(state, view, m_sheets, m_tables);
+        RedrawLevelView(state, state.View, view, m_sheets, m_tables);
         const uchar *bits = view.Image.constBits();
         state.Document.Objects[1].X = 4;
-        RedrawLevelView(state, view, m_sheets, m_tables);
+        RedrawLevelView(state, state.View, view, m_sheets, m_tables);
         QCOMPARE(view.Image.constBits(), bits);
         QVERIFY(CellIsFilled(view.Image, 48, 80, SceneBackground()));
         QVERIFY(CellShowsTile(view.Image, 64, 80, m_sheets.ObjectSheet, 24));
@@ -226,9 +226,9 @@ private Q_SLOTS:
         EditorState state = MakeState(setup);
         for (int n = 0; n < 64; ++n)
             state.Rom.NesColourTable[n] = qRgb(n * 3, 255 - n * 2, 128 + n);
-        RecolourSheets(sheets, state);
+        RecolourSheets(sheets, state, state.View);
         LevelView view;
-        RedrawLevelView(state, view, sheets, m_tables);
+        RedrawLevelView(state, state.View, view, sheets, m_tables);
 
         QVERIFY(CellShowsTile(view.Image, 48, 80, sheets.ObjectSheet, 24));
         QVERIFY(CellShowsTile(view.Image, 32, 112, sheets.ObjectSheet, kFirstMarkerTile + 2));

@@ -277,10 +277,10 @@ private Q_SLOTS:
                        {QRect(32, 128, 32, 32), QRect(192, 128, 32, 32)}));
 
         // The kept picture follows a change of the group alone, as a full redraw draws it.
-        QVERIFY(UpdateLevelView(state, view, m_sheets, m_tables));
+        QVERIFY(UpdateLevelView(state, state.View, view, m_sheets, m_tables));
         state.View.SelectedObjects = {2};
         state.View.SelectedEnemies = {};
-        UpdateLevelView(state, view, m_sheets, m_tables);
+        UpdateLevelView(state, state.View, view, m_sheets, m_tables);
         QVERIFY(framed(view.Image, {QRect(16, 16, 16, 16), QRect(80, 32, 16, 16)},
                        {QRect(32, 128, 32, 32)}));
         QCOMPARE(view.Image, Render(state).Image);
@@ -333,7 +333,7 @@ private Q_SLOTS:
         EditorState state = MakeState(setup);
         LevelView view;
         view.Image.fill(qRgb(0, 0, 255));
-        DrawEnemies(state, view, m_sheets, m_tables);
+        DrawEnemies(state, state.View, view, m_sheets, m_tables);
         QCOMPARE(view.Image.pixel(32 + 1, 32 + 1), qRgb(0, 0, 255));
         QCOMPARE(view.Image.pixel(32 + 9, 32 + 1), EnemyPixel(0, 0, 9, 1));
         QCOMPARE(view.Image.pixel(100, 100), qRgb(0, 0, 255));

@@ -50,7 +50,7 @@ QImage MapCellsOfObject(Editor &editor, int code)
 {
     const EditorState &state = editor.State();
     GameLook &game = *editor.Sheets().Game;
-    const int world = game.WorldOfArea(state.View.AreaIndex);
+    const int world = game.WorldOfArea(state.Index);
     AreaDocument empty;
     empty.HeaderBits = state.Document.HeaderBits;
     empty.IsVertical = state.Document.IsVertical;
@@ -61,7 +61,7 @@ QImage MapCellsOfObject(Editor &editor, int code)
     o.Y = kTypePictureCell.y();
     one.Objects.push_back(o);
     GameMapStart start;
-    start.Area = state.View.AreaIndex;
+    start.Area = state.Index;
     GameMap without, with;
     if (!BuildGameMap(game.Map(), world, empty, without, start) ||
         !BuildGameMap(game.Map(), world, one, with, start))
@@ -135,8 +135,8 @@ void TestTypePictures::gameLookObjectIsItsMapCells()
     QVERIFY(editor.Sheets().Game && editor.Sheets().Game->Usable());
     const QImage expected = MapCellsOfObject(editor, code);
     QVERIFY2(!expected.isNull(), "the object changes no cell of the map");
-    const QImage picture = DrawTypePicture(editor.State(), editor.Sheets(), editor.Tables(),
-                                           {PaletteChoice::Kind::Object, code});
+    const QImage picture = DrawTypePicture(editor.State(), editor.State().View, editor.Sheets(),
+                                           editor.Tables(), {PaletteChoice::Kind::Object, code});
     QCOMPARE(picture.size(), expected.size());
     QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), expected);
 }
@@ -171,8 +171,8 @@ void TestTypePictures::editorArtworkObjectIsItsSheetTiles()
                 for (int x = 0; x < 16; ++x)
                     expected.setPixel(16 * c + x, 16 * r + y, tile.pixel(x, y));
         }
-    const QImage picture = DrawTypePicture(editor.State(), editor.Sheets(), editor.Tables(),
-                                           {PaletteChoice::Kind::Object, code});
+    const QImage picture = DrawTypePicture(editor.State(), editor.State().View, editor.Sheets(),
+                                           editor.Tables(), {PaletteChoice::Kind::Object, code});
     QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), expected);
 }
 
@@ -193,8 +193,9 @@ void TestTypePictures::specialObjectsShowTheirKind()
     // One cell each, never a plain cell, and no two kinds alike: the marker carries the kind.
     QList<QImage> markers;
     for (int kind = 0; kind < kAddableSpecialKinds; ++kind) {
-        const QImage marker = DrawTypePicture(editor.State(), editor.Sheets(), editor.Tables(),
-                                              {PaletteChoice::Kind::SpecialObject, kind});
+        const QImage marker =
+            DrawTypePicture(editor.State(), editor.State().View, editor.Sheets(), editor.Tables(),
+                            {PaletteChoice::Kind::SpecialObject, kind});
         QCOMPARE(marker.size(), QSize(16, 16));
         const QImage plain(marker.size(), marker.format());
         QImage filled = plain;
@@ -225,13 +226,13 @@ void TestTypePictures::enemyAtRest()
     QVERIFY(OpenSample(editor, dir));
     UseLook(editor, game);
     const EditorState &state = editor.State();
-    const QImage picture = DrawTypePicture(state, editor.Sheets(), editor.Tables(),
+    const QImage picture = DrawTypePicture(state, state.View, editor.Sheets(), editor.Tables(),
                                            {PaletteChoice::Kind::Enemy, type});
     if (game) {
         // The sprites at rest, transparent around them, as the view draws them over the map.
         GameLook &look = *editor.Sheets().Game;
         const SpritePicture &sprites =
-            look.Enemies(look.WorldOfArea(state.View.AreaIndex), EnemyColourSet(state.Document),
+            look.Enemies(look.WorldOfArea(state.Index), EnemyColourSet(state.Document),
                          state.Rom.NesColourTable)
                 .Types[std::size_t(type)];
         QVERIFY(!sprites.Image.isNull());
@@ -266,7 +267,8 @@ void TestTypePictures::palettePicturesFollowTheArea()
     QVERIFY(OpenSample(editor, dir));
     TypePictures pictures;
     const auto update = [&] {
-        return pictures.Update(editor.State(), editor.Sheets(), editor.Tables(), editor.Names());
+        return pictures.Update(editor.State(), editor.State().View, editor.Sheets(),
+                               editor.Tables(), editor.Names());
     };
     QVERIFY(update());
     QVERIFY(!update());  // nothing changed: nothing made again

@@ -23,9 +23,9 @@ const PropertyTables &Tables()
     return tables;
 }
 
-CommandResult Press(EditorState &s, int key, int modifiers = 0)
+CommandResult Press(EditScene &s, int key, int modifiers = 0)
 {
-    return PressKey(s, Tables(), key, Qt::KeyboardModifiers(modifiers));
+    return PressKey(s, s.View, Tables(), key, Qt::KeyboardModifiers(modifiers));
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void TestViewKeys::scrollKeys()
     QFETCH(int, expected);
     QFETCH(bool, redraw);
     // No objects, so that only the scroll rows can act.
-    EditorState s = MakeEditingState(MakeDocument(vertical, {}));
+    EditScene s = MakeEditingState(MakeDocument(vertical, {}));
     (vertical ? s.View.ScrollY : s.View.ScrollX) = scroll;
     const CommandResult r = Press(s, key, modifiers);
     QCOMPARE(vertical ? s.View.ScrollY : s.View.ScrollX, expected);
@@ -204,7 +204,7 @@ void TestViewKeys::objectKeypad()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(AreaObject, after);
-    EditorState s = MakeEditingState(MakeDocument(vertical, {before}));
+    EditScene s = MakeEditingState(MakeDocument(vertical, {before}));
     Press(s, key, modifiers);
     QCOMPARE(s.Document.Objects[1], after);
     QCOMPARE(s.Document.Objects[0], AreaObject());
@@ -248,7 +248,7 @@ void TestViewKeys::enemyKeypad()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(AreaEnemy, after);
-    EditorState s = MakeEditingState(MakeDocument(vertical, {Normal(1, 2, 2)}, {before}));
+    EditScene s = MakeEditingState(MakeDocument(vertical, {Normal(1, 2, 2)}, {before}));
     s.View.EditTarget = 1;
     const AreaObject object = s.Document.Objects[1];
     Press(s, key, modifiers);
@@ -284,7 +284,7 @@ void TestViewKeys::selectionSteps()
     QFETCH(int, start);
     QFETCH(int, key);
     QFETCH(int, expected);
-    EditorState s = MakeEditingState(MakeDocument(
+    EditScene s = MakeEditingState(MakeDocument(
         vertical, {Normal(1, 2, 2), Normal(2, 3, 3), Normal(3, 4, 4)}, {{1, 2, 2}, {1, 5, 5}}));
     s.View.EditTarget = target;
     (target == 0 ? s.View.SelectedObject : s.View.SelectedEnemy) = start;
@@ -295,7 +295,7 @@ void TestViewKeys::selectionSteps()
 void TestViewKeys::commandsWithoutItemsChangeNothing()
 {
     // An area emptied by "delete all": selections are 0 and entry 0 must stay all zero.
-    EditorState s = MakeEditingState(MakeDocument(false, {}));
+    EditScene s = MakeEditingState(MakeDocument(false, {}));
     for (const int target : {0, 1}) {
         s.View.EditTarget = target;
         for (const int key : {int(Qt::Key_Down), int(Qt::Key_Up)})
@@ -348,7 +348,7 @@ void TestViewKeys::enemyPageRule()
         MakeDocument(vertical, {}, {vertical ? AreaEnemy{1, 3, start} : AreaEnemy{1, start, 3}});
     doc.LastEnemyPage = lastPage;
     doc.FreeEnemyBytes = freeBytes;
-    EditorState s = MakeEditingState(doc);
+    EditScene s = MakeEditingState(doc);
     s.View.EditTarget = 1;
     for (int i = 0; i < presses; ++i)
         Press(s, vertical ? Qt::Key_2 : Qt::Key_6, kPad);
@@ -387,11 +387,11 @@ void TestViewKeys::keepObjectInView()
     QFETCH(int, scrollY);
     QFETCH(int, expectedX);
     QFETCH(int, expectedY);
-    EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, x, y)}));
+    EditScene s = MakeEditingState(MakeDocument(false, {Normal(1, x, y)}));
     s.View.SelectedObject = 5;  // out of range: clamped to the last object first
     s.View.ScrollX = scrollX;
     s.View.ScrollY = scrollY;
-    dragging ? FollowObjectEdge(s, Tables()) : KeepObjectInView(s, Tables());
+    dragging ? FollowObjectEdge(s, s.View, Tables()) : KeepObjectInView(s, s.View, Tables());
     QCOMPARE(s.View.SelectedObject, 1);
     QCOMPARE(s.View.ScrollX, expectedX);
     QCOMPARE(s.View.ScrollY, expectedY);
@@ -415,7 +415,7 @@ void TestViewKeys::pointerFollowsDoorByAPage()
     QFETCH(bool, follow);
     QFETCH(AreaObject, next);
     QFETCH(AreaObject, expectedNext);
-    EditorState s = MakeEditingState(MakeDocument(false, {Normal(kDoor, 3, 5), next}));
+    EditScene s = MakeEditingState(MakeDocument(false, {Normal(kDoor, 3, 5), next}));
     s.View.Options.PointersFollowDoors = follow;
     for (int i = 0; i < 16; ++i)
         Press(s, Qt::Key_6, kPad);
@@ -441,8 +441,8 @@ void TestViewKeys::modifierKeysThemselvesDoNothing_data()
 void TestViewKeys::modifierKeysThemselvesDoNothing()
 {
     QFETCH(int, key);
-    EditorState s = MakeEditingState(MakeDocument(false, {Normal(1, 3, 3)}));
-    const EditorState before = s;
+    EditScene s = MakeEditingState(MakeDocument(false, {Normal(1, 3, 3)}));
+    const EditScene before = s;
     const CommandResult r = Press(s, key, kShift | kPad);
     QVERIFY(!r.Handled && !r.Redraw);
     QCOMPARE(s.Document, before.Document);

@@ -15,9 +15,9 @@ constexpr double kLargestBoxNumber = 1e9;
 constexpr int kNewEnemyType = 1;
 
 /** Adds an enemy of \a type at \a cell (kept on the area's grid), charged the pages it opens. */
-Outcome AddEnemyAt(EditorState &state, int type, QPoint cell)
+Outcome AddEnemyAt(OpenArea &area, ViewState &view, int type, QPoint cell)
 {
-    AreaDocument &doc = state.Document;
+    AreaDocument &doc = area.Document;
     AreaEnemy enemy{type & 255, cell.x(), cell.y()};
     ClampToGrid(enemy, doc.IsVertical != 0);
     const int page = (doc.IsVertical ? enemy.Y : enemy.X) / 16;
@@ -32,15 +32,15 @@ Outcome AddEnemyAt(EditorState &state, int type, QPoint cell)
     doc.LastEnemyPage += pages;
     doc.Enemies.push_back(enemy);
     // The keys act on the new enemy.
-    SelectOnly(state, kEnemyTarget, doc.EnemyCount());
-    state.View.EditTarget = kEnemyTarget;
+    SelectOnly(view, kEnemyTarget, doc.EnemyCount());
+    view.EditTarget = kEnemyTarget;
     return Outcome::Success();
 }
 
 /** Adds the object of \a request, as AddItem describes. */
-Outcome AddObjectAt(EditorState &state, const AddRequest &request)
+Outcome AddObjectAt(OpenArea &area, ViewState &view, const AddRequest &request)
 {
-    AreaDocument &doc = state.Document;
+    AreaDocument &doc = area.Document;
     const bool special = request.What.Of == PaletteChoice::Kind::SpecialObject;
     const int kind = std::clamp(request.What.Code, 0, kAddableSpecialKinds - 1);
     const int bytes = CategoryBytes(special ? kind : kNormalObjectCategory);
@@ -67,8 +67,8 @@ Outcome AddObjectAt(EditorState &state, const AddRequest &request)
     const int at = ObjectInsertionIndex(doc, o.Layer);
     doc.Objects.insert(doc.Objects.begin() + at, o);
     doc.FreeLevelBytes -= bytes;
-    SelectOnly(state, kObjectTarget, at);
-    state.View.EditTarget = kObjectTarget;
+    SelectOnly(view, kObjectTarget, at);
+    view.EditTarget = kObjectTarget;
     return Outcome::Success();
 }
 
@@ -117,9 +117,9 @@ int ObjectInsertionIndex(const AreaDocument &doc, int layer)
     return doc.ObjectCount() + 1;
 }
 
-Outcome AddEnemy(EditorState &state)
+Outcome AddEnemy(OpenArea &area, ViewState &view)
 {
-    return AddEnemyAt(state, kNewEnemyType, QPoint(state.View.ScrollX, state.View.ScrollY));
+    return AddEnemyAt(area, view, kNewEnemyType, QPoint(view.ScrollX, view.ScrollY));
 }
 
 std::optional<int> ReadHexTypeCode(const QString &text)
@@ -138,11 +138,11 @@ std::optional<int> ReadHexTypeCode(const QString &text)
     return code;
 }
 
-Outcome AddItem(EditorState &state, const AddRequest &request)
+Outcome AddItem(OpenArea &area, ViewState &view, const AddRequest &request)
 {
     if (request.What.IsEnemy())
-        return AddEnemyAt(state, request.What.Code, request.Cell);
-    return AddObjectAt(state, request);
+        return AddEnemyAt(area, view, request.What.Code, request.Cell);
+    return AddObjectAt(area, view, request);
 }
 
 QString AddStepName(const AreaDocument &doc, const AddRequest &request)
@@ -153,11 +153,11 @@ QString AddStepName(const AreaDocument &doc, const AddRequest &request)
                     ObjectInsertionIndex(doc, std::clamp(request.Layer, 0, kMaxEntries)));
 }
 
-bool DeleteSelected(EditorState &state)
+bool DeleteSelected(OpenArea &area, ViewState &view)
 {
-    AreaDocument &doc = state.Document;
-    const int target = state.View.EditTarget;
-    const std::vector<int> items = SelectedItems(state, target);
+    AreaDocument &doc = area.Document;
+    const int target = view.EditTarget;
+    const std::vector<int> items = SelectedItems(area, view, target);
     if (items.empty())
         return false;
     // From the back, so that the indices still to go stay where they are.
@@ -171,29 +171,29 @@ bool DeleteSelected(EditorState &state)
         }
     }
     // The item after the first deleted one takes the selection, as after a single delete.
-    SelectOnly(state, target, std::min(items.front(), ItemCount(state, target)));
+    SelectOnly(view, target, std::min(items.front(), ItemCount(area, target)));
     return true;
 }
 
-QString DeleteStepName(const EditorState &state)
+QString DeleteStepName(const OpenArea &area, const ViewState &view)
 {
-    const int target = state.View.EditTarget;
-    const std::vector<int> items = SelectedItems(state, target);
+    const int target = view.EditTarget;
+    const std::vector<int> items = SelectedItems(area, view, target);
     if (items.size() > 1)
         return EditName(target == kObjectTarget ? EditKind::DeleteObjects : EditKind::DeleteEnemies,
                         int(items.size()));
     return EditName(target == kObjectTarget ? EditKind::DeleteObject : EditKind::DeleteEnemy,
-                    CurrentItem(state.View, target));
+                    CurrentItem(view, target));
 }
 
-bool ChangeSelectedTypes(EditorState &state, int type)
+bool ChangeSelectedTypes(OpenArea &area, ViewState &view, int type)
 {
     bool changed = false;
-    const int target = state.View.EditTarget;
-    for (int index : SelectedItems(state, target)) {
-        int &value = target == kObjectTarget ? state.Document.Objects[std::size_t(index)].Type
-                                             : state.Document.Enemies[std::size_t(index)].Type;
-        if (target == kObjectTarget && state.Document.Objects[std::size_t(index)].IsSpecial)
+    const int target = view.EditTarget;
+    for (int index : SelectedItems(area, view, target)) {
+        int &value = target == kObjectTarget ? area.Document.Objects[std::size_t(index)].Type
+                                             : area.Document.Enemies[std::size_t(index)].Type;
+        if (target == kObjectTarget && area.Document.Objects[std::size_t(index)].IsSpecial)
             continue;
         changed = changed || value != (type & 255);
         value = type & 255;
@@ -201,30 +201,30 @@ bool ChangeSelectedTypes(EditorState &state, int type)
     return changed;
 }
 
-QString ChangeTypeStepName(const EditorState &state)
+QString ChangeTypeStepName(const OpenArea &area, const ViewState &view)
 {
-    const int target = state.View.EditTarget;
-    const std::vector<int> items = SelectedItems(state, target);
+    const int target = view.EditTarget;
+    const std::vector<int> items = SelectedItems(area, view, target);
     if (items.size() > 1)
         return EditName(target == kObjectTarget ? EditKind::ChangeObjectTypes
                                                 : EditKind::ChangeEnemyTypes,
                         int(items.size()));
     return EditName(target == kObjectTarget ? EditKind::ChangeObjectType
                                             : EditKind::ChangeEnemyType,
-                    CurrentItem(state.View, target));
+                    CurrentItem(view, target));
 }
 
-bool DeleteAll(EditorState &state)
+bool DeleteAll(OpenArea &area, ViewState &view)
 {
-    AreaDocument &doc = state.Document;
+    AreaDocument &doc = area.Document;
     const bool any = doc.ObjectCount() > 0 || doc.EnemyCount() > 0;
     for (int n = 1; n <= doc.ObjectCount(); ++n)
         doc.FreeLevelBytes += doc.Objects[std::size_t(n)].RecordLength();
     doc.FreeEnemyBytes += 2 * doc.EnemyCount();
     doc.Objects.resize(1);
     doc.Enemies.resize(1);
-    SelectOnly(state, kObjectTarget, 0);
-    SelectOnly(state, kEnemyTarget, 0);
+    SelectOnly(view, kObjectTarget, 0);
+    SelectOnly(view, kEnemyTarget, 0);
     return any;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/area/open_area.h"
 #include "core/common/outcome.h"
-#include "core/editing/editor_state.h"
+#include "core/editing/view_state.h"
 
 #include <QPoint>
 #include <QString>
@@ -75,7 +76,7 @@ struct AddRequest {
  * page; an enemy opens the enemy pages it reaches and is charged for them. Refused, changing
  * nothing, when the free bytes are too few or the area holds 1000 objects or enemies.
  */
-Outcome AddItem(EditorState &state, const AddRequest &request);
+Outcome AddItem(OpenArea &area, ViewState &view, const AddRequest &request);
 
 /** Where an object of layer \a layer goes: before the first object of that layer, else last. */
 int ObjectInsertionIndex(const AreaDocument &doc, int layer);
@@ -96,31 +97,31 @@ inline QString CantAddEnemyCaption()
  * Refused, changing nothing, when the free enemy bytes are too few or the area holds 1000
  * enemies.
  */
-Outcome AddEnemy(EditorState &state);
+Outcome AddEnemy(OpenArea &area, ViewState &view);
 
 /**
  * Deletes the selected objects (EditTarget 0) or enemies (EditTarget 1) and gives their bytes
  * back (enemy pages stay); the item after the first deleted one becomes the selection. Returns
  * false, changing nothing, when there is nothing to delete.
  */
-bool DeleteSelected(EditorState &state);
+bool DeleteSelected(OpenArea &area, ViewState &view);
 
 /** The undo step's name of DeleteSelected: "Delete object 2", "Delete 3 enemies". */
-QString DeleteStepName(const EditorState &state);
+QString DeleteStepName(const OpenArea &area, const ViewState &view);
 
 /**
  * Gives every selected normal object (EditTarget 0) or enemy (EditTarget 1) type \a type
  * (0..255); special objects keep theirs. Returns false when nothing changed.
  */
-bool ChangeSelectedTypes(EditorState &state, int type);
+bool ChangeSelectedTypes(OpenArea &area, ViewState &view, int type);
 /** The undo step's name of ChangeSelectedTypes. */
-QString ChangeTypeStepName(const EditorState &state);
+QString ChangeTypeStepName(const OpenArea &area, const ViewState &view);
 
 /**
  * Deletes every object and every enemy, giving back all their bytes; nothing stays selected
  * and EditTarget stays. Returns false when the area was empty already.
  */
-bool DeleteAll(EditorState &state);
+bool DeleteAll(OpenArea &area, ViewState &view);
 
 /**
  * A type code typed in hexadecimal: one or two hex digits, optionally written "0x1A" or "1Ah",

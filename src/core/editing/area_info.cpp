@@ -63,14 +63,14 @@ QString AreaNumberText(int area)
     return HexByte(area);
 }
 
-LevelInfoTexts MakeLevelInfo(const EditorState &state, const DataSharing &sharing)
+LevelInfoTexts MakeLevelInfo(const OpenArea &area, const DataSharing &sharing)
 {
-    const AreaDocument &doc = state.Document;
+    const AreaDocument &doc = area.Document;
     const auto shared = [](const QList<int> &areas) {
         return areas.isEmpty() ? QStringLiteral("None") : AreaList(areas);
     };
-    return {AreaName(state.View.AreaIndex),
-            AreaNumberText(state.View.AreaIndex),
+    return {AreaName(area.Index),
+            AreaNumberText(area.Index),
             HexOffset(doc.LevelDataOffset),
             HexOffset(doc.EnemyDataOffset),
             QString::number(doc.ObjectCount()),

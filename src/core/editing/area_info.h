@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/area/data_sharing.h"
-#include "core/editing/editor_state.h"
+#include "core/area/open_area.h"
+#include "core/editing/view_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,7 +51,7 @@ struct LevelInfoTexts {
     QString SharedEnemyData;
 };
 
-LevelInfoTexts MakeLevelInfo(const EditorState &state, const DataSharing &sharing);
+LevelInfoTexts MakeLevelInfo(const OpenArea &area, const DataSharing &sharing);
 
 /** The area as the caption and the status bar name it: "1-1, main part: area 02". */
 QString AreaTitle(int area);

@@ -21,33 +21,27 @@ Outcome LoadArea(OpenArea &area, const RomFile &rom)
     return Outcome::Success();
 }
 
-OpenArea AreaOf(const EditorState &state)
+Outcome LoadArea(OpenArea &area, ViewState &view, const RomFile &rom)
 {
-    return {state.Rom, state.View.AreaIndex, state.Document};
-}
-
-Outcome LoadArea(EditorState &state, const RomFile &rom)
-{
-    OpenArea area{state.Rom, state.View.AreaIndex, {}};
-    if (Outcome loaded = LoadArea(area, rom); !loaded)
+    OpenArea next{area.Rom, area.Index, {}};
+    if (Outcome loaded = LoadArea(next, rom); !loaded)
         return loaded;
-    state.Rom = std::move(area.Rom);
-    state.Document = std::move(area.Document);
-    state.View.ScrollX = 0;
-    state.View.ScrollY = 0;
-    state.View.SelectedObject = std::min(1, state.Document.ObjectCount());
-    state.View.SelectedEnemy = std::min(1, state.Document.EnemyCount());
-    state.View.SelectedObjects.clear();
-    state.View.SelectedEnemies.clear();
+    area = std::move(next);
+    view.ScrollX = 0;
+    view.ScrollY = 0;
+    view.SelectedObject = std::min(1, area.Document.ObjectCount());
+    view.SelectedEnemy = std::min(1, area.Document.EnemyCount());
+    view.SelectedObjects.clear();
+    view.SelectedEnemies.clear();
     return Outcome::Success();
 }
 
-Outcome LoadArea(EditorState &state)
+Outcome LoadArea(OpenArea &area, ViewState &view)
 {
     RomFile rom;
-    if (Outcome opened = rom.Open(state.Rom.RomPath); !opened)
+    if (Outcome opened = rom.Open(area.Rom.RomPath); !opened)
         return opened;
-    return LoadArea(state, rom);
+    return LoadArea(area, view, rom);
 }
 
 void RefreshArea(AreaDocument &doc, ViewState &view)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/area/open_area.h"
 #include "core/common/outcome.h"
-#include "core/editing/editor_state.h"
+#include "core/editing/view_state.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -52,35 +52,35 @@ int PageOf(const AreaEnemy &e, bool vertical)
 
 }  // namespace
 
-QByteArray CopiedItemsJson(const EditorState &state)
+QByteArray CopiedItemsJson(const OpenArea &area, const ViewState &view)
 {
-    const int target = state.View.EditTarget;
-    const std::vector<int> selected = SelectedItems(state, target);
+    const int target = view.EditTarget;
+    const std::vector<int> selected = SelectedItems(area, view, target);
     if (selected.empty())
         return {};
-    EditorState copy;
-    copy.Document.HeaderBits = state.Document.HeaderBits;
-    copy.Document.IsVertical = state.Document.IsVertical;
+    OpenArea copy;
+    copy.Document.HeaderBits = area.Document.HeaderBits;
+    copy.Document.IsVertical = area.Document.IsVertical;
     // The file's readers take the direction from header bit 0; a flipped bit not yet refreshed
     // must not turn the items.
-    copy.Document.HeaderBits[0] = state.Document.IsVertical ? 0 : 1;
+    copy.Document.HeaderBits[0] = area.Document.IsVertical ? 0 : 1;
     QPoint origin(INT_MAX, INT_MAX);
     const auto widen = [&origin](int x, int y) {
         origin = QPoint(std::min(origin.x(), x), std::min(origin.y(), y));
     };
     for (int index : selected) {
         if (target == kObjectTarget) {
-            const AreaObject &o = state.Document.Objects[std::size_t(index)];
+            const AreaObject &o = area.Document.Objects[std::size_t(index)];
             copy.Document.Objects.push_back(o);
             // A special object's column is its kind: its place is its page and row.
-            widen(o.IsSpecial && !state.Document.IsVertical ? o.X - o.SpecialKind() : o.X, o.Y);
+            widen(o.IsSpecial && !area.Document.IsVertical ? o.X - o.SpecialKind() : o.X, o.Y);
         } else {
-            const AreaEnemy &e = state.Document.Enemies[std::size_t(index)];
+            const AreaEnemy &e = area.Document.Enemies[std::size_t(index)];
             copy.Document.Enemies.push_back(e);
             widen(e.X, e.Y);
         }
     }
-    QJsonObject json = AreaJson(copy.Document, copy.View.AreaIndex, copy.Rom.Variant);
+    QJsonObject json = AreaJson(copy.Document, copy.Index, copy.Rom.Variant);
     for (const char *key : kPlaceKeys)
         json.remove(QString::fromLatin1(key));
     json.insert(kItemsKey, target == kObjectTarget ? kObjectsName : kEnemiesName);
@@ -132,9 +132,10 @@ QPoint PasteCell(const ClipboardItems &items, std::optional<QPoint> cell)
                 : items.Origin + QPoint(1, 0);
 }
 
-Outcome PasteItems(EditorState &state, const ClipboardItems &items, std::optional<QPoint> cell)
+Outcome PasteItems(OpenArea &area, ViewState &view, const ClipboardItems &items,
+                   std::optional<QPoint> cell)
 {
-    AreaDocument &doc = state.Document;
+    AreaDocument &doc = area.Document;
     const bool vertical = doc.IsVertical != 0;
     const QPoint shift = PasteCell(items, cell) - items.Origin;
     std::vector<int> pasted;
@@ -199,8 +200,8 @@ Outcome PasteItems(EditorState &state, const ClipboardItems &items, std::optiona
         doc.FreeEnemyBytes -= bytes;
         doc.LastEnemyPage = lastPage;
     }
-    state.View.EditTarget = items.Target;
-    SelectItems(state, items.Target, pasted, pasted.front());
+    view.EditTarget = items.Target;
+    SelectItems(view, items.Target, pasted, pasted.front());
     return Outcome::Success();
 }
 

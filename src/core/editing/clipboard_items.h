@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/area/open_area.h"
 #include "core/common/outcome.h"
-#include "core/editing/editor_state.h"
+#include "core/editing/view_state.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -37,7 +38,7 @@ struct ClipboardItems {
  * objects (or enemies) in the file's form, and "items" ("objects" or "enemies") and "origin"
  * (the group's top-left cell). Empty when nothing is selected.
  */
-QByteArray CopiedItemsJson(const EditorState &state);
+QByteArray CopiedItemsJson(const OpenArea &area, const ViewState &view);
 
 /**
  * Reads what CopiedItemsJson wrote (from this editor or another one). Text that isn't such JSON
@@ -52,7 +53,8 @@ Outcome ReadCopiedItems(const QByteArray &text, ClipboardItems &items);
  * positions stay on the area's grid. Refused, changing nothing, with the Add dialogs' texts when
  * the bytes are too few or the lists would pass 1000 entries.
  */
-Outcome PasteItems(EditorState &state, const ClipboardItems &items, std::optional<QPoint> cell);
+Outcome PasteItems(OpenArea &area, ViewState &view, const ClipboardItems &items,
+                   std::optional<QPoint> cell);
 
 /** Where PasteItems puts the group's top-left cell. */
 QPoint PasteCell(const ClipboardItems &items, std::optional<QPoint> cell);

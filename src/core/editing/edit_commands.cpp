@@ -34,23 +34,23 @@ Pad PadOf(ViewCommand command)
     }
 }
 
-bool HasSelectedObject(const EditorState &s)
+bool HasSelectedObject(const OpenArea &area, const ViewState &view)
 {
-    return s.View.SelectedObject >= 1 && s.View.SelectedObject <= s.Document.ObjectCount();
+    return view.SelectedObject >= 1 && view.SelectedObject <= area.Document.ObjectCount();
 }
 
-bool HasSelectedEnemy(const EditorState &s)
+bool HasSelectedEnemy(const OpenArea &area, const ViewState &view)
 {
-    return s.View.SelectedEnemy >= 1 && s.View.SelectedEnemy <= s.Document.EnemyCount();
+    return view.SelectedEnemy >= 1 && view.SelectedEnemy <= area.Document.EnemyCount();
 }
 
-int VisibleColumns(const EditorState &s)
+int VisibleColumns(const ViewState &view)
 {
-    return std::max(1, s.View.VisibleColumns);
+    return std::max(1, view.VisibleColumns);
 }
-int VisibleRows(const EditorState &s)
+int VisibleRows(const ViewState &view)
 {
-    return std::max(1, s.View.VisibleRows);
+    return std::max(1, view.VisibleRows);
 }
 
 /** The cell brought into view lands in the middle: 8 cells in from the edge of one screen. */
@@ -60,15 +60,15 @@ int RecentreMargin(int visible)
 }
 
 /** Recentres the view on (x, y) when that tile lies outside it; never scrolls below 0. */
-void Recentre(EditorState &s, int x, int y)
+void Recentre(OpenArea &area, ViewState &view, int x, int y)
 {
-    const int columns = VisibleColumns(s), rows = VisibleRows(s);
-    if (x < s.View.ScrollX || x > s.View.ScrollX + columns - 1)
-        s.View.ScrollX = x - RecentreMargin(columns);
-    if (y < s.View.ScrollY || y > s.View.ScrollY + rows - 1)
-        s.View.ScrollY = y - RecentreMargin(rows);
-    s.View.ScrollX = std::max(0, s.View.ScrollX);
-    s.View.ScrollY = std::max(0, s.View.ScrollY);
+    const int columns = VisibleColumns(view), rows = VisibleRows(view);
+    if (x < view.ScrollX || x > view.ScrollX + columns - 1)
+        view.ScrollX = x - RecentreMargin(columns);
+    if (y < view.ScrollY || y > view.ScrollY + rows - 1)
+        view.ScrollY = y - RecentreMargin(rows);
+    view.ScrollX = std::max(0, view.ScrollX);
+    view.ScrollY = std::max(0, view.ScrollY);
 }
 
 /** The movement table of keypad 2, 4, 6 and 8 for the selected object. */
@@ -262,14 +262,14 @@ QString EditName(EditKind kind, int index)
     return QStringLiteral("Edit area");
 }
 
-void ClampViewForRedraw(EditorState &state)
+void ClampViewForRedraw(const OpenArea &area, ViewState &view)
 {
-    ViewState &v = state.View;
+    ViewState &v = view;
     // Across the area the view scrolls only when it shows less than one screen's width.
-    if (state.Document.IsVertical) {
-        v.ScrollX = std::min(v.ScrollX, std::max(0, kScreenColumns - VisibleColumns(state)));
+    if (area.Document.IsVertical) {
+        v.ScrollX = std::min(v.ScrollX, std::max(0, kScreenColumns - VisibleColumns(view)));
     } else {
-        v.ScrollY = std::min(v.ScrollY, std::max(0, kScreenRows - VisibleRows(state)));
+        v.ScrollY = std::min(v.ScrollY, std::max(0, kScreenRows - VisibleRows(view)));
     }
     if (v.Options.GroundView == 1 || v.Options.GroundView == 2) {
         v.ScrollY = std::max(0, v.ScrollY);
@@ -279,24 +279,22 @@ void ClampViewForRedraw(EditorState &state)
         v.SelectedObject = 0;
 }
 
-CommandResult RunViewCommand(EditorState &s, const PropertyTables &tables, ViewCommand command,
-                             bool secondParameter)
+CommandResult RunViewCommand(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                             ViewCommand command, bool secondParameter)
 {
     CommandResult r;
     r.Handled = true;
-    AreaDocument &doc = s.Document;
+    AreaDocument &doc = area.Document;
     const bool vertical = doc.IsVertical != 0;
     const Pad pad = PadOf(command);
-    int &scroll = vertical ? s.View.ScrollY : s.View.ScrollX;
+    int &scroll = vertical ? view.ScrollY : view.ScrollX;
     const int maxScroll = vertical ? kMaxKeyScrollY : kMaxKeyScrollX;
     const bool screen =
         command == ViewCommand::ScrollBackScreen || command == ViewCommand::ScrollForwardScreen;
     const int step = screen ? (vertical ? kScreenRows : kScreenColumns) : 1;
 
     switch (command) {
-    case ViewCommand::SwitchTarget:
-        s.View.EditTarget = s.View.EditTarget == 0 ? 1 : 0;
-        return r;
+    case ViewCommand::SwitchTarget: view.EditTarget = view.EditTarget == 0 ? 1 : 0; return r;
     case ViewCommand::ScrollBack:
     case ViewCommand::ScrollBackScreen:
         if (scroll > 0) {
@@ -316,129 +314,130 @@ CommandResult RunViewCommand(EditorState &s, const PropertyTables &tables, ViewC
 
     const bool previous = command == ViewCommand::SelectPrevious;
     const bool next = command == ViewCommand::SelectNext;
-    if (s.View.EditTarget == 0 && HasSelectedObject(s)) {
+    if (view.EditTarget == 0 && HasSelectedObject(area, view)) {
         // Selecting changes no object: the pointer of a selected door stays where it is.
-        if (previous && s.View.SelectedObject >= 2) {
-            SelectOnly(s, kObjectTarget, s.View.SelectedObject - 1);
-            KeepObjectInView(s, tables, false);
+        if (previous && view.SelectedObject >= 2) {
+            SelectOnly(view, kObjectTarget, view.SelectedObject - 1);
+            KeepObjectInView(area, view, tables, false);
             r.Redraw = true;
         }
         if (next) {
-            SelectOnly(s, kObjectTarget, s.View.SelectedObject + 1);
-            KeepObjectInView(s, tables, false);
+            SelectOnly(view, kObjectTarget, view.SelectedObject + 1);
+            KeepObjectInView(area, view, tables, false);
             r.Redraw = true;
         }
         if (IsMovePad(pad)) {
-            const std::vector<int> group = SelectedItems(s, kObjectTarget);
+            const std::vector<int> group = SelectedItems(area, view, kObjectTarget);
             r.Edit = group.size() > 1 ? EditKind::MoveObjects : EditKind::MoveObject;
-            r.EditIndex = group.size() > 1 ? int(group.size()) : s.View.SelectedObject;
+            r.EditIndex = group.size() > 1 ? int(group.size()) : view.SelectedObject;
             MoveObjects(doc, group, vertical, pad);
-            KeepObjectInView(s, tables);
+            KeepObjectInView(area, view, tables);
             r.Redraw = true;
         }
         if (IsOperator(pad)) {
-            const AreaObject &o = doc.Objects[std::size_t(s.View.SelectedObject)];
+            const AreaObject &o = doc.Objects[std::size_t(view.SelectedObject)];
             r.Edit = o.IsSpecial ? EditKind::ChangeObjectParameter : EditKind::ChangeObjectType;
-            r.EditIndex = s.View.SelectedObject;
+            r.EditIndex = view.SelectedObject;
             int &value =
-                OperatorByte(doc.Objects[std::size_t(s.View.SelectedObject)], secondParameter);
+                OperatorByte(doc.Objects[std::size_t(view.SelectedObject)], secondParameter);
             value = (value + OperatorDelta(pad) + 256) & 255;
             if (OperatorKeepsInView(pad))
-                KeepObjectInView(s, tables);
+                KeepObjectInView(area, view, tables);
             r.Redraw = true;
         }
     }
 
-    if (s.View.EditTarget == 1 && doc.EnemyCount() > 0) {
-        if (previous && s.View.SelectedEnemy > 0) {
-            SelectOnly(s, kEnemyTarget, s.View.SelectedEnemy - 1);
-            KeepEnemyInView(s);
+    if (view.EditTarget == 1 && doc.EnemyCount() > 0) {
+        if (previous && view.SelectedEnemy > 0) {
+            SelectOnly(view, kEnemyTarget, view.SelectedEnemy - 1);
+            KeepEnemyInView(area, view);
             r.Redraw = true;
         }
         if (next) {
-            SelectOnly(s, kEnemyTarget, s.View.SelectedEnemy + 1);
-            KeepEnemyInView(s);
+            SelectOnly(view, kEnemyTarget, view.SelectedEnemy + 1);
+            KeepEnemyInView(area, view);
             r.Redraw = true;
         }
     }
-    if (s.View.EditTarget == 1 && HasSelectedEnemy(s) && pad != Pad::None) {
-        AreaEnemy &e = doc.Enemies[std::size_t(s.View.SelectedEnemy)];
-        const std::vector<int> group = SelectedItems(s, kEnemyTarget);
+    if (view.EditTarget == 1 && HasSelectedEnemy(area, view) && pad != Pad::None) {
+        AreaEnemy &e = doc.Enemies[std::size_t(view.SelectedEnemy)];
+        const std::vector<int> group = SelectedItems(area, view, kEnemyTarget);
         const bool many = group.size() > 1 && !IsOperator(pad);
         r.Edit = IsOperator(pad) ? EditKind::ChangeEnemyType
                                  : (many ? EditKind::MoveEnemies : EditKind::MoveEnemy);
-        r.EditIndex = many ? int(group.size()) : s.View.SelectedEnemy;
-        bool moved = IsMovePad(pad) && MoveEnemies(doc, group, s.View.SelectedEnemy, vertical, pad);
+        r.EditIndex = many ? int(group.size()) : view.SelectedEnemy;
+        bool moved = IsMovePad(pad) && MoveEnemies(doc, group, view.SelectedEnemy, vertical, pad);
         if (IsOperator(pad)) {
             e.Type = (e.Type + OperatorDelta(pad) + 256) & 255;
             moved = OperatorKeepsInView(pad);
             r.Redraw = true;
         }
         if (moved) {
-            KeepEnemyInView(s);
+            KeepEnemyInView(area, view);
             r.Redraw = true;
         }
     }
     return r;
 }
 
-void KeepObjectInView(EditorState &s, const PropertyTables &tables, bool followPointer)
+void KeepObjectInView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                      bool followPointer)
 {
-    const int count = s.Document.ObjectCount();
+    const int count = area.Document.ObjectCount();
     if (count == 0)
         return;
-    s.View.SelectedObject = std::clamp(s.View.SelectedObject, 1, count);
-    const AreaObject &o = s.Document.Objects[std::size_t(s.View.SelectedObject)];
-    Recentre(s, o.X, o.Y);
+    view.SelectedObject = std::clamp(view.SelectedObject, 1, count);
+    const AreaObject &o = area.Document.Objects[std::size_t(view.SelectedObject)];
+    Recentre(area, view, o.X, o.Y);
     if (followPointer)
-        FollowPointer(s, tables);
+        FollowPointer(area, view, tables);
 }
 
-void FollowObjectEdge(EditorState &s, const PropertyTables &tables)
+void FollowObjectEdge(OpenArea &area, ViewState &view, const PropertyTables &tables)
 {
-    const int count = s.Document.ObjectCount();
+    const int count = area.Document.ObjectCount();
     if (count == 0)
         return;
-    s.View.SelectedObject = std::clamp(s.View.SelectedObject, 1, count);
-    const AreaObject &o = s.Document.Objects[std::size_t(s.View.SelectedObject)];
-    const int columns = VisibleColumns(s), rows = VisibleRows(s);
-    if (o.X < s.View.ScrollX)
-        s.View.ScrollX = o.X;
-    else if (o.X > s.View.ScrollX + columns - 1)
-        s.View.ScrollX = o.X - (columns - 1);
-    if (o.Y < s.View.ScrollY)
-        s.View.ScrollY = o.Y;
-    else if (o.Y > s.View.ScrollY + rows - 1)
-        s.View.ScrollY = o.Y - (rows - 1);
-    s.View.ScrollX = std::max(0, s.View.ScrollX);
-    s.View.ScrollY = std::max(0, s.View.ScrollY);
-    FollowPointer(s, tables);
+    view.SelectedObject = std::clamp(view.SelectedObject, 1, count);
+    const AreaObject &o = area.Document.Objects[std::size_t(view.SelectedObject)];
+    const int columns = VisibleColumns(view), rows = VisibleRows(view);
+    if (o.X < view.ScrollX)
+        view.ScrollX = o.X;
+    else if (o.X > view.ScrollX + columns - 1)
+        view.ScrollX = o.X - (columns - 1);
+    if (o.Y < view.ScrollY)
+        view.ScrollY = o.Y;
+    else if (o.Y > view.ScrollY + rows - 1)
+        view.ScrollY = o.Y - (rows - 1);
+    view.ScrollX = std::max(0, view.ScrollX);
+    view.ScrollY = std::max(0, view.ScrollY);
+    FollowPointer(area, view, tables);
 }
 
-void FollowPointer(EditorState &s, const PropertyTables &tables)
+void FollowPointer(OpenArea &area, ViewState &view, const PropertyTables &tables)
 {
-    const int j = s.View.SelectedObject;
-    if (!s.View.Options.PointersFollowDoors || j < 1 || j >= s.Document.ObjectCount())
+    const int j = view.SelectedObject;
+    if (!view.Options.PointersFollowDoors || j < 1 || j >= area.Document.ObjectCount())
         return;
-    const AreaObject &door = s.Document.Objects[std::size_t(j)];
-    AreaObject &pointer = s.Document.Objects[std::size_t(j) + 1];
+    const AreaObject &door = area.Document.Objects[std::size_t(j)];
+    AreaObject &pointer = area.Document.Objects[std::size_t(j) + 1];
     if (!tables.TakesPointer[std::size_t(TypeCode(door) % 256)] || pointer.IsSpecial)
         return;
     pointer.Y = door.Y;
     pointer.X = (door.X / 16) * 16 + pointer.X % 16;
 }
 
-void KeepEnemyInView(EditorState &s)
+void KeepEnemyInView(OpenArea &area, ViewState &view)
 {
-    AreaDocument &doc = s.Document;
+    AreaDocument &doc = area.Document;
     if (doc.EnemyCount() == 0) {
-        s.View.SelectedEnemy = 0;
+        view.SelectedEnemy = 0;
         return;
     }
-    s.View.SelectedEnemy = std::clamp(s.View.SelectedEnemy, 1, doc.EnemyCount());
-    const AreaEnemy &e = doc.Enemies[std::size_t(s.View.SelectedEnemy)];
-    Recentre(s, e.X, e.Y);
-    FitEnemyToPages(doc, s.View.SelectedEnemy);
+    view.SelectedEnemy = std::clamp(view.SelectedEnemy, 1, doc.EnemyCount());
+    const AreaEnemy &e = doc.Enemies[std::size_t(view.SelectedEnemy)];
+    Recentre(area, view, e.X, e.Y);
+    FitEnemyToPages(doc, view.SelectedEnemy);
 }
 
 void FitEnemyToPages(AreaDocument &doc, int index)

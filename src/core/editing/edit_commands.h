@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/editing/editor_state.h"
+#include "core/area/open_area.h"
+#include "core/editing/view_state.h"
 
 #include <QString>
 
@@ -54,7 +55,7 @@ struct CommandResult {
  * needs), with ground shown the view stays within the 256 ground
  * columns, and a negative object selection becomes 0. Run before every redraw.
  */
-void ClampViewForRedraw(EditorState &state);
+void ClampViewForRedraw(const OpenArea &area, ViewState &view);
 
 /** The commands of the level view that its keys give; the view layer binds the keys. */
 enum class ViewCommand {
@@ -86,29 +87,30 @@ enum class ViewCommand {
  * commands change a special object's second parameter byte. Object and enemy commands change
  * nothing while the area has no object or enemy selected.
  */
-CommandResult RunViewCommand(EditorState &state, const PropertyTables &tables, ViewCommand command,
-                             bool secondParameter = false);
+CommandResult RunViewCommand(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                             ViewCommand command, bool secondParameter = false);
 
 /**
  * Brings the selected object into view (recentring with a margin of 8) and, with \a followPointer,
  * lets a door's pointer follow it. Selecting alone never moves a pointer.
  */
-void KeepObjectInView(EditorState &state, const PropertyTables &tables, bool followPointer = true);
+void KeepObjectInView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                      bool followPointer = true);
 
 /** As KeepObjectInView, but scrolls just far enough; used while an object is dragged. */
-void FollowObjectEdge(EditorState &state, const PropertyTables &tables);
+void FollowObjectEdge(OpenArea &area, ViewState &view, const PropertyTables &tables);
 
 /**
  * With PointersFollowDoors on: when the selected object takes a pointer and the next object is a
  * normal object, the next object moves onto the selected object's row and page.
  */
-void FollowPointer(EditorState &state, const PropertyTables &tables);
+void FollowPointer(OpenArea &area, ViewState &view, const PropertyTables &tables);
 
 /**
  * Brings the selected enemy into view; an enemy beyond the last enemy page adds pages while free
  * enemy bytes remain, else it stops at the last column (or row) of the last page.
  */
-void KeepEnemyInView(EditorState &state);
+void KeepEnemyInView(OpenArea &area, ViewState &view);
 
 /**
  * Enemy \a index beyond the last enemy page opens pages while free enemy bytes remain, else it

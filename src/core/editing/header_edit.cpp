@@ -11,9 +11,9 @@ namespace {
 /** Names of the music field's values, in value order. */
 const std::array<const char *, 4> kMusicNames = {"Normal", "Underground", "Boss", "Wart"};
 
-std::uint32_t ScreenColour(const EditorState &state, int nesColour)
+std::uint32_t ScreenColour(const OpenArea &area, int nesColour)
 {
-    return state.Rom.NesColourTable[std::size_t(nesColour & 63)];
+    return area.Rom.NesColourTable[std::size_t(nesColour & 63)];
 }
 
 }  // namespace
@@ -82,30 +82,32 @@ QStringList MusicRows()
     return rows;
 }
 
-std::array<std::uint32_t, 16> LevelColourPreview(const EditorState &state, int set)
+std::array<std::uint32_t, 16> LevelColourPreview(const OpenArea &area, const ViewState &view,
+                                                 int set)
 {
     std::array<std::uint32_t, 16> colours{};
     const auto &palette =
-        state.Rom.LevelPalettes[std::size_t(WorldOfArea(state))][std::size_t(set & 7)];
+        area.Rom.LevelPalettes[std::size_t(WorldOfArea(area))][std::size_t(set & 7)];
     for (std::size_t i = 0; i < colours.size(); ++i)
-        colours[i] = ScreenColour(state, palette[i]);
+        colours[i] = ScreenColour(area, palette[i]);
     return colours;
 }
 
-std::array<std::uint32_t, 12> EnemyColourPreview(const EditorState &state, int set)
+std::array<std::uint32_t, 12> EnemyColourPreview(const OpenArea &area, const ViewState &view,
+                                                 int set)
 {
     std::array<std::uint32_t, 12> colours{};
     const auto &palette =
-        state.Rom.EnemyPalettes[std::size_t(WorldOfArea(state))][std::size_t(set & 3)];
+        area.Rom.EnemyPalettes[std::size_t(WorldOfArea(area))][std::size_t(set & 3)];
     for (std::size_t i = 0; i < colours.size(); ++i)
-        colours[i] = ScreenColour(state, palette[i]);
+        colours[i] = ScreenColour(area, palette[i]);
     return colours;
 }
 
-void ApplyHeaderEdit(EditorState &state, const HeaderBitArray &bits)
+void ApplyHeaderEdit(OpenArea &area, ViewState &view, const HeaderBitArray &bits)
 {
-    state.Document.HeaderBits = bits;
-    RefreshArea(state.Document, state.View);
+    area.Document.HeaderBits = bits;
+    RefreshArea(area.Document, view);
 }
 
 QString HeaderFieldValueText(const HeaderBitArray &bits, int firstBit)

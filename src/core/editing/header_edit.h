@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/editing/editor_state.h"
+#include "core/area/open_area.h"
+#include "core/editing/view_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,15 +65,17 @@ QStringList PaletteRows(int count);
 QStringList MusicRows();
 
 /** Screen colours (0xAARRGGBB) of level colour set \a set of the area's world: 4 rows of 4. */
-std::array<std::uint32_t, 16> LevelColourPreview(const EditorState &state, int set);
+std::array<std::uint32_t, 16> LevelColourPreview(const OpenArea &area, const ViewState &view,
+                                                 int set);
 /** Screen colours of enemy colour set \a set of the area's world: 3 rows of 4. */
-std::array<std::uint32_t, 12> EnemyColourPreview(const EditorState &state, int set);
+std::array<std::uint32_t, 12> EnemyColourPreview(const OpenArea &area, const ViewState &view,
+                                                 int set);
 
 /**
  * The dialog's OK as an edit: writes \a bits into the header and refreshes the area, so that a
  * new scrolling direction takes effect at once with objects keeping their pages and rows.
  */
-void ApplyHeaderEdit(EditorState &state, const HeaderBitArray &bits);
+void ApplyHeaderEdit(OpenArea &area, ViewState &view, const HeaderBitArray &bits);
 
 /**
  * The value of the header field whose cells start at \a firstBit, as the header-bit panel shows

@@ -27,17 +27,16 @@ bool Covers(int position, int size, int tile)
 
 }  // namespace
 
-QPoint TileAtPixel(const EditorState &state, QPointF pixel)
+QPoint TileAtPixel(const ViewState &view, QPointF pixel)
 {
     const int x = int(std::lround(pixel.x()));
     const int y = int(std::lround(pixel.y()));
-    return {FloorDiv(x, kTileSize) + state.View.ScrollX,
-            FloorDiv(y, kTileSize) + state.View.ScrollY};
+    return {FloorDiv(x, kTileSize) + view.ScrollX, FloorDiv(y, kTileSize) + view.ScrollY};
 }
 
-int EnemyAt(const EditorState &state, const PropertyTables &tables, QPoint tile)
+int EnemyAt(const OpenArea &area, const PropertyTables &tables, QPoint tile)
 {
-    const AreaDocument &doc = state.Document;
+    const AreaDocument &doc = area.Document;
     for (int i = 1; i <= doc.EnemyCount(); ++i) {
         const AreaEnemy &e = doc.Enemies[std::size_t(i)];
         const std::size_t type = std::size_t(e.Type & 255);
@@ -48,14 +47,13 @@ int EnemyAt(const EditorState &state, const PropertyTables &tables, QPoint tile)
     return 0;
 }
 
-int ObjectAt(const EditorState &state, const PropertyTables &tables, QPoint tile)
+int ObjectAt(const OpenArea &area, const ViewState &view, const PropertyTables &tables, QPoint tile)
 {
-    const AreaDocument &doc = state.Document;
+    const AreaDocument &doc = area.Document;
     int hit = 0;
     for (int i = 1; i <= doc.ObjectCount(); ++i) {
         const AreaObject &o = doc.Objects[std::size_t(i)];
-        const ObjectBoxSize box =
-            ObjectBox(tables, doc, i, state.View.Options.ShowPointersAsObjects);
+        const ObjectBoxSize box = ObjectBox(tables, doc, i, view.Options.ShowPointersAsObjects);
         if (Covers(o.X, box.Width, tile.x()) && Covers(o.Y, box.Height, tile.y()))
             hit = i;
     }
@@ -73,36 +71,37 @@ std::optional<QRect> MouseDrag::Band() const
 
 namespace {
 
-QPoint PositionOf(const EditorState &state, int target, int index)
+QPoint PositionOf(const OpenArea &area, int target, int index)
 {
     if (target == kObjectTarget) {
-        const AreaObject &o = state.Document.Objects[std::size_t(index)];
+        const AreaObject &o = area.Document.Objects[std::size_t(index)];
         return {o.X, o.Y};
     }
-    const AreaEnemy &e = state.Document.Enemies[std::size_t(index)];
+    const AreaEnemy &e = area.Document.Enemies[std::size_t(index)];
     return {e.X, e.Y};
 }
 
 /** Grabs the selected items of \a target, \a grabbed among them, at \a offset from it. */
-void GrabSelection(const EditorState &state, int target, int grabbed, QPoint offset,
-                   MouseDrag &drag)
+void GrabSelection(const OpenArea &area, const ViewState &view, int target, int grabbed,
+                   QPoint offset, MouseDrag &drag)
 {
     drag = MouseDrag();
     drag.Of = MouseDrag::Kind::Items;
     drag.Target = target;
     drag.Grabbed = grabbed;
     drag.Offset = offset;
-    drag.Items = SelectedItems(state, target);
+    drag.Items = SelectedItems(area, view, target);
     for (int index : drag.Items)
-        drag.Origins.push_back(PositionOf(state, target, index));
+        drag.Origins.push_back(PositionOf(area, target, index));
 }
 
 /** Item under \a tile, enemies first: (target, index), index 0 when there is none. */
-std::pair<int, int> ItemAt(const EditorState &state, const PropertyTables &tables, QPoint tile)
+std::pair<int, int> ItemAt(const OpenArea &area, const ViewState &view,
+                           const PropertyTables &tables, QPoint tile)
 {
-    if (const int enemy = EnemyAt(state, tables, tile))
+    if (const int enemy = EnemyAt(area, tables, tile))
         return {kEnemyTarget, enemy};
-    return {kObjectTarget, ObjectAt(state, tables, tile)};
+    return {kObjectTarget, ObjectAt(area, view, tables, tile)};
 }
 
 void MoveObjectTo(AreaObject &o, QPoint to, bool vertical)
@@ -124,53 +123,53 @@ void MoveObjectTo(AreaObject &o, QPoint to, bool vertical)
 
 }  // namespace
 
-CommandResult PressOnView(EditorState &state, const PropertyTables &tables, QPointF pixel,
-                          Qt::KeyboardModifiers modifiers, MouseDrag &drag)
+CommandResult PressOnView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                          QPointF pixel, Qt::KeyboardModifiers modifiers, MouseDrag &drag)
 {
     CommandResult r;
     r.Handled = true;
     r.Redraw = true;
-    const QPoint tile = TileAtPixel(state, pixel);
-    const auto [target, index] = ItemAt(state, tables, tile);
+    const QPoint tile = TileAtPixel(view, pixel);
+    const auto [target, index] = ItemAt(area, view, tables, tile);
     const bool ctrl = modifiers & Qt::ControlModifier;
     if (index == 0) {
         drag = MouseDrag();
         drag.Of = MouseDrag::Kind::Band;
-        drag.Target = state.View.EditTarget;
+        drag.Target = view.EditTarget;
         drag.BandStart = drag.BandEnd = tile;
         drag.Adds = ctrl;
         return r;
     }
-    state.View.EditTarget = target;
+    view.EditTarget = target;
     if (ctrl) {
-        ToggleItem(state, target, index);
+        ToggleItem(area, view, target, index);
         drag = MouseDrag();
         return r;
     }
-    if (IsSelected(state, target, index))
-        SelectItems(state, target, SelectedItems(state, target), index);
+    if (IsSelected(area, view, target, index))
+        SelectItems(view, target, SelectedItems(area, view, target), index);
     else
-        SelectOnly(state, target, index);
-    GrabSelection(state, target, index, tile - PositionOf(state, target, index), drag);
+        SelectOnly(view, target, index);
+    GrabSelection(area, view, target, index, tile - PositionOf(area, target, index), drag);
     return r;
 }
 
-CommandResult MoveOverView(EditorState &state, const PropertyTables &tables, QPointF pixel,
-                           Qt::MouseButtons buttons, MouseDrag &drag)
+CommandResult MoveOverView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                           QPointF pixel, Qt::MouseButtons buttons, MouseDrag &drag)
 {
     CommandResult r;
     r.Handled = true;
     r.Redraw = true;
     if (buttons != Qt::LeftButton)
         return r;
-    const QPoint tile = TileAtPixel(state, pixel);
+    const QPoint tile = TileAtPixel(view, pixel);
     if (drag.Of == MouseDrag::Kind::Band) {
         drag.BandEnd = tile;
         return r;
     }
     if (drag.Of != MouseDrag::Kind::Items)
         return r;
-    const int count = ItemCount(state, drag.Target);
+    const int count = ItemCount(area, drag.Target);
     QPoint grabbedOrigin;
     QPoint lowest(INT_MAX, INT_MAX);
     for (std::size_t n = 0; n < drag.Items.size(); ++n) {
@@ -187,7 +186,7 @@ CommandResult MoveOverView(EditorState &state, const PropertyTables &tables, QPo
     QPoint delta = tile - drag.Offset - grabbedOrigin;
     delta.setX(std::max(delta.x(), -lowest.x()));
     delta.setY(std::max(delta.y(), -lowest.y()));
-    AreaDocument &doc = state.Document;
+    AreaDocument &doc = area.Document;
     const bool vertical = doc.IsVertical != 0;
     for (std::size_t n = 0; n < drag.Items.size(); ++n) {
         const QPoint to = drag.Origins[n] + delta;
@@ -196,20 +195,21 @@ CommandResult MoveOverView(EditorState &state, const PropertyTables &tables, QPo
             e.X = to.x();
             e.Y = to.y();
             ClampToGrid(e, vertical);
-            if (drag.Items[n] != state.View.SelectedEnemy)  // KeepEnemyInView fits that one
+            if (drag.Items[n] != view.SelectedEnemy)  // KeepEnemyInView fits that one
                 FitEnemyToPages(doc, drag.Items[n]);
         } else {
             MoveObjectTo(doc.Objects[std::size_t(drag.Items[n])], to, vertical);
         }
     }
     if (drag.Target == kEnemyTarget)
-        KeepEnemyInView(state);
+        KeepEnemyInView(area, view);
     else
-        FollowObjectEdge(state, tables);
+        FollowObjectEdge(area, view, tables);
     return r;
 }
 
-CommandResult ReleaseOnView(EditorState &state, const PropertyTables &tables, MouseDrag &drag)
+CommandResult ReleaseOnView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                            MouseDrag &drag)
 {
     CommandResult r;
     r.Handled = true;
@@ -219,20 +219,20 @@ CommandResult ReleaseOnView(EditorState &state, const PropertyTables &tables, Mo
     if (!band)
         return r;
     r.Redraw = true;
-    int target = state.View.EditTarget;
-    std::vector<int> touched = ItemsInCells(state, tables, target, *band);
+    int target = view.EditTarget;
+    std::vector<int> touched = ItemsInCells(area, view, tables, target, *band);
     const int other = 1 - target;
     if (touched.empty()) {
-        std::vector<int> others = ItemsInCells(state, tables, other, *band);
+        std::vector<int> others = ItemsInCells(area, view, tables, other, *band);
         if (!others.empty()) {
             target = other;
             touched = std::move(others);
         }
     }
     std::vector<int> items = touched;
-    int current = CurrentItem(state.View, target);
+    int current = CurrentItem(view, target);
     if (adds) {
-        const std::vector<int> before = SelectedItems(state, target);
+        const std::vector<int> before = SelectedItems(area, view, target);
         items.insert(items.end(), before.begin(), before.end());
         std::sort(items.begin(), items.end());
         items.erase(std::unique(items.begin(), items.end()), items.end());
@@ -241,46 +241,47 @@ CommandResult ReleaseOnView(EditorState &state, const PropertyTables &tables, Mo
     }
     if (std::find(items.begin(), items.end(), current) == items.end())
         current = items.empty() ? 0 : items.front();
-    state.View.EditTarget = target;
-    SelectItems(state, target, items, current);
+    view.EditTarget = target;
+    SelectItems(view, target, items, current);
     return r;
 }
 
-CommandResult ContextPressOnView(EditorState &state, const PropertyTables &tables, QPointF pixel)
+CommandResult ContextPressOnView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                                 QPointF pixel)
 {
     CommandResult r;
     r.Handled = true;
     r.Redraw = true;
-    const auto [target, index] = ItemAt(state, tables, TileAtPixel(state, pixel));
+    const auto [target, index] = ItemAt(area, view, tables, TileAtPixel(view, pixel));
     if (index == 0)
         return r;
-    state.View.EditTarget = target;
-    if (IsSelected(state, target, index))
-        SelectItems(state, target, SelectedItems(state, target), index);
+    view.EditTarget = target;
+    if (IsSelected(area, view, target, index))
+        SelectItems(view, target, SelectedItems(area, view, target), index);
     else
-        SelectOnly(state, target, index);
+        SelectOnly(view, target, index);
     return r;
 }
 
-CommandResult PressOnView(EditorState &state, const PropertyTables &tables, QPointF pixel,
-                          QPoint &dragOffset)
+CommandResult PressOnView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                          QPointF pixel, QPoint &dragOffset)
 {
     MouseDrag drag;
-    const CommandResult r = PressOnView(state, tables, pixel, Qt::NoModifier, drag);
+    const CommandResult r = PressOnView(area, view, tables, pixel, Qt::NoModifier, drag);
     if (drag.Of == MouseDrag::Kind::Items)
         dragOffset = drag.Offset;
     return r;
 }
 
-CommandResult MoveOverView(EditorState &state, const PropertyTables &tables, QPointF pixel,
-                           Qt::MouseButtons buttons, QPoint dragOffset)
+CommandResult MoveOverView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                           QPointF pixel, Qt::MouseButtons buttons, QPoint dragOffset)
 {
-    const int target = state.View.EditTarget;
-    const int current = CurrentItem(state.View, target);
+    const int target = view.EditTarget;
+    const int current = CurrentItem(view, target);
     MouseDrag drag;
-    if (current >= 1 && current <= ItemCount(state, target))
-        GrabSelection(state, target, current, dragOffset, drag);
-    return MoveOverView(state, tables, pixel, buttons, drag);
+    if (current >= 1 && current <= ItemCount(area, target))
+        GrabSelection(area, view, target, current, dragOffset, drag);
+    return MoveOverView(area, view, tables, pixel, buttons, drag);
 }
 
 }  // namespace reshaper

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/area/open_area.h"
 #include "core/editing/edit_commands.h"
-#include "core/editing/editor_state.h"
+#include "core/editing/view_state.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -13,13 +14,14 @@
 namespace reshaper {
 
 /** Tile (column, row) of the area under pixel \a pixel of the level view. */
-QPoint TileAtPixel(const EditorState &state, QPointF pixel);
+QPoint TileAtPixel(const ViewState &view, QPointF pixel);
 
 /** First enemy (1-based) whose box holds \a tile, or 0. */
-int EnemyAt(const EditorState &state, const PropertyTables &tables, QPoint tile);
+int EnemyAt(const OpenArea &area, const PropertyTables &tables, QPoint tile);
 
 /** Last object (1-based) whose box holds \a tile, or 0. Door pointers count as one tile. */
-int ObjectAt(const EditorState &state, const PropertyTables &tables, QPoint tile);
+int ObjectAt(const OpenArea &area, const ViewState &view, const PropertyTables &tables,
+             QPoint tile);
 
 /** What a held left button does: drags a group of items, or spans a rubber band. */
 struct MouseDrag {
@@ -51,36 +53,38 @@ struct MouseDrag {
  * On empty space a rubber band starts; the selection changes when it ends. The mode follows the
  * item pressed. Always asks for a redraw.
  */
-CommandResult PressOnView(EditorState &state, const PropertyTables &tables, QPointF pixel,
-                          Qt::KeyboardModifiers modifiers, MouseDrag &drag);
+CommandResult PressOnView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                          QPointF pixel, Qt::KeyboardModifiers modifiers, MouseDrag &drag);
 
 /**
  * Mouse movement over the level view: with the left button alone held the grabbed group follows
  * the mouse, keeping its shape and the grab offset (special objects move by whole pages), or the
  * band follows it. Always asks for a redraw.
  */
-CommandResult MoveOverView(EditorState &state, const PropertyTables &tables, QPointF pixel,
-                           Qt::MouseButtons buttons, MouseDrag &drag);
+CommandResult MoveOverView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                           QPointF pixel, Qt::MouseButtons buttons, MouseDrag &drag);
 
 /**
  * The left button let go: a band selects the items of the current mode it touches (added to the
  * selection when Ctrl was held at its start; when it touches only items of the other mode, that
  * mode becomes current). A band that touches nothing, without Ctrl, leaves nothing selected.
  */
-CommandResult ReleaseOnView(EditorState &state, const PropertyTables &tables, MouseDrag &drag);
+CommandResult ReleaseOnView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                            MouseDrag &drag);
 
 /**
  * A press of the right button: an item that is not selected becomes the only selected item (a
  * selected one keeps its group); the mode follows it. Empty space changes nothing.
  */
-CommandResult ContextPressOnView(EditorState &state, const PropertyTables &tables, QPointF pixel);
+CommandResult ContextPressOnView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                                 QPointF pixel);
 
 /** PressOnView without modifiers; \a dragOffset is the grab offset (kept on empty space). */
-CommandResult PressOnView(EditorState &state, const PropertyTables &tables, QPointF pixel,
-                          QPoint &dragOffset);
+CommandResult PressOnView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                          QPointF pixel, QPoint &dragOffset);
 
 /** MoveOverView of the current selection, grabbed \a dragOffset from the current item. */
-CommandResult MoveOverView(EditorState &state, const PropertyTables &tables, QPointF pixel,
-                           Qt::MouseButtons buttons, QPoint dragOffset);
+CommandResult MoveOverView(OpenArea &area, ViewState &view, const PropertyTables &tables,
+                           QPointF pixel, Qt::MouseButtons buttons, QPoint dragOffset);
 
 }  // namespace reshaper

@@ -72,9 +72,9 @@ void Follow(const std::vector<Item> &before, const std::vector<Item> &after, int
 
 }  // namespace
 
-int ItemCount(const EditorState &state, int target)
+int ItemCount(const OpenArea &area, int target)
 {
-    return target == kObjectTarget ? state.Document.ObjectCount() : state.Document.EnemyCount();
+    return target == kObjectTarget ? area.Document.ObjectCount() : area.Document.EnemyCount();
 }
 
 int &CurrentItem(ViewState &view, int target)
@@ -87,73 +87,73 @@ int CurrentItem(const ViewState &view, int target)
     return target == kObjectTarget ? view.SelectedObject : view.SelectedEnemy;
 }
 
-std::vector<int> SelectedItems(const EditorState &state, int target)
+std::vector<int> SelectedItems(const OpenArea &area, const ViewState &view, int target)
 {
-    const int count = ItemCount(state, target);
+    const int count = ItemCount(area, target);
     std::vector<int> items;
     const auto take = [&](int index) {
         if (index >= 1 && index <= count)
             items.push_back(index);
     };
-    take(CurrentItem(state.View, target));
-    for (int index : RestOf(state.View, target))
+    take(CurrentItem(view, target));
+    for (int index : RestOf(view, target))
         take(index);
     std::sort(items.begin(), items.end());
     items.erase(std::unique(items.begin(), items.end()), items.end());
     return items;
 }
 
-std::vector<int> SelectedItems(const EditorState &state)
+std::vector<int> SelectedItems(const OpenArea &area, const ViewState &view)
 {
-    return SelectedItems(state, state.View.EditTarget);
+    return SelectedItems(area, view, view.EditTarget);
 }
 
-bool IsSelected(const EditorState &state, int target, int index)
+bool IsSelected(const OpenArea &area, const ViewState &view, int target, int index)
 {
-    const std::vector<int> items = SelectedItems(state, target);
+    const std::vector<int> items = SelectedItems(area, view, target);
     return std::binary_search(items.begin(), items.end(), index);
 }
 
-void SelectOnly(EditorState &state, int target, int index)
+void SelectOnly(ViewState &view, int target, int index)
 {
-    CurrentItem(state.View, target) = index;
-    RestOf(state.View, target).clear();
+    CurrentItem(view, target) = index;
+    RestOf(view, target).clear();
 }
 
-void SelectItems(EditorState &state, int target, const std::vector<int> &items, int current)
+void SelectItems(ViewState &view, int target, const std::vector<int> &items, int current)
 {
-    CurrentItem(state.View, target) = current;
-    std::vector<int> &rest = RestOf(state.View, target);
+    CurrentItem(view, target) = current;
+    std::vector<int> &rest = RestOf(view, target);
     rest.clear();
     for (int index : items)
         if (index != current)
             rest.push_back(index);
 }
 
-void ToggleItem(EditorState &state, int target, int index)
+void ToggleItem(OpenArea &area, ViewState &view, int target, int index)
 {
-    std::vector<int> items = SelectedItems(state, target);
+    std::vector<int> items = SelectedItems(area, view, target);
     const auto found = std::find(items.begin(), items.end(), index);
     if (found == items.end()) {
         items.push_back(index);
-        SelectItems(state, target, items, index);
+        SelectItems(view, target, items, index);
         return;
     }
     items.erase(found);
     // The current item goes: the last of the others takes its place.
-    int current = CurrentItem(state.View, target);
+    int current = CurrentItem(view, target);
     if (current == index)
         current = items.empty() ? 0 : items.back();
-    SelectItems(state, target, items, current);
+    SelectItems(view, target, items, current);
 }
 
-QRect ItemCells(const EditorState &state, const PropertyTables &tables, int target, int index)
+QRect ItemCells(const OpenArea &area, const ViewState &view, const PropertyTables &tables,
+                int target, int index)
 {
-    const AreaDocument &doc = state.Document;
+    const AreaDocument &doc = area.Document;
     if (target == kObjectTarget) {
         const AreaObject &o = doc.Objects[std::size_t(index)];
-        const ObjectBoxSize box =
-            ObjectBox(tables, doc, index, state.View.Options.ShowPointersAsObjects);
+        const ObjectBoxSize box = ObjectBox(tables, doc, index, view.Options.ShowPointersAsObjects);
         const auto [left, right] = Span(o.X, box.Width);
         const auto [top, bottom] = Span(o.Y, box.Height);
         return QRect(QPoint(left, top), QPoint(right, bottom));
@@ -165,22 +165,23 @@ QRect ItemCells(const EditorState &state, const PropertyTables &tables, int targ
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-QList<QRect> SelectionCells(const EditorState &state, const PropertyTables &tables)
+QList<QRect> SelectionCells(const OpenArea &area, const ViewState &view,
+                            const PropertyTables &tables)
 {
     QList<QRect> cells;
     for (int target : {kObjectTarget, kEnemyTarget})
-        for (int index : SelectedItems(state, target))
-            cells.append(ItemCells(state, tables, target, index));
+        for (int index : SelectedItems(area, view, target))
+            cells.append(ItemCells(area, view, tables, target, index));
     return cells;
 }
 
-std::vector<int> ItemsInCells(const EditorState &state, const PropertyTables &tables, int target,
-                              QRect band)
+std::vector<int> ItemsInCells(const OpenArea &area, const ViewState &view,
+                              const PropertyTables &tables, int target, QRect band)
 {
     std::vector<int> items;
-    const QRect area = band.normalized();
-    for (int index = 1; index <= ItemCount(state, target); ++index)
-        if (ItemCells(state, tables, target, index).intersects(area))
+    const QRect cells = band.normalized();
+    for (int index = 1; index <= ItemCount(area, target); ++index)
+        if (ItemCells(area, view, tables, target, index).intersects(cells))
             items.push_back(index);
     return items;
 }

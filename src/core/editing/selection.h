@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/editing/editor_state.h"
+#include "core/area/open_area.h"
+#include "core/editing/view_state.h"
 
 #include <QList>
 #include <QRect>
@@ -23,35 +24,37 @@ inline constexpr int kObjectTarget = 0;
 inline constexpr int kEnemyTarget = 1;
 
 /** Number of objects (target 0) or enemies (target 1) of the area. */
-int ItemCount(const EditorState &state, int target);
+int ItemCount(const OpenArea &area, int target);
 /** The current item of \a target's selection (SelectedObject or SelectedEnemy). */
 int &CurrentItem(ViewState &view, int target);
 int CurrentItem(const ViewState &view, int target);
 
 /** The selected items of \a target: existing indices, ascending, the current item included. */
-std::vector<int> SelectedItems(const EditorState &state, int target);
+std::vector<int> SelectedItems(const OpenArea &area, const ViewState &view, int target);
 /** SelectedItems of the current mode (EditTarget). */
-std::vector<int> SelectedItems(const EditorState &state);
-bool IsSelected(const EditorState &state, int target, int index);
+std::vector<int> SelectedItems(const OpenArea &area, const ViewState &view);
+bool IsSelected(const OpenArea &area, const ViewState &view, int target, int index);
 
 /** Makes \a index (0: none) the only selected item of \a target. */
-void SelectOnly(EditorState &state, int target, int index);
+void SelectOnly(ViewState &view, int target, int index);
 /** Selects \a items of \a target, with \a current (one of them, or 0) as the current item. */
-void SelectItems(EditorState &state, int target, const std::vector<int> &items, int current);
+void SelectItems(ViewState &view, int target, const std::vector<int> &items, int current);
 /** Ctrl+click: adds \a index to \a target's selection (it becomes current) or takes it out. */
-void ToggleItem(EditorState &state, int target, int index);
+void ToggleItem(OpenArea &area, ViewState &view, int target, int index);
 
 /**
  * Cells (column, row of the area) an item covers, by the box rules of the mouse and the
  * renderer: objects by ObjectBox (door pointers one tile, negative sizes reaching back), enemies
  * by their type's size.
  */
-QRect ItemCells(const EditorState &state, const PropertyTables &tables, int target, int index);
+QRect ItemCells(const OpenArea &area, const ViewState &view, const PropertyTables &tables,
+                int target, int index);
 /** The cell rectangles of every selected object and enemy (objects first). */
-QList<QRect> SelectionCells(const EditorState &state, const PropertyTables &tables);
+QList<QRect> SelectionCells(const OpenArea &area, const ViewState &view,
+                            const PropertyTables &tables);
 /** Items of \a target whose cells meet the cell rectangle \a band, ascending. */
-std::vector<int> ItemsInCells(const EditorState &state, const PropertyTables &tables, int target,
-                              QRect band);
+std::vector<int> ItemsInCells(const OpenArea &area, const ViewState &view,
+                              const PropertyTables &tables, int target, QRect band);
 
 /**
  * Follows the selection through a change of the lists' order that keeps the items themselves

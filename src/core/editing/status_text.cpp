@@ -42,14 +42,14 @@ StatusTexts InitialStatusTexts()
     return t;
 }
 
-StatusTexts MakeStatusTexts(const EditorState &state, const PropertyTables &properties,
-                            const NameTables &names)
+StatusTexts MakeStatusTexts(const OpenArea &area, const ViewState &view,
+                            const PropertyTables &properties, const NameTables &names)
 {
-    const AreaDocument &doc = state.Document;
+    const AreaDocument &doc = area.Document;
     StatusTexts t;
-    t.ShowEnemySection = state.View.EditTarget == 1;
+    t.ShowEnemySection = view.EditTarget == 1;
 
-    const int index = state.View.SelectedObject;
+    const int index = view.SelectedObject;
     const AreaObject &o = ObjectOrEmpty(doc, index);
     const bool noObject = index < 1 || index > doc.ObjectCount();
     t.ObjectPosition = QStringLiteral("X:") + HexByte(o.X) + kSeparator + QStringLiteral("Y:") +
@@ -70,7 +70,7 @@ StatusTexts MakeStatusTexts(const EditorState &state, const PropertyTables &prop
             a = QStringLiteral("none");
         t.ObjectType = QStringLiteral("Parameters: ") + a + QLatin1Char(' ') + b;
         t.ObjectDescription = names.SpecialObjectNameTable[std::size_t(kind)];
-    } else if (IsDoorPointer(properties, doc, index, state.View.Options.ShowPointersAsObjects)) {
+    } else if (IsDoorPointer(properties, doc, index, view.Options.ShowPointersAsObjects)) {
         t.ObjectType = QStringLiteral("Parameter: ") + HexByte(o.Type);
         t.ObjectDescription = QStringLiteral("Pointer for door, entrance, etc. (previous object)");
     } else {
@@ -78,15 +78,15 @@ StatusTexts MakeStatusTexts(const EditorState &state, const PropertyTables &prop
         t.ObjectDescription = names.ObjectName(ObjectSet(doc), TypeCode(o));
     }
 
-    const AreaEnemy &e = EnemyOrEmpty(doc, state.View.SelectedEnemy);
+    const AreaEnemy &e = EnemyOrEmpty(doc, view.SelectedEnemy);
     t.EnemyNumber =
         QStringLiteral("Enemy #") +
-        QString::number(std::max(0, state.View.SelectedEnemy)).rightJustified(3, QLatin1Char('0'));
+        QString::number(std::max(0, view.SelectedEnemy)).rightJustified(3, QLatin1Char('0'));
     t.EnemyPosition =
         QStringLiteral("X:") + HexByte(e.X) + kSeparator + QStringLiteral("Y:") + HexByte(e.Y);
     t.EnemyType = QStringLiteral("Enemy type: ") + HexByte(e.Type);
     t.EnemyDescription = names.EnemyNameTable[std::size_t(e.Type & 255)];
-    if (state.View.SelectedEnemy < 1 || state.View.SelectedEnemy > doc.EnemyCount()) {
+    if (view.SelectedEnemy < 1 || view.SelectedEnemy > doc.EnemyCount()) {
         t.EnemyPosition.clear();
         t.EnemyType.clear();
         t.EnemyDescription = NothingSelected();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/editing/editor_state.h"
+#include "core/area/open_area.h"
+#include "core/editing/view_state.h"
 
 #include <QString>
 
@@ -29,8 +30,8 @@ struct StatusTexts {
 StatusTexts InitialStatusTexts();
 
 /** The status panel's lines for the current selection, object set and view options. */
-StatusTexts MakeStatusTexts(const EditorState &state, const PropertyTables &properties,
-                            const NameTables &names);
+StatusTexts MakeStatusTexts(const OpenArea &area, const ViewState &view,
+                            const PropertyTables &properties, const NameTables &names);
 
 /** The 32 header bits as " b" pairs, one more space after each byte: 68 characters. */
 QString HeaderBitText(const HeaderBitArray &bits);

@@ -33,9 +33,8 @@ struct ViewOptions {
     bool operator==(const ViewOptions &) const = default;
 };
 
-/** Which area is shown, where, and what is selected: changes without changing the area. */
+/** Where the area is shown, and what is selected: changes without changing the area. */
 struct ViewState {
-    int AreaIndex = 0;
     int ScrollX = 0;
     int ScrollY = 0;
     int SelectedObject = 1;

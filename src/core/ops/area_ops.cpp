@@ -5,7 +5,6 @@
 #include "core/editing/area_json.h"
 #include "core/rom/rom_file.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace reshaper {
@@ -32,15 +31,6 @@ ImageWriteOptions ForArea(const OpenArea &area, ImageWriteOptions options)
     return options;
 }
 
-/** Takes the saved \a area into \a state, keeping the view position and the selection. */
-void TakeSaved(EditorState &state, OpenArea &&area)
-{
-    state.Rom = std::move(area.Rom);
-    state.Document = std::move(area.Document);
-    state.View.SelectedObject = std::min(state.View.SelectedObject, state.Document.ObjectCount());
-    state.View.SelectedEnemy = std::min(state.View.SelectedEnemy, state.Document.EnemyCount());
-}
-
 }  // namespace
 
 WriteResult SaveAreaToImage(OpenArea &area, const ImageWriteOptions &options)
@@ -52,15 +42,6 @@ WriteResult SaveAreaToImage(OpenArea &area, const ImageWriteOptions &options)
                    [&next](ImageWriteContext &context) { return EncodeAndReload(next, context); });
     if (result)
         area = std::move(next);
-    return result;
-}
-
-WriteResult SaveAreaToImage(EditorState &state, const ImageWriteOptions &options)
-{
-    OpenArea area = AreaOf(state);
-    WriteResult result = SaveAreaToImage(area, options);
-    if (result)
-        TakeSaved(state, std::move(area));
     return result;
 }
 
@@ -82,11 +63,11 @@ WriteResult PutAreaFromJson(OpenArea &area, const AreaContent &content,
     return result;
 }
 
-Outcome SaveArea(EditorState &state, RestorePointKeeper *restorePoints)
+Outcome SaveArea(OpenArea &area, RestorePointKeeper *restorePoints)
 {
     ImageWriteOptions options;
     options.RestorePoints = restorePoints;
-    return SaveAreaToImage(state, options).ToOutcome();
+    return SaveAreaToImage(area, options).ToOutcome();
 }
 
 }  // namespace reshaper

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/editing/area_io.h"
-#include "core/editing/editor_state.h"
 #include "core/ops/image_write.h"
 
 namespace reshaper {
@@ -16,14 +15,11 @@ class RestorePointKeeper;
  */
 WriteResult SaveAreaToImage(OpenArea &area, const ImageWriteOptions &options);
 
-/** The same for the editor's area, keeping the view position and the selection. */
-WriteResult SaveAreaToImage(EditorState &state, const ImageWriteOptions &options);
-
 /**
  * SaveAreaToImage with the default options; with \a restorePoints the write goes through it (the
  * editor's first write of a run makes a restore point first).
  */
-Outcome SaveArea(EditorState &state, RestorePointKeeper *restorePoints = nullptr);
+Outcome SaveArea(OpenArea &area, RestorePointKeeper *restorePoints = nullptr);
 
 /**
  * Reads area `Index` of the image at `RomPath`, puts \a content into it (the area keeps its

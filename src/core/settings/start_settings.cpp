@@ -61,7 +61,7 @@ QString DefaultRomPathText(const QString &romPath, const SettingsFile &settings)
     return stored.isEmpty() ? QStringLiteral("vexarom.nes") : stored;
 }
 
-void ReadStartSettings(ViewState &view, const SettingsFile &settings)
+void ReadStartSettings(int &startArea, ViewState &view, const SettingsFile &settings)
 {
     const auto text = [&](const QString &key) { return settings.ReadSetting(kOptions, key); };
     const auto number = [&](const QString &key, long long fallback) {
@@ -69,7 +69,7 @@ void ReadStartSettings(ViewState &view, const SettingsFile &settings)
         return value.isEmpty() ? fallback : LeadingNumber(value);
     };
     ViewOptions &o = view.Options;
-    view.AreaIndex = Clamped(RoundedNumber(text(QStringLiteral("StartArea"))), 0, kLastAreaIndex);
+    startArea = Clamped(RoundedNumber(text(QStringLiteral("StartArea"))), 0, kLastAreaIndex);
     o.GroundView = Clamped(number(QStringLiteral("GroundView"), 1), 0, 2);
     o.PageView = Clamped(number(QStringLiteral("PageView"), 0), 0, 1);
     o.ObjectMarks = Clamped(number(QStringLiteral("ObjectMarks"), 0), 0, 1);
@@ -85,12 +85,13 @@ void ReadStartSettings(ViewState &view, const SettingsFile &settings)
     }
 }
 
-Outcome WriteExitSettings(const QString &romPath, const ViewState &view, SettingsFile &settings)
+Outcome WriteExitSettings(const QString &romPath, int area, const ViewState &view,
+                          SettingsFile &settings)
 {
     const ViewOptions &o = view.Options;
     const auto flag = [](bool on) { return on ? -1LL : 0LL; };
     const std::array<long long, 8> numbers = {0,
-                                              view.AreaIndex,
+                                              area,
                                               o.GroundView,
                                               o.PageView,
                                               o.ObjectMarks,

@@ -14,13 +14,14 @@ QString DefaultRomPathText(const QString &romPath, const SettingsFile &settings)
  * Reads the start area, the view options and the eight save marks from the settings file.
  * Missing keys take their defaults; values out of range are brought into range.
  */
-void ReadStartSettings(ViewState &view, const SettingsFile &settings);
+void ReadStartSettings(int &startArea, ViewState &view, const SettingsFile &settings);
 
 /**
  * Writes the settings whose save mark is set, and the eight marks. Each mark governs the key its
  * caption names ("Save area number" the start area, "Save \"ground view\" setting" the ground view).
  */
-Outcome WriteExitSettings(const QString &romPath, const ViewState &view, SettingsFile &settings);
+Outcome WriteExitSettings(const QString &romPath, int area, const ViewState &view,
+                          SettingsFile &settings);
 
 /** Captions of the eight "&INI file" items, in menu order. */
 const std::array<const char *, 8> &SaveSettingCaptions();

@@ -109,7 +109,7 @@ void MoveDataCommand(ActionContext &context, DataKind kind)
                                       MessageKind::Warning);
         return;
     }
-    const int area = editor.State().View.AreaIndex;
+    const int area = editor.State().Index;
     const DataMover mover(rom, tables.Addresses, tables.Variant, kind, area);
     const QString shared = mover.SharedWith().empty()
                                ? QString()
@@ -168,9 +168,8 @@ void TotalFreeSpaceCommand(ActionContext &context)
     }
     // The file on disk, not the area in memory.
     const DataLayout layout = AnalyseData(rom, tables.Addresses, tables.Variant);
-    TotalFreeSpaceDialog dialog(CountFreeSpace(rom),
-                                BuildRegionCells(rom, layout, editor.State().View.AreaIndex),
-                                context.Parent());
+    TotalFreeSpaceDialog dialog(
+        CountFreeSpace(rom), BuildRegionCells(rom, layout, editor.State().Index), context.Parent());
     context.Prompts().RunDialog(dialog);
 }
 

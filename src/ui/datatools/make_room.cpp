@@ -82,7 +82,7 @@ EditorState WithAddition(EditorState state, const RoomAddition &addition)
 void FollowTheMoves(ActionContext &context, QWidget *parent, const std::vector<int> &changed)
 {
     Editor &editor = context.GetEditor();
-    const int area = editor.State().View.AreaIndex;
+    const int area = editor.State().Index;
     RomFile rom;
     Outcome read = editor.ReloadRomTables();
     if (read)
@@ -125,7 +125,7 @@ bool OfferMakeRoom(ActionContext &context, QWidget *parent, const QString &capti
     Outcome planned = rom.Open(romPath);
     if (planned)
         planned = FillAreaTables(tables, rom);
-    const int area = editor.State().View.AreaIndex;
+    const int area = editor.State().Index;
     std::vector<RoomPlan> plans;
     if (planned)
         planned = PlanMakeRoom(rom, tables.Addresses, tables.Variant, area, trial.Document, plans);
@@ -183,10 +183,9 @@ bool AddOrOfferRoom(ActionContext &context, QWidget *parent, const QString &name
 
 bool AddOrOfferRoom(ActionContext &context, QWidget *parent, const AddRequest &request)
 {
-    return AddOrOfferRoom(context, parent,
-                          AddStepName(context.GetEditor().Document(), request),
+    return AddOrOfferRoom(context, parent, AddStepName(context.GetEditor().Document(), request),
                           request.What.IsEnemy(),
-                          [request](EditorState &s) { return AddItem(s, request); });
+                          [request](EditorState &s) { return AddItem(s, s.View, request); });
 }
 
 }  // namespace reshaper

@@ -1,9 +1,9 @@
 #include "ui/editing/cell_status.h"
 
 #include "core/area/property_tables.h"
-#include "core/editing/editor_state.h"
 #include "core/editing/mouse_commands.h"
 #include "core/editing/name_tables.h"
+#include "view/editor/editor_state.h"
 
 namespace reshaper {
 
@@ -34,7 +34,7 @@ QString WhatLies(const EditorState &state, const PropertyTables &tables, const N
             .arg(enemy)
             .arg(names.EnemyNameTable[std::size_t(type)], Hex(type));
     }
-    if (const int object = ObjectAt(state, tables, cell)) {
+    if (const int object = ObjectAt(state, state.View, tables, cell)) {
         const AreaObject &o = doc.Objects[std::size_t(object)];
         if (o.IsSpecial)
             return QStringLiteral("object %1: %2 (special %3)")

@@ -46,12 +46,14 @@ QByteArray ClipboardText()
 void DeleteSelection(ActionContext &context)
 {
     Editor &editor = context.GetEditor();
-    editor.Edit(DeleteStepName(editor.State()), [](EditorState &s) { DeleteSelected(s); });
+    editor.Edit(DeleteStepName(editor.State(), editor.State().View),
+                [](EditorState &s) { DeleteSelected(s, s.View); });
 }
 
 void CopySelection(ActionContext &context)
 {
-    const QByteArray json = CopiedItemsJson(context.GetEditor().State());
+    const EditorState &state = context.GetEditor().State();
+    const QByteArray json = CopiedItemsJson(state, state.View);
     if (json.isEmpty()) {
         context.ShowStatusNote(QStringLiteral("Nothing selected to copy."), kNoteMilliseconds);
         return;
@@ -65,7 +67,7 @@ void CopySelection(ActionContext &context)
 void CutSelection(ActionContext &context)
 {
     Editor &editor = context.GetEditor();
-    const int count = int(SelectedItems(editor.State()).size());
+    const int count = int(SelectedItems(editor.State(), editor.State().View).size());
     if (count == 0) {
         context.ShowStatusNote(QStringLiteral("Nothing selected to cut."), kNoteMilliseconds);
         return;
@@ -73,7 +75,7 @@ void CutSelection(ActionContext &context)
     CopySelection(context);
     const EditKind kind = editor.State().View.EditTarget == kObjectTarget ? EditKind::CutObjects
                                                                           : EditKind::CutEnemies;
-    editor.Edit(EditName(kind, count), [](EditorState &s) { DeleteSelected(s); });
+    editor.Edit(EditName(kind, count), [](EditorState &s) { DeleteSelected(s, s.View); });
 }
 
 void PasteItemsAt(ActionContext &context, std::optional<QPoint> cell)
@@ -88,7 +90,7 @@ void PasteItemsAt(ActionContext &context, std::optional<QPoint> cell)
     const int count = int(objects ? items.Objects.size() : items.Enemies.size());
     // The budget's refusal reads as the Add dialogs' do, and offers to make room as they do.
     AddOrOfferRoom(context, context.Parent(), EditName(PasteKind(items.Target), count), !objects,
-                   [&items, cell](EditorState &s) { return PasteItems(s, items, cell); });
+                   [&items, cell](EditorState &s) { return PasteItems(s, s.View, items, cell); });
 }
 
 void PasteAtPointer(ActionContext &context)

@@ -29,8 +29,9 @@ DescribeFunction Describer(Editor &editor)
 {
     return [&editor](const PaletteChoice &choice) {
         const EditorState &state = editor.State();
-        return TypeDescription{ChoiceName(editor.Names(), ObjectSet(state.Document), choice),
-                               DrawTypePicture(state, editor.Sheets(), editor.Tables(), choice)};
+        return TypeDescription{
+            ChoiceName(editor.Names(), ObjectSet(state.Document), choice),
+            DrawTypePicture(state, state.View, editor.Sheets(), editor.Tables(), choice)};
     };
 }
 
@@ -85,13 +86,13 @@ void EditHeader(ActionContext &context)
         return;
     const HeaderBitArray bits = dialog.Header();
     editor.Edit(QStringLiteral("Edit header"),
-                [&bits](EditorState &s) { ApplyHeaderEdit(s, bits); });
+                [&bits](EditorState &s) { ApplyHeaderEdit(s, s.View, bits); });
 }
 
 void SelectArea(ActionContext &context)
 {
     Editor &editor = context.GetEditor();
-    const int current = editor.State().View.AreaIndex;
+    const int current = editor.State().Index;
     SelectAreaDialog dialog(editor.State().Rom.WorldStarts, current, context.Parent());
     if (context.Prompts().RunDialog(dialog) == QDialog::Accepted) {
         if (dialog.ChosenArea() != current)
@@ -124,7 +125,8 @@ void RegisterEditingActions(ActionRegistry &registry)
         return MenuPlace{menu, section, order, {}};
     };
     const auto deleteAll = [](ActionContext &c) {
-        c.GetEditor().Edit(EditName(EditKind::DeleteAll, 0), [](EditorState &s) { DeleteAll(s); });
+        c.GetEditor().Edit(EditName(EditKind::DeleteAll, 0),
+                           [](EditorState &s) { DeleteAll(s, s.View); });
     };
     // Each step is named in its entry: "Undo Move object 12". Ctrl+Y is the enemy properties
     // dialog's, so redo is Ctrl+Shift+Z.

@@ -214,10 +214,10 @@ void HeaderDialog::PaintCells()
 
 void HeaderDialog::ShowPreviews()
 {
-    m_levelPreview->SetColours(
-        AsVector(LevelColourPreview(m_state, std::max(0, m_levelColours->currentRow()))));
-    m_enemyPreview->SetColours(
-        AsVector(EnemyColourPreview(m_state, std::max(0, m_enemyColours->currentRow()))));
+    m_levelPreview->SetColours(AsVector(
+        LevelColourPreview(m_state, m_state.View, std::max(0, m_levelColours->currentRow()))));
+    m_enemyPreview->SetColours(AsVector(
+        EnemyColourPreview(m_state, m_state.View, std::max(0, m_enemyColours->currentRow()))));
 }
 
 HeaderDialogValues HeaderDialog::Values() const

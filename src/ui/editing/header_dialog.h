@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/header_edit.h"
+#include "view/editor/editor_state.h"
 
 #include <QDialog>
 

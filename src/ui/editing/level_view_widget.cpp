@@ -49,9 +49,9 @@ namespace {
 QList<QRect> FrameCells(const EditorState &state, const ViewTables &tables, int target, int count)
 {
     QList<QRect> cells;
-    for (int index : SelectedItems(state, target))
+    for (int index : SelectedItems(state, state.View, target))
         if (index >= 1 && index <= count)
-            cells.append(ItemCells(state, tables.Properties, target, index));
+            cells.append(ItemCells(state, state.View, tables.Properties, target, index));
     return cells;
 }
 

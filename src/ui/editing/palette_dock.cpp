@@ -232,7 +232,7 @@ bool PaletteDock::AddAt(const PaletteChoice &choice, QPoint cell)
         return AddOrOfferRoom(*m_context, window(), request);
     Outcome added = Outcome::Success();
     m_editor.Edit(AddStepName(m_editor.Document(), request),
-                  [&](EditorState &s) { added = AddItem(s, request); });
+                  [&](EditorState &s) { added = AddItem(s, s.View, request); });
     if (!added)
         m_prompts.ShowMessage(
             window(), choice.IsEnemy() ? CantAddEnemyCaption() : CantAddObjectCaption(),
@@ -244,8 +244,8 @@ void PaletteDock::Refresh()
 {
     if (!m_editor.IsStarted())
         return;
-    if (!m_pictures.Update(m_editor.State(), m_editor.Sheets(), m_editor.Tables(),
-                           m_editor.Names()))
+    if (!m_pictures.Update(m_editor.State(), m_editor.State().View, m_editor.Sheets(),
+                           m_editor.Tables(), m_editor.Names()))
         return;
     Fill(m_objects, m_pictures.Objects());
     Fill(m_enemies, m_pictures.Enemies());

@@ -74,7 +74,7 @@ void AddTypeMenu(ActionContext &context, QMenu &menu)
     Editor &editor = context.GetEditor();
     const EditorState &state = editor.State();
     const bool objects = state.View.EditTarget == kObjectTarget;
-    std::vector<int> items = SelectedItems(state);
+    std::vector<int> items = SelectedItems(state, state.View);
     if (objects)  // a special object's type is its kind: it has no type to choose
         std::erase_if(
             items, [&](int index) { return state.Document.Objects[std::size_t(index)].IsSpecial; });
@@ -98,8 +98,8 @@ void AddTypeMenu(ActionContext &context, QMenu &menu)
             entry->setData(type);
             QObject::connect(entry, &QAction::triggered, group, [&context, type] {
                 Editor &e = context.GetEditor();
-                e.Edit(ChangeTypeStepName(e.State()),
-                       [type](EditorState &s) { ChangeSelectedTypes(s, type); });
+                e.Edit(ChangeTypeStepName(e.State(), e.State().View),
+                       [type](EditorState &s) { ChangeSelectedTypes(s, s.View, type); });
             });
         }
     }
@@ -126,7 +126,8 @@ QMenu *MakeViewContextMenu(ActionContext &context, QPoint cell, const PalettePic
                      [&context, cell, pick] { AddEnemyHere(context, cell, pick); });
     menu->addSeparator();
 
-    const bool selected = !SelectedItems(context.GetEditor().State()).empty();
+    const bool selected =
+        !SelectedItems(context.GetEditor().State(), context.GetEditor().State().View).empty();
     const auto add = [&](const QString &caption, bool enabled, auto run) {
         QAction *action = menu->addAction(caption);
         action->setEnabled(enabled);

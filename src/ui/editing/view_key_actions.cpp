@@ -18,12 +18,11 @@ WindowAction AreaStep(const char *id, const char *keys, const char *caption, Qt:
             .Place = {.Hidden = true},
             .Keys = {{QKeyCombination(key)}},
             .KeysText = QString::fromUtf8(keys),
-            .RunKey =
-                [step](ActionContext &context, const KeyPress &) {
-                    const int area = context.GetEditor().State().View.AreaIndex + step;
-                    if (area >= 0 && area <= kLastAreaIndex)
-                        context.ChangeArea(area);
-                }};
+            .RunKey = [step](ActionContext &context, const KeyPress &) {
+                const int area = context.GetEditor().State().Index + step;
+                if (area >= 0 && area <= kLastAreaIndex)
+                    context.ChangeArea(area);
+            }};
 }
 
 }  // namespace

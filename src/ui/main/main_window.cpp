@@ -471,7 +471,7 @@ void MainWindow::ShowView()
 {
     // The caption names the file and the area, the status bar the area, and it warns when other
     // areas read its data.
-    const QString area = AreaTitle(m_editor.State().View.AreaIndex);
+    const QString area = AreaTitle(m_editor.State().Index);
     setWindowTitle(QFileInfo(m_editor.State().Rom.RomPath).fileName() + QStringLiteral(" - ") +
                    area + QStringLiteral("[*]"));
     m_areaStatus->setText(area);
@@ -484,11 +484,12 @@ void MainWindow::ShowView()
     m_view->SetSelectionCells(ObjectFrameCells(state, m_editor.Tables()));
     // In the game look an enemy's frame follows its picture as drawn.
     QList<QRect> enemyPictures;
-    if (ActiveGameLook(state, m_editor.Sheets()) && m_editor.View().DrawnInGameLook &&
+    if (ActiveGameLook(state, state.View, m_editor.Sheets()) && m_editor.View().DrawnInGameLook &&
         state.View.Options.ShowOverlays && state.View.Options.ShowEnemies)
-        for (int index : SelectedItems(state, kEnemyTarget))
+        for (int index : SelectedItems(state, state.View, kEnemyTarget))
             if (index >= 1 && index <= state.Document.EnemyCount())
-                enemyPictures.append(EnemyPictureAreaBox(state, m_editor.Sheets(), index));
+                enemyPictures.append(
+                    EnemyPictureAreaBox(state, state.View, m_editor.Sheets(), index));
     m_view->SetEnemySelectionPixels(enemyPictures);
     m_view->SetEnemySelectionCells(
         enemyPictures.isEmpty() ? EnemyFrameCells(state, m_editor.Tables()) : QList<QRect>());
@@ -526,8 +527,7 @@ const DataSharing &MainWindow::CurrentSharing()
 {
     const EditorState &s = m_editor.State();
     const QFileInfo file(s.Rom.RomPath);
-    SharingKey key{s.Rom.RomPath, file.lastModified(), file.size(), s.View.AreaIndex,
-                   s.Rom.Addresses};
+    SharingKey key{s.Rom.RomPath, file.lastModified(), file.size(), s.Index, s.Rom.Addresses};
     if (key == m_sharingKey)
         return m_sharing;
     // Worked out again only when the file, the area or the pointers changed.
@@ -535,14 +535,14 @@ const DataSharing &MainWindow::CurrentSharing()
     m_sharing = {};
     RomFile rom;
     if (m_editor.IsStarted() && rom.Open(s.Rom.RomPath))
-        m_sharing = FindDataSharing(rom, s.Rom.Addresses, s.View.AreaIndex, s.Rom.Variant);
+        m_sharing = FindDataSharing(rom, s.Rom.Addresses, s.Index, s.Rom.Variant);
     return m_sharing;
 }
 
 void MainWindow::RefreshStatusPanel()
 {
-    m_status->Show(
-        MakeStatusTexts(m_editor.State(), m_editor.Tables().Properties, m_editor.Names()));
+    m_status->Show(MakeStatusTexts(m_editor.State(), m_editor.State().View,
+                                   m_editor.Tables().Properties, m_editor.Names()));
 }
 
 void MainWindow::RefreshHeaderBitPanel()

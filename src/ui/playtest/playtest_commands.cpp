@@ -36,8 +36,8 @@ void PlaytestCommand(ActionContext &context, PlaytestSession &session, int page)
     PlaytestStart start;
     Outcome ready = rom.Open(s.Rom.RomPath);
     if (ready)
-        ready = MakePlaytestCopy(rom.Bytes(), s.Rom.Variant, s.Document, s.View.AreaIndex, page,
-                                 copy, start);
+        ready =
+            MakePlaytestCopy(rom.Bytes(), s.Rom.Variant, s.Document, s.Index, page, copy, start);
     EmulatorCommand command;
     if (ready)
         ready = ChooseEmulator(editor.Settings(), session.Search(), command);
@@ -52,10 +52,10 @@ void PlaytestCommand(ActionContext &context, PlaytestSession &session, int page)
     }
     // A fallback's reason stays long enough to be read.
     const bool asAsked = start.OwnWorld && start.PageNote.isEmpty();
-    context.ShowStatusNote(QStringLiteral("Play-testing %1 in %2: %3")
-                               .arg(AreaTitle(s.View.AreaIndex),
-                                    QFileInfo(command.Program).fileName(), start.Summary()),
-                           asAsked ? 5000 : 20000);
+    context.ShowStatusNote(
+        QStringLiteral("Play-testing %1 in %2: %3")
+            .arg(AreaTitle(s.Index), QFileInfo(command.Program).fileName(), start.Summary()),
+        asAsked ? 5000 : 20000);
 }
 
 /**

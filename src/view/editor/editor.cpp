@@ -107,7 +107,7 @@ Outcome Editor::StartUp(const QString &romPath)
     PrepareSheetsForStartUp(m_sheets);
     next.View.EditTarget = 0;
     next.Document.IsVertical = 1;
-    ReadStartSettings(next.View, m_settings);
+    ReadStartSettings(next.Index, next.View, m_settings);
     next.Rom.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
 
     // Temporary files of saves that a kill interrupted go now.
@@ -123,7 +123,7 @@ Outcome Editor::ReadImageInto(EditorState &next, const RomFile &rom) const
 {
     if (Outcome read = ReadPalettes(next.Rom, rom); !read)
         return read;
-    return reshaper::LoadArea(next, rom);
+    return reshaper::LoadArea(next, next.View, rom);
 }
 
 void Editor::TakeImage(EditorState &&next, const RomFile &rom)
@@ -137,25 +137,25 @@ void Editor::TakeImage(EditorState &&next, const RomFile &rom)
     ActivateHistory();
     RememberSavedDocument();
     InvalidateColouring(m_sheets);
-    RecolourSheets(m_sheets, m_state);
+    RecolourSheets(m_sheets, m_state, m_state.View);
     Redraw();
     Q_EMIT Changed();
 }
 
 Outcome Editor::ShutDown()
 {
-    return WriteExitSettings(m_state.Rom.RomPath, m_state.View, m_settings);
+    return WriteExitSettings(m_state.Rom.RomPath, m_state.Index, m_state.View, m_settings);
 }
 
 Outcome Editor::LoadArea()
 {
     EditorState next = m_state;
-    if (Outcome loaded = reshaper::LoadArea(next); !loaded)
+    if (Outcome loaded = reshaper::LoadArea(next, next.View); !loaded)
         return loaded;
     m_state = std::move(next);
     ActivateHistory();
     RememberSavedDocument();
-    RecolourSheets(m_sheets, m_state);
+    RecolourSheets(m_sheets, m_state, m_state.View);
     Redraw();
     Q_EMIT Changed();
     return Outcome::Success();
@@ -165,11 +165,11 @@ Outcome Editor::GoToArea(int area)
 {
     if (area < 0 || area > kLastAreaIndex)
         return Outcome::Failure(QStringLiteral("There is no area %1.").arg(area));
-    const int previous = m_state.View.AreaIndex;
-    m_state.View.AreaIndex = area;
+    const int previous = m_state.Index;
+    m_state.Index = area;
     Outcome loaded = LoadArea();
     if (!loaded)
-        m_state.View.AreaIndex = previous;
+        m_state.Index = previous;
     return loaded;
 }
 
@@ -210,7 +210,7 @@ WriteResult Editor::Save(const ImageWriteOptions &options)
     RememberWrite(saved);
     UndoStack().setClean();
     RememberSavedDocument();
-    RecolourSheets(m_sheets, m_state);
+    RecolourSheets(m_sheets, m_state, m_state.View);
     Redraw();
     Q_EMIT Changed();
     return saved;
@@ -247,7 +247,7 @@ Outcome Editor::ReloadRomTables()
     // The game-wide editors may have changed the palettes and graphics the game look reads.
     LoadGameLook(m_sheets, rom.Bytes(), m_state.Rom.Variant);
     InvalidateColouring(m_sheets);
-    RecolourSheets(m_sheets, m_state);
+    RecolourSheets(m_sheets, m_state, m_state.View);
     Redraw();
     Q_EMIT Changed();
     return Outcome::Success();
@@ -255,11 +255,11 @@ Outcome Editor::ReloadRomTables()
 
 void Editor::Redraw()
 {
-    ClampViewForRedraw(m_state);
+    ClampViewForRedraw(m_state, m_state.View);
     // Palettes set in the state for a moment (the palette editor shows its edits) recolour too.
     if (m_sheets.AppliedPalettes != m_state.Rom.LevelPalettes)
-        RecolourSheets(m_sheets, m_state);
-    UpdateLevelView(m_state, m_view, m_sheets, m_tables);
+        RecolourSheets(m_sheets, m_state, m_state.View);
+    UpdateLevelView(m_state, m_state.View, m_view, m_sheets, m_tables);
     m_areaStale = true;  // drawn when the window asks for it (Area)
 }
 
@@ -267,7 +267,7 @@ const AreaPicture &Editor::Area(const QRect &cells)
 {
     // Pages left out of a partial update are drawn when a later call asks for them.
     if (m_started && (m_areaStale || m_areaPartial)) {
-        UpdateAreaPicture(m_state, m_area, m_sheets, m_tables, cells);
+        UpdateAreaPicture(m_state, m_state.View, m_area, m_sheets, m_tables, cells);
         m_areaStale = false;
         m_areaPartial = !cells.isNull();
     }
@@ -304,7 +304,7 @@ bool Editor::Apply(const std::function<QString(EditorState &)> &edit, const Merg
                                          &m_state.View.SelectedObjects)
                           : 0;
     if (LevelColourSet(m_state.Document) != colourSet)
-        RecolourSheets(m_sheets, m_state);
+        RecolourSheets(m_sheets, m_state, m_state.View);
     if (!changed) {
         Redraw();
         Q_EMIT Changed();
@@ -348,7 +348,7 @@ CommandResult Editor::Command(ViewCommand command, bool secondParameter, bool au
     // The step's name depends on what the key did.
     Apply(
         [&](EditorState &s) {
-            r = RunViewCommand(s, m_tables.Properties, command, secondParameter);
+            r = RunViewCommand(s, s.View, m_tables.Properties, command, secondParameter);
             return EditName(r.Edit, r.EditIndex);
         },
         merge);
@@ -361,7 +361,7 @@ CommandResult Editor::MousePress(QPointF pixel, Qt::KeyboardModifiers modifiers)
     m_pointerPixel = pixel;
     CommandResult r;
     Edit(QString(), [&](EditorState &s) {
-        r = PressOnView(s, m_tables.Properties, pixel, modifiers, m_drag);
+        r = PressOnView(s, s.View, m_tables.Properties, pixel, modifiers, m_drag);
     });
     return r;
 }
@@ -372,11 +372,11 @@ CommandResult Editor::MouseMove(QPointF pixel, Qt::MouseButtons buttons, Qt::Key
     CommandResult r;
     if (buttons != Qt::LeftButton || m_drag.Of == MouseDrag::Kind::None) {
         // Hovering changes nothing: the picture stays as it is.
-        return MoveOverView(m_state, m_tables.Properties, pixel, buttons, m_drag);
+        return MoveOverView(m_state, m_state.View, m_tables.Properties, pixel, buttons, m_drag);
     }
     if (m_drag.Of == MouseDrag::Kind::Band) {
         const std::optional<QRect> before = m_drag.Band();
-        r = MoveOverView(m_state, m_tables.Properties, pixel, buttons, m_drag);
+        r = MoveOverView(m_state, m_state.View, m_tables.Properties, pixel, buttons, m_drag);
         if (m_drag.Band() != before)
             Q_EMIT Changed();  // the view paints the band
         return r;
@@ -390,7 +390,9 @@ CommandResult Editor::MouseMove(QPointF pixel, Qt::MouseButtons buttons, Qt::Key
             : EditName(target == 0 ? EditKind::MoveObject : EditKind::MoveEnemy, m_drag.Grabbed);
     Edit(
         name,
-        [&](EditorState &s) { r = MoveOverView(s, m_tables.Properties, pixel, buttons, m_drag); },
+        [&](EditorState &s) {
+            r = MoveOverView(s, s.View, m_tables.Properties, pixel, buttons, m_drag);
+        },
         merge);
     return r;
 }
@@ -429,7 +431,7 @@ void Editor::MouseRelease(Qt::KeyboardModifiers)
         return;
     }
     // A band selects: no step of the history, but the window shows the new selection.
-    Edit(QString(), [&](EditorState &s) { ReleaseOnView(s, m_tables.Properties, m_drag); });
+    Edit(QString(), [&](EditorState &s) { ReleaseOnView(s, s.View, m_tables.Properties, m_drag); });
 }
 
 CommandResult Editor::ContextPress(QPointF pixel)
@@ -438,7 +440,8 @@ CommandResult Editor::ContextPress(QPointF pixel)
     m_drag = MouseDrag();
     m_pointerPixel = pixel;
     CommandResult r;
-    Edit(QString(), [&](EditorState &s) { r = ContextPressOnView(s, m_tables.Properties, pixel); });
+    Edit(QString(),
+         [&](EditorState &s) { r = ContextPressOnView(s, s.View, m_tables.Properties, pixel); });
     return r;
 }
 
@@ -446,12 +449,12 @@ std::optional<QPoint> Editor::PointerCell() const
 {
     if (!m_pointerPixel)
         return std::nullopt;
-    return TileAtPixel(m_state, *m_pointerPixel);
+    return TileAtPixel(m_state.View, *m_pointerPixel);
 }
 
 QList<QRect> Editor::SelectionCells() const
 {
-    return reshaper::SelectionCells(m_state, m_tables.Properties);
+    return reshaper::SelectionCells(m_state, m_state.View, m_tables.Properties);
 }
 
 void Editor::FlipHeaderBit(int bit)
@@ -485,7 +488,7 @@ QString Editor::GameLookNote() const
 
 QUndoStack &Editor::UndoStack()
 {
-    QUndoStack *&stack = m_stacks[m_state.View.AreaIndex];
+    QUndoStack *&stack = m_stacks[m_state.Index];
     if (!stack) {
         stack = new QUndoStack(this);
         // A step keeps two snapshots of the area (about 26 KB for 400 objects): a thousand steps
@@ -515,7 +518,7 @@ void Editor::DropHistory(int area)
     m_stacks.erase(found);
     m_undoGroup.removeStack(stack);
     delete stack;
-    if (area == m_state.View.AreaIndex && m_started)
+    if (area == m_state.Index && m_started)
         ActivateHistory();
 }
 
@@ -566,7 +569,7 @@ void Editor::RestoreSnapshot(const AreaSnapshot &snapshot)
     m_state.View.SelectedObjects = snapshot.SelectedObjects;
     m_state.View.SelectedEnemies = snapshot.SelectedEnemies;
     if (LevelColourSet(m_state.Document) != colourSet)
-        RecolourSheets(m_sheets, m_state);
+        RecolourSheets(m_sheets, m_state, m_state.View);
     // The stack tells the window (indexChanged) once its index has moved.
 }
 

@@ -3,11 +3,11 @@
 #include "core/backups/restore_points.h"
 #include "core/common/outcome.h"
 #include "core/editing/edit_commands.h"
-#include "core/editing/editor_state.h"
 #include "core/editing/mouse_commands.h"
 #include "core/editing/name_tables.h"
 #include "core/ops/image_write.h"
 #include "core/settings/settings_file.h"
+#include "view/editor/editor_state.h"
 #include "view/render/area_picture.h"
 #include "view/render/level_view.h"
 

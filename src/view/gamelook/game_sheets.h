@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/editing/editor_state.h"
+#include "core/area/open_area.h"
+#include "core/editing/view_state.h"
 
 #include <QImage>
 
@@ -13,6 +14,6 @@ struct SheetSet;
  * (the object sheet's layout), for pictures of the sheets in the window's look. Null when the
  * area is drawn with the editor artwork.
  */
-QImage GameMetatileSheet(const SheetSet &sheets, const EditorState &state);
+QImage GameMetatileSheet(const SheetSet &sheets, const OpenArea &area, const ViewState &view);
 
 }  // namespace reshaper

@@ -30,20 +30,20 @@ void PushObject(std::vector<int> &key, int index, const AreaObject &o)
  * renderer draws it (it is near the view) and its box, which may reach left or up, overlaps
  * the page along the area.
  */
-bool ReachesPage(const EditorState &pageState, const PropertyTables &tables, int index)
+bool ReachesPage(const OpenArea &area, const ViewState &view, const PropertyTables &tables,
+                 int index)
 {
-    const AreaDocument &doc = pageState.Document;
+    const AreaDocument &doc = area.Document;
     const AreaObject &o = doc.Objects[std::size_t(index)];
-    if (!ObjectNearView(pageState, o.X, o.Y))
+    if (!ObjectNearView(view, o.X, o.Y))
         return false;
     const bool vertical = doc.IsVertical != 0;
-    const ObjectBoxSize box =
-        ObjectBox(tables, doc, index, pageState.View.Options.ShowPointersAsObjects);
+    const ObjectBoxSize box = ObjectBox(tables, doc, index, view.Options.ShowPointersAsObjects);
     const int at = vertical ? o.Y : o.X;
     const int size = vertical ? box.Height : box.Width;
     const int first = std::min(at, at + size - 1);
     const int last = std::max(at, at + size - 1);
-    const int start = vertical ? pageState.View.ScrollY : pageState.View.ScrollX;
+    const int start = vertical ? view.ScrollY : view.ScrollX;
     const int length = vertical ? kScreenRows : kScreenColumns;
     return first <= start + length - 1 && last >= start;
 }
@@ -53,23 +53,23 @@ bool ReachesPage(const EditorState &pageState, const PropertyTables &tables, int
  * there (with the object before each, which makes a door's pointer), every special object
  * (their X is a kind, not a place), and in the game look the map's cells of the page.
  */
-std::vector<int> PageKey(const EditorState &pageState, const PropertyTables &tables,
+std::vector<int> PageKey(const OpenArea &area, const ViewState &view, const PropertyTables &tables,
                          const GameMap *map, int page)
 {
     std::vector<int> key;
-    const AreaDocument &doc = pageState.Document;
+    const AreaDocument &doc = area.Document;
     const int objects = doc.ObjectCount();
     for (int i = 1; i <= objects; ++i) {
         const AreaObject &o = doc.Objects[std::size_t(i)];
         // A door pointer is drawn as it is because of the object before it.
-        if (o.IsSpecial || ReachesPage(pageState, tables, i) ||
-            (i < objects && ReachesPage(pageState, tables, i + 1)))
+        if (o.IsSpecial || ReachesPage(area, view, tables, i) ||
+            (i < objects && ReachesPage(area, view, tables, i + 1)))
             PushObject(key, i, o);
     }
     key.push_back(-1);
     for (int i = 1; i <= doc.EnemyCount(); ++i) {
         const AreaEnemy &e = doc.Enemies[std::size_t(i)];
-        if (ObjectNearView(pageState, e.X, e.Y))
+        if (ObjectNearView(view, e.X, e.Y))
             key.insert(key.end(), {i, e.Type, e.X, e.Y});
     }
     key.push_back(-1);
@@ -85,17 +85,18 @@ std::vector<int> PageKey(const EditorState &pageState, const PropertyTables &tab
 }
 
 /** What every page shows alike. */
-std::vector<int> CommonKeyOf(const EditorState &state, const SheetSet &sheets, bool gameLook)
+std::vector<int> CommonKeyOf(const OpenArea &area, const ViewState &view, const SheetSet &sheets,
+                             bool gameLook)
 {
-    const AreaDocument &doc = state.Document;
-    const ViewOptions &o = state.View.Options;
+    const AreaDocument &doc = area.Document;
+    const ViewOptions &o = view.Options;
     std::vector<int> key(doc.HeaderBits.begin(), doc.HeaderBits.end());
-    key.insert(key.end(), {doc.IsVertical, doc.LastEnemyPage, o.GroundView, o.PageView,
-                           o.ObjectMarks, int(o.PointersFollowDoors), int(o.ShowPointersAsObjects),
-                           o.GuideLines, int(o.GameLook), int(o.ShowEnemies), int(o.ShowOverlays),
-                           WorldOfArea(state), int(BackgroundColour(state)),
-                           int(sheets.Generation & 0x7fffffff), int(sheets.Generation >> 31),
-                           state.View.AreaIndex, int(state.Rom.Variant), int(gameLook)});
+    key.insert(key.end(),
+               {doc.IsVertical, doc.LastEnemyPage, o.GroundView, o.PageView, o.ObjectMarks,
+                int(o.PointersFollowDoors), int(o.ShowPointersAsObjects), o.GuideLines,
+                int(o.GameLook), int(o.ShowEnemies), int(o.ShowOverlays), WorldOfArea(area),
+                int(BackgroundColour(area)), int(sheets.Generation & 0x7fffffff),
+                int(sheets.Generation >> 31), area.Index, int(area.Rom.Variant), int(gameLook)});
     // The ground map decides what the ground shows and where objects are cut.
     GroundMap ground;
     ComputeGroundMap(doc, ground);
@@ -131,25 +132,25 @@ QPoint PageOrigin(bool vertical, int page)
     return vertical ? QPoint(0, kScreenRows * page) : QPoint(kScreenColumns * page, 0);
 }
 
-bool UpdateAreaPicture(const EditorState &state, AreaPicture &picture, const SheetSet &sheets,
-                       const ViewTables &tables, const QRect &cells)
+bool UpdateAreaPicture(const OpenArea &area, const ViewState &view, AreaPicture &picture,
+                       const SheetSet &sheets, const ViewTables &tables, const QRect &cells)
 {
     picture.LastRedrawnPages.clear();
-    const bool vertical = state.Document.IsVertical != 0;
-    EditorState pageState = state;
-    pageState.View.ScrollX = 0;
-    pageState.View.ScrollY = 0;
-    pageState.View.VisibleColumns = kScreenColumns;
-    pageState.View.VisibleRows = kScreenRows;
+    const bool vertical = area.Document.IsVertical != 0;
+    ViewState pageView = view;
+    pageView.ScrollX = 0;
+    pageView.ScrollY = 0;
+    pageView.VisibleColumns = kScreenColumns;
+    pageView.VisibleRows = kScreenRows;
     picture.PageView.ShowSelection = false;
 
     // The game map is built once for the document; each page's key reads its cells.
     const GameMap *map = nullptr;
-    GameLook *look = ActiveGameLook(pageState, sheets);
-    if (look && UpdateGameMap(pageState, picture.PageView, *look))
+    GameLook *look = ActiveGameLook(area, pageView, sheets);
+    if (look && UpdateGameMap(area, picture.PageView, *look))
         map = &picture.PageView.Map;
 
-    std::vector<int> common = CommonKeyOf(state, sheets, map != nullptr);
+    std::vector<int> common = CommonKeyOf(area, view, sheets, map != nullptr);
     const int pages = AreaPages(vertical);
     const QSize size = AreaCells(vertical) * 16;
     const bool all = common != picture.CommonKey || picture.Image.size() != size ||
@@ -165,11 +166,11 @@ bool UpdateAreaPicture(const EditorState &state, AreaPicture &picture, const She
         const QRect pageCells(PageOrigin(vertical, page), QSize(kScreenColumns, kScreenRows));
         if (!cells.isNull() && !cells.intersects(pageCells))
             continue;  // out of sight: drawn when asked for
-        ScrollToPage(pageState.View, vertical, page);
-        std::vector<int> key = PageKey(pageState, tables.Properties, map, page);
+        ScrollToPage(pageView, vertical, page);
+        std::vector<int> key = PageKey(area, pageView, tables.Properties, map, page);
         if (!all && key == picture.PageKeys[std::size_t(page)])
             continue;
-        RedrawLevelView(pageState, picture.PageView, sheets, tables);
+        RedrawLevelView(area, pageView, picture.PageView, sheets, tables);
         CopyPage(picture.PageView.Image, picture.Image, 16 * PageOrigin(vertical, page));
         picture.PageKeys[std::size_t(page)] = std::move(key);
         picture.LastRedrawnPages.append(page);

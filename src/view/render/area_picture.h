@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/area/ground.h"
-#include "core/editing/editor_state.h"
+#include "core/area/open_area.h"
+#include "core/editing/view_state.h"
 #include "view/render/colouring.h"
 #include "view/render/level_view.h"
 
@@ -51,7 +52,7 @@ QPoint PageOrigin(bool vertical, int page);
  * hold one of them are brought up to date, the others keep what they showed until a later call
  * asks for them. Returns true when any page was drawn.
  */
-bool UpdateAreaPicture(const EditorState &state, AreaPicture &picture, const SheetSet &sheets,
-                       const ViewTables &tables, const QRect &cells = {});
+bool UpdateAreaPicture(const OpenArea &area, const ViewState &view, AreaPicture &picture,
+                       const SheetSet &sheets, const ViewTables &tables, const QRect &cells = {});
 
 }  // namespace reshaper

@@ -109,14 +109,14 @@ void InvalidateColouring(SheetSet &sheets)
     sheets.AppliedColourSet = -1;
 }
 
-int RecolourSheets(SheetSet &sheets, const EditorState &state)
+int RecolourSheets(SheetSet &sheets, const OpenArea &area, const ViewState &view)
 {
     if (!sheets.PixelCacheReady)
         PreparePixelCache(sheets);
-    const int colourSet = LevelColourSet(state.Document);
-    const int world = WorldOfArea(state);
+    const int colourSet = LevelColourSet(area.Document);
+    const int world = WorldOfArea(area);
     const int source = SourceSheetOfWorld(world);
-    const auto &palette = state.Rom.LevelPalettes[std::size_t(world)][std::size_t(colourSet)];
+    const auto &palette = area.Rom.LevelPalettes[std::size_t(world)][std::size_t(colourSet)];
 
     // Per palette slot: the colour to paint, and whether pixels of that slot must be written.
     std::array<QRgb, 16> colour{};
@@ -124,7 +124,7 @@ int RecolourSheets(SheetSet &sheets, const EditorState &state)
     const bool everyPixel = world != sheets.AppliedWorld;
     for (std::size_t s = 0; s < 16; ++s) {
         const int n = palette[s];
-        colour[s] = state.Rom.NesColourTable[std::size_t(n & 63)] | kOpaque;
+        colour[s] = area.Rom.NesColourTable[std::size_t(n & 63)] | kOpaque;
         if (everyPixel)
             write[s] = true;
         else
@@ -134,7 +134,7 @@ int RecolourSheets(SheetSet &sheets, const EditorState &state)
 
     // An area of the same world and colours (most area changes) leaves every pixel as it is.
     if (std::none_of(write.begin(), write.end(), [](bool w) { return w; })) {
-        sheets.AppliedPalettes = state.Rom.LevelPalettes;
+        sheets.AppliedPalettes = area.Rom.LevelPalettes;
         sheets.AppliedColourSet = colourSet;
         return 0;
     }
@@ -151,7 +151,7 @@ int RecolourSheets(SheetSet &sheets, const EditorState &state)
         }
     }
 
-    sheets.AppliedPalettes = state.Rom.LevelPalettes;
+    sheets.AppliedPalettes = area.Rom.LevelPalettes;
     sheets.AppliedWorld = world;
     sheets.AppliedColourSet = colourSet;
     if (written > 0)
@@ -166,11 +166,11 @@ QString LoadGameLook(SheetSet &sheets, const QByteArray &image, RomVariant varia
     return sheets.Game->Reason();
 }
 
-QRgb BackgroundColour(const EditorState &state)
+QRgb BackgroundColour(const OpenArea &area)
 {
-    const int n = state.Rom.LevelPalettes[std::size_t(WorldOfArea(state))]
-                                         [std::size_t(LevelColourSet(state.Document))][0];
-    return state.Rom.NesColourTable[std::size_t(n & 63)] | kOpaque;
+    const int n = area.Rom.LevelPalettes[std::size_t(WorldOfArea(area))]
+                                        [std::size_t(LevelColourSet(area.Document))][0];
+    return area.Rom.NesColourTable[std::size_t(n & 63)] | kOpaque;
 }
 
 NesColourArray ReadNesColourTable(const QImage &nesPalette)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/editing/editor_state.h"
+#include "core/area/open_area.h"
+#include "core/editing/view_state.h"
 #include "view/gamelook/game_look.h"
 
 #include <QImage>
@@ -85,7 +86,7 @@ void PrepareSheetsForStartUp(SheetSet &sheets);
  * invalidation). Prepares the pixel cache first if that has not been done. Returns the number
  * of pixels written.
  */
-int RecolourSheets(SheetSet &sheets, const EditorState &state);
+int RecolourSheets(SheetSet &sheets, const OpenArea &area, const ViewState &view);
 
 /**
  * Reads the game look's tables from \a image (the whole file) of kind \a variant into \a sheets.
@@ -94,7 +95,7 @@ int RecolourSheets(SheetSet &sheets, const EditorState &state);
 QString LoadGameLook(SheetSet &sheets, const QByteArray &image, RomVariant variant);
 
 /** Screen colour of slot 0 of the current level palette: what the level view is cleared to. */
-QRgb BackgroundColour(const EditorState &state);
+QRgb BackgroundColour(const OpenArea &area);
 
 /** The 64 screen colours of the Nespal picture: colour n at pixel (n mod 16, n div 16). */
 NesColourArray ReadNesColourTable(const QImage &nesPalette);

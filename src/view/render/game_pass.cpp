@@ -70,10 +70,10 @@ void DrawBadge(Canvas &canvas, int cellX, int cellY, int glyph, QRgb colour)
     }
 }
 
-bool EnemyNearView(const EditorState &state, const AreaEnemy &e)
+bool EnemyNearView(const ViewState &view, const AreaEnemy &e)
 {
-    return state.View.ScrollX - 16 <= e.X && e.X <= state.View.ScrollX + 16 &&
-           state.View.ScrollY - 16 <= e.Y && e.Y <= state.View.ScrollY + 16;
+    return view.ScrollX - 16 <= e.X && e.X <= view.ScrollX + 16 && view.ScrollY - 16 <= e.Y &&
+           e.Y <= view.ScrollY + 16;
 }
 
 /** Draws the opaque pixels of \a picture with its top-left at (x, y), clipped. */
@@ -134,86 +134,87 @@ const SpritePicture *PictureOf(const AreaDocument &doc, const AreaEnemy &e,
     return picture && !picture->Image.isNull() ? picture : nullptr;
 }
 
-QRect EnemyPictureAreaBox(const EditorState &state, const SheetSet &sheets, int index)
+QRect EnemyPictureAreaBox(const OpenArea &area, const ViewState &view, const SheetSet &sheets,
+                          int index)
 {
-    GameLook *game = ActiveGameLook(state, sheets);
-    const AreaDocument &doc = state.Document;
+    GameLook *game = ActiveGameLook(area, view, sheets);
+    const AreaDocument &doc = area.Document;
     if (!game || index < 1 || index > doc.EnemyCount())
         return {};
     const AreaEnemy &e = doc.Enemies[std::size_t(index)];
-    const EnemyPictures &pictures = game->Enemies(game->WorldOfArea(state.View.AreaIndex),
-                                                  EnemyColourSet(doc), state.Rom.NesColourTable);
+    const EnemyPictures &pictures =
+        game->Enemies(game->WorldOfArea(area.Index), EnemyColourSet(doc), area.Rom.NesColourTable);
     const QPoint cell(kTileSize * e.X, kTileSize * e.Y);
     if (const SpritePicture *picture = PictureOf(doc, e, pictures))
         return QRect(cell + picture->Offset, picture->Image.size());
     return QRect(cell, QSize(kTileSize, kTileSize));
 }
 
-QRect EnemyPictureBox(const EditorState &state, const SheetSet &sheets, int index)
+QRect EnemyPictureBox(const OpenArea &area, const ViewState &view, const SheetSet &sheets,
+                      int index)
 {
-    const QRect box = EnemyPictureAreaBox(state, sheets, index);
+    const QRect box = EnemyPictureAreaBox(area, view, sheets, index);
     if (box.isNull())
         return box;
-    return box.translated(-kTileSize * state.View.ScrollX, -kTileSize * state.View.ScrollY);
+    return box.translated(-kTileSize * view.ScrollX, -kTileSize * view.ScrollY);
 }
 
-GameLook *ActiveGameLook(const EditorState &state, const SheetSet &sheets)
+GameLook *ActiveGameLook(const OpenArea &area, const ViewState &view, const SheetSet &sheets)
 {
-    if (!state.View.Options.GameLook || state.Rom.Variant != RomVariant::NesCartridge ||
-        !sheets.Game || !sheets.Game->Usable())
+    if (!view.Options.GameLook || area.Rom.Variant != RomVariant::NesCartridge || !sheets.Game ||
+        !sheets.Game->Usable())
         return nullptr;
     return sheets.Game.get();
 }
 
-QImage GameMetatileSheet(const SheetSet &sheets, const EditorState &state)
+QImage GameMetatileSheet(const SheetSet &sheets, const OpenArea &area, const ViewState &view)
 {
-    GameLook *game = ActiveGameLook(state, sheets);
+    GameLook *game = ActiveGameLook(area, view, sheets);
     if (!game)
         return {};
     return game
-        ->Metatiles(game->WorldOfArea(state.View.AreaIndex), LevelColourSet(state.Document),
-                    state.Rom.NesColourTable)
+        ->Metatiles(game->WorldOfArea(area.Index), LevelColourSet(area.Document),
+                    area.Rom.NesColourTable)
         .Sheet;
 }
 
-bool UpdateGameMap(const EditorState &state, LevelView &view, const GameLook &game)
+bool UpdateGameMap(const OpenArea &area, LevelView &view, const GameLook &game)
 {
-    const int world = game.WorldOfArea(state.View.AreaIndex);
-    if (view.MapDocument && SameMapSource(*view.MapDocument, state.Document) &&
-        view.MapWorld == world && view.MapArea == state.View.AreaIndex &&
-        view.MapSource == &game.Map())
+    const int world = game.WorldOfArea(area.Index);
+    if (view.MapDocument && SameMapSource(*view.MapDocument, area.Document) &&
+        view.MapWorld == world && view.MapArea == area.Index && view.MapSource == &game.Map())
         return view.MapBuilt;
     GameMapStart start;
-    start.Area = state.View.AreaIndex;
-    view.MapBuilt = bool(BuildGameMap(game.Map(), world, state.Document, view.Map, start));
+    start.Area = area.Index;
+    view.MapBuilt = bool(BuildGameMap(game.Map(), world, area.Document, view.Map, start));
     auto source = std::make_shared<AreaDocument>();
-    source->HeaderBits = state.Document.HeaderBits;
-    source->IsVertical = state.Document.IsVertical;
-    source->Objects = state.Document.Objects;
+    source->HeaderBits = area.Document.HeaderBits;
+    source->IsVertical = area.Document.IsVertical;
+    source->Objects = area.Document.Objects;
     view.MapDocument = std::move(source);
     view.MapWorld = world;
-    view.MapArea = state.View.AreaIndex;
+    view.MapArea = area.Index;
     view.MapSource = &game.Map();
     return view.MapBuilt;
 }
 
-void DrawGameMap(const EditorState &state, const GameMap &map, const MetatilePictures &tiles,
+void DrawGameMap(const ViewState &view, const GameMap &map, const MetatilePictures &tiles,
                  Canvas &canvas)
 {
     // Every cell of the view is one metatile or the backdrop, so the picture is copied a row of
     // cells at a time, 16 pixels of each cell's metatile picture per pixel row. The cells are all
     // looked up first, while the map is still in the cache the copying then fills.
     constexpr int kCells = kLevelViewSize / kTileSize;
-    const bool hideGround = state.View.Options.GroundView == 0;
+    const bool hideGround = view.Options.GroundView == 0;
     // A hidden cell is a metatile of backdrop, so that every cell is copied the same way.
     alignas(64) std::array<QRgb, kTileSize * kTileSize> backdrop;
     if (hideGround)
         backdrop.fill(tiles.Backdrop | 0xFF000000);
     std::array<const QRgb *, kCells * kCells> from;
     for (int gy = 0; gy < kCells; ++gy) {
-        const int y = state.View.ScrollY + gy;
+        const int y = view.ScrollY + gy;
         for (int gx = 0; gx < kCells; ++gx) {
-            const int x = state.View.ScrollX + gx;
+            const int x = view.ScrollX + gx;
             from[std::size_t(kCells * gy + gx)] = hideGround && map.GroundAtCell(x, y)
                                                       ? backdrop.data()
                                                       : tiles.Block(map.AtCell(x, y));
@@ -224,31 +225,33 @@ void DrawGameMap(const EditorState &state, const GameMap &map, const MetatilePic
                      kCells);
 }
 
-void DrawObjectBadges(const EditorState &state, Canvas &canvas, const ViewTables &tables)
+void DrawObjectBadges(const OpenArea &area, const ViewState &view, Canvas &canvas,
+                      const ViewTables &tables)
 {
-    const AreaDocument &doc = state.Document;
+    const AreaDocument &doc = area.Document;
     for (int i = 1; i <= doc.ObjectCount(); ++i) {
         const AreaObject &o = doc.Objects[std::size_t(i)];
-        if (!ObjectNearView(state, o.X, o.Y))
+        if (!ObjectNearView(view, o.X, o.Y))
             continue;
-        const int px = CellPixelX(state, o.X);
-        const int py = CellPixelY(state, o.Y);
+        const int px = CellPixelX(view, o.X);
+        const int py = CellPixelY(view, o.Y);
         if (o.IsSpecial)
             DrawBadge(canvas, px, py, o.SpecialKind(), kLineColours.SpecialObjectMark);
-        else if (IsDoorPointer(tables.Properties, doc, i, state.View.Options.ShowPointersAsObjects))
+        else if (IsDoorPointer(tables.Properties, doc, i, view.Options.ShowPointersAsObjects))
             DrawBadge(canvas, px, py, kArrowGlyph, kPointerBadge);
     }
 }
 
-void DrawGameEnemies(const EditorState &state, Canvas &canvas, const EnemyPictures &pictures)
+void DrawGameEnemies(const OpenArea &area, const ViewState &view, Canvas &canvas,
+                     const EnemyPictures &pictures)
 {
-    const AreaDocument &doc = state.Document;
+    const AreaDocument &doc = area.Document;
     for (int i = 1; i <= doc.EnemyCount(); ++i) {
         const AreaEnemy &e = doc.Enemies[std::size_t(i)];
-        if (!EnemyNearView(state, e))
+        if (!EnemyNearView(view, e))
             continue;
-        const int px = CellPixelX(state, e.X);
-        const int py = CellPixelY(state, e.Y);
+        const int px = CellPixelX(view, e.X);
+        const int py = CellPixelY(view, e.Y);
         const SpritePicture *picture = PictureOf(doc, e, pictures);
         if (picture)
             DrawPicture(canvas, px + picture->Offset.x(), py + picture->Offset.y(), picture->Image);

@@ -1,6 +1,7 @@
 #include "core/area/area_tables.h"
-#include "core/editing/editor_state.h"
+#include "core/area/open_area.h"
 #include "core/editing/selection.h"
+#include "core/editing/view_state.h"
 #include "reshaper_version.h"
 #include "view/gamelook/enemy_picture_box.h"
 #include "view/render/game_steps.h"
@@ -23,14 +24,14 @@ constexpr int kGuideRowStep = 9;
 constexpr int kLastGuideRow = 249;
 
 /** Puts the ground tiles of one screen; cells without ground keep what is under them. */
-void DrawGround(const EditorState &state, const GroundMap &map, const GroundTables &ground,
-                TileGrid &grid)
+void DrawGround(const OpenArea &area, const ViewState &view, const GroundMap &map,
+                const GroundTables &ground, TileGrid &grid)
 {
-    const int world = GroundWorldColumn(WorldOfArea(state));
-    const bool vertical = state.Document.IsVertical != 0;
+    const int world = GroundWorldColumn(WorldOfArea(area));
+    const bool vertical = area.Document.IsVertical != 0;
     for (int c = 0; c < kScreenColumns; ++c) {
         for (int r = 0; r < kScreenRows; ++r) {
-            const int q = vertical ? state.View.ScrollY + r : state.View.ScrollX + c;
+            const int q = vertical ? view.ScrollY + r : view.ScrollX + c;
             if (q < 0 || q >= kGroundPositions)
                 continue;  // no ground map there
             const std::size_t setting = map.GroundSettingAt[std::size_t(q)];
@@ -46,21 +47,21 @@ void DrawGround(const EditorState &state, const GroundMap &map, const GroundTabl
     }
 }
 
-void DrawGuideLines(const EditorState &state, Canvas &canvas)
+void DrawGuideLines(const ViewState &view, Canvas &canvas)
 {
     for (int k = kFirstGuideRow; k <= kLastGuideRow; k += kGuideRowStep) {
-        const int y = 16 * (k - state.View.ScrollY);
+        const int y = 16 * (k - view.ScrollY);
         DrawLine(canvas, 0, y - 1, kScreenWidth, y - 1, kLineColours.GuideLineFirst);
         DrawLine(canvas, 0, y, kScreenWidth, y, kLineColours.GuideLineSecond);
     }
 }
 
-void DrawPageSeparators(const EditorState &state, Canvas &image)
+void DrawPageSeparators(const OpenArea &area, const ViewState &view, Canvas &image)
 {
-    const bool vertical = state.Document.IsVertical != 0;
+    const bool vertical = area.Document.IsVertical != 0;
     const int pageLength = vertical ? 15 : 16;
-    const int scroll = vertical ? state.View.ScrollY : state.View.ScrollX;
-    const int levelLength = LevelLength(state.Document);
+    const int scroll = vertical ? view.ScrollY : view.ScrollX;
+    const int levelLength = LevelLength(area.Document);
     for (int i = scroll / pageLength; i <= scroll / pageLength + 2; ++i) {
         const int at = 16 * (pageLength * i - scroll);
         if (vertical) {
@@ -107,81 +108,82 @@ struct Look {
 };
 
 /** The enemies in the look, then their marks when object marks are on. */
-void DrawEnemyLayerIn(const Look &look, const EditorState &state, Canvas &canvas,
+void DrawEnemyLayerIn(const Look &look, const OpenArea &area, const ViewState &view, Canvas &canvas,
                       const SheetSet &sheets, const ViewTables &tables)
 {
-    const ViewOptions &o = state.View.Options;
+    const ViewOptions &o = view.Options;
     if (!o.ShowEnemies)
         return;
     if (look.Game)
-        DrawGameEnemies(state, canvas,
-                        look.Game->Enemies(look.World, EnemyColourSet(state.Document),
-                                           state.Rom.NesColourTable));
+        DrawGameEnemies(
+            area, view, canvas,
+            look.Game->Enemies(look.World, EnemyColourSet(area.Document), area.Rom.NesColourTable));
     else
-        DrawEnemySprites(state, canvas, sheets, tables);
+        DrawEnemySprites(area, view, canvas, sheets, tables);
     if (o.ObjectMarks && o.ShowOverlays)
-        DrawEnemyMarks(state, canvas);
+        DrawEnemyMarks(area, view, canvas);
 }
 
 /** Cells from the editor's sheets: ground and objects in the order GroundView gives. */
-void DrawEditorCells(const EditorState &state, const GroundMap &groundMap, Canvas &canvas,
-                     const SheetSet &sheets, const ViewTables &tables)
+void DrawEditorCells(const OpenArea &area, const ViewState &view, const GroundMap &groundMap,
+                     Canvas &canvas, const SheetSet &sheets, const ViewTables &tables)
 {
     TileGrid grid;
-    if (state.View.Options.GroundView == 2)
-        DrawGround(state, groundMap, tables.Ground, grid);
-    DrawObjects(state, groundMap, tables, grid);
-    if (state.View.Options.GroundView == 1)
-        DrawGround(state, groundMap, tables.Ground, grid);
-    grid.Flush(canvas, sheets.ObjectSheet, BackgroundColour(state));
+    if (view.Options.GroundView == 2)
+        DrawGround(area, view, groundMap, tables.Ground, grid);
+    DrawObjects(area, view, groundMap, tables, grid);
+    if (view.Options.GroundView == 1)
+        DrawGround(area, view, groundMap, tables.Ground, grid);
+    grid.Flush(canvas, sheets.ObjectSheet, BackgroundColour(area));
 }
 
 /**
  * Everything of the picture but its selection frames, drawn into \a image; the game look's map
  * is kept in \a view. Returns the look it was drawn in.
  */
-Look DrawBase(const EditorState &state, QImage &image, LevelView &view, const SheetSet &sheets,
-              const ViewTables &tables)
+Look DrawBase(const OpenArea &area, const ViewState &viewState, QImage &image, LevelView &view,
+              const SheetSet &sheets, const ViewTables &tables)
 {
     Look look;
-    look.Game = ActiveGameLook(state, sheets);
-    if (look.Game && !UpdateGameMap(state, view, *look.Game))
+    look.Game = ActiveGameLook(area, viewState, sheets);
+    if (look.Game && !UpdateGameMap(area, view, *look.Game))
         look.Game = nullptr;  // an area that can't be encoded has no map to show
     view.DrawnInGameLook = look.Game != nullptr;
 
     Canvas canvas(image);
-    const ViewOptions &o = state.View.Options;
+    const ViewOptions &o = viewState.Options;
     if (look.Game) {
         look.World = view.MapWorld;
-        DrawGameMap(state, view.Map,
-                    look.Game->Metatiles(look.World, LevelColourSet(state.Document),
-                                         state.Rom.NesColourTable),
+        DrawGameMap(viewState, view.Map,
+                    look.Game->Metatiles(look.World, LevelColourSet(area.Document),
+                                         area.Rom.NesColourTable),
                     canvas);
         if (o.ShowOverlays)
-            DrawObjectBadges(state, canvas, tables);
+            DrawObjectBadges(area, viewState, canvas, tables);
     } else {
         // The object pass cuts objects at the ground, so the ground map is brought up to date in
         // every ground mode, not only when the ground is drawn.
-        ComputeGroundMap(state.Document, view.Ground);
-        DrawEditorCells(state, view.Ground, canvas, sheets, tables);
+        ComputeGroundMap(area.Document, view.Ground);
+        DrawEditorCells(area, viewState, view.Ground, canvas, sheets, tables);
     }
 
     if (o.ShowOverlays) {
-        if (state.Document.IsVertical && o.GuideLines)
-            DrawGuideLines(state, canvas);
+        if (area.Document.IsVertical && o.GuideLines)
+            DrawGuideLines(viewState, canvas);
         if (o.PageView)
-            DrawPageSeparators(state, canvas);
+            DrawPageSeparators(area, viewState, canvas);
         if (o.ObjectMarks)
-            DrawObjectMarks(state, canvas);
+            DrawObjectMarks(area, viewState, canvas);
     }
-    DrawEnemyLayerIn(look, state, canvas, sheets, tables);
+    DrawEnemyLayerIn(look, area, viewState, canvas, sheets, tables);
     return look;
 }
 
 /** The box the enemy frame follows in the game look; null (the editor's sizes) otherwise. */
-QRect SelectedEnemyBox(const Look &look, const EditorState &state, const SheetSet &sheets)
+QRect SelectedEnemyBox(const Look &look, const OpenArea &area, const ViewState &view,
+                       const SheetSet &sheets)
 {
-    return look.Game ? EnemyPictureBox(state, sheets, state.View.SelectedEnemy) : QRect();
+    return look.Game ? EnemyPictureBox(area, view, sheets, view.SelectedEnemy) : QRect();
 }
 
 /**
@@ -190,8 +192,9 @@ QRect SelectedEnemyBox(const Look &look, const EditorState &state, const SheetSe
  * the same pixels as drawing it once (its mask clears, its masked sheet fills). With \a draw
  * false nothing is drawn: only the rectangles the frames would touch are returned.
  */
-QList<QRect> DrawSelection(const Look &look, const EditorState &state, QImage &image,
-                           const SheetSet &sheets, const ViewTables &tables, bool draw = true)
+QList<QRect> DrawSelection(const Look &look, const OpenArea &area, const ViewState &view,
+                           QImage &image, const SheetSet &sheets, const ViewTables &tables,
+                           bool draw = true)
 {
     Canvas canvas(image);
     if (!draw)
@@ -199,37 +202,37 @@ QList<QRect> DrawSelection(const Look &look, const EditorState &state, QImage &i
     QList<QRect> frames;
     // The other items of a multiple selection first: the current item's frame lies on top.
     const auto frameObject = [&](int index) {
-        const QRect frame = DrawObjectSelection(state, canvas, tables, index);
+        const QRect frame = DrawObjectSelection(area, view, canvas, tables, index);
         if (draw) {
             canvas.SetClip(frame);
             if (!canvas.Clip().isEmpty())
-                DrawEnemyLayerIn(look, state, canvas, sheets, tables);
+                DrawEnemyLayerIn(look, area, view, canvas, sheets, tables);
             canvas.ResetClip();
         }
         frames.append(frame);
     };
-    const int current = state.View.SelectedObject;
-    for (int index : SelectedItems(state, kObjectTarget))
+    const int current = view.SelectedObject;
+    for (int index : SelectedItems(area, view, kObjectTarget))
         if (index != current)
             frameObject(index);
     frameObject(current);
-    if (!state.View.Options.ShowEnemies)
+    if (!view.Options.ShowEnemies)
         return frames;
     const auto frameEnemy = [&](int index) {
-        const QRect box = look.Game ? EnemyPictureBox(state, sheets, index) : QRect();
-        frames.append(DrawEnemySelection(state, canvas, tables, index, box));
+        const QRect box = look.Game ? EnemyPictureBox(area, view, sheets, index) : QRect();
+        frames.append(DrawEnemySelection(area, view, canvas, tables, index, box));
     };
-    for (int index : SelectedItems(state, kEnemyTarget))
-        if (index != state.View.SelectedEnemy)
+    for (int index : SelectedItems(area, view, kEnemyTarget))
+        if (index != view.SelectedEnemy)
             frameEnemy(index);
-    frameEnemy(state.View.SelectedEnemy);
+    frameEnemy(view.SelectedEnemy);
     return frames;
 }
 
 /** Whether the view shows the selection: never in a picture without overlays. */
-bool ShowsSelection(const EditorState &state, const LevelView &view)
+bool ShowsSelection(const ViewState &viewState, const LevelView &view)
 {
-    return view.ShowSelection && state.View.Options.ShowOverlays;
+    return view.ShowSelection && viewState.Options.ShowOverlays;
 }
 
 /** Copies the rectangles \a areas (clipped to the picture) from \a from into \a to. */
@@ -250,41 +253,41 @@ void CopyAreas(QImage &to, const QImage &from, const QList<QRect> &areas)
     }
 }
 
-LevelViewKey KeyOf(const EditorState &state, const SheetSet &sheets)
+LevelViewKey KeyOf(const OpenArea &area, const ViewState &view, const SheetSet &sheets)
 {
-    return {state.Document,     state.View.ScrollX,   state.View.ScrollY,
-            state.View.Options, WorldOfArea(state),   BackgroundColour(state),
-            sheets.Generation,  state.View.AreaIndex, state.Rom.Variant};
+    return {area.Document,     view.ScrollX,      view.ScrollY,
+            view.Options,      WorldOfArea(area), BackgroundColour(area),
+            sheets.Generation, area.Index,        area.Rom.Variant};
 }
 
 }  // namespace
 
-void RedrawLevelView(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                     const ViewTables &tables)
+void RedrawLevelView(const OpenArea &area, const ViewState &viewState, LevelView &view,
+                     const SheetSet &sheets, const ViewTables &tables)
 {
-    const Look look = DrawBase(state, view.Image, view, sheets, tables);
-    if (ShowsSelection(state, view))
-        DrawSelection(look, state, view.Image, sheets, tables);
+    const Look look = DrawBase(area, viewState, view.Image, view, sheets, tables);
+    if (ShowsSelection(viewState, view))
+        DrawSelection(look, area, viewState, view.Image, sheets, tables);
     view.Caption = LevelViewCaption();
     view.BaseKey.reset();  // the kept base no longer stands behind the picture
 }
 
-bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                     const ViewTables &tables)
+bool UpdateLevelView(const OpenArea &area, const ViewState &viewState, LevelView &view,
+                     const SheetSet &sheets, const ViewTables &tables)
 {
-    LevelViewKey key = KeyOf(state, sheets);
+    LevelViewKey key = KeyOf(area, viewState, sheets);
     const bool rebuilt = !view.BaseKey || !(*view.BaseKey == key);
-    const bool selection = ShowsSelection(state, view);
-    const int framedObject = selection ? state.View.SelectedObject : -2;
-    const int framedEnemy = selection ? state.View.SelectedEnemy : -2;
+    const bool selection = ShowsSelection(viewState, view);
+    const int framedObject = selection ? viewState.SelectedObject : -2;
+    const int framedEnemy = selection ? viewState.SelectedEnemy : -2;
     const std::vector<int> framedObjects =
-        selection ? SelectedItems(state, kObjectTarget) : std::vector<int>();
+        selection ? SelectedItems(area, viewState, kObjectTarget) : std::vector<int>();
     const std::vector<int> framedEnemies =
-        selection ? SelectedItems(state, kEnemyTarget) : std::vector<int>();
+        selection ? SelectedItems(area, viewState, kEnemyTarget) : std::vector<int>();
     view.Caption = LevelViewCaption();
     if (rebuilt) {
         // The base is drawn straight into the picture; only what the frames cover is kept aside.
-        view.BaseLook = DrawBase(state, view.Image, view, sheets, tables).Game;
+        view.BaseLook = DrawBase(area, viewState, view.Image, view, sheets, tables).Game;
         view.BaseKey = std::make_shared<const LevelViewKey>(std::move(key));
     } else if (framedObject == view.FramedObject && framedEnemy == view.FramedEnemy &&
                framedObjects == view.FramedObjects && framedEnemies == view.FramedEnemies) {
@@ -301,8 +304,8 @@ bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &
         if (view.Base.size() != view.Image.size())
             view.Base = QImage(view.Image.size(), QImage::Format_RGB32);
         CopyAreas(view.Base, view.Image,
-                  DrawSelection(look, state, view.Image, sheets, tables, false));
-        view.FrameAreas = DrawSelection(look, state, view.Image, sheets, tables);
+                  DrawSelection(look, area, viewState, view.Image, sheets, tables, false));
+        view.FrameAreas = DrawSelection(look, area, viewState, view.Image, sheets, tables);
     }
     view.FramedObject = framedObject;
     view.FramedEnemy = framedEnemy;
@@ -311,14 +314,16 @@ bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &
     return rebuilt;
 }
 
-void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                 const ViewTables &tables)
+void DrawEnemies(const OpenArea &area, const ViewState &viewState, LevelView &view,
+                 const SheetSet &sheets, const ViewTables &tables)
 {
     Canvas canvas(view.Image);
-    const Look look{view.DrawnInGameLook ? ActiveGameLook(state, sheets) : nullptr, view.MapWorld};
-    DrawEnemyLayerIn(look, state, canvas, sheets, tables);
-    if (ShowsSelection(state, view) && state.View.Options.ShowEnemies)
-        DrawEnemySelection(state, canvas, tables, SelectedEnemyBox(look, state, sheets));
+    const Look look{view.DrawnInGameLook ? ActiveGameLook(area, viewState, sheets) : nullptr,
+                    view.MapWorld};
+    DrawEnemyLayerIn(look, area, viewState, canvas, sheets, tables);
+    if (ShowsSelection(viewState, view) && viewState.Options.ShowEnemies)
+        DrawEnemySelection(area, viewState, canvas, tables,
+                           SelectedEnemyBox(look, area, viewState, sheets));
     view.BaseKey.reset();
 }
 

@@ -2,8 +2,9 @@
 
 #include "core/area/ground.h"
 #include "core/area/ground_tables.h"
+#include "core/area/open_area.h"
 #include "core/area/property_tables.h"
-#include "core/editing/editor_state.h"
+#include "core/editing/view_state.h"
 #include "core/gamemap/game_map.h"
 #include "view/render/colouring.h"
 #include "view/render/tile_tables.h"
@@ -97,8 +98,8 @@ QString LevelViewCaption();
  * have been brought into range first (ClampViewForRedraw), and \a sheets must be coloured
  * (RecolourSheets).
  */
-void RedrawLevelView(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                     const ViewTables &tables);
+void RedrawLevelView(const OpenArea &area, const ViewState &viewState, LevelView &view,
+                     const SheetSet &sheets, const ViewTables &tables);
 
 /**
  * The same picture as RedrawLevelView, drawn cheaply: the part that does not depend on the
@@ -106,14 +107,14 @@ void RedrawLevelView(const EditorState &state, LevelView &view, const SheetSet &
  * area, the scroll position, the options, the world, the colours); the selection frames go over
  * a copy of it. Returns true when that part was drawn again.
  */
-bool UpdateLevelView(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                     const ViewTables &tables);
+bool UpdateLevelView(const OpenArea &area, const ViewState &viewState, LevelView &view,
+                     const SheetSet &sheets, const ViewTables &tables);
 
 /**
  * Draws the enemies, their marks and the enemy selection frame over the view as it stands, in
  * the look the last redraw used.
  */
-void DrawEnemies(const EditorState &state, LevelView &view, const SheetSet &sheets,
-                 const ViewTables &tables);
+void DrawEnemies(const OpenArea &area, const ViewState &viewState, LevelView &view,
+                 const SheetSet &sheets, const ViewTables &tables);
 
 }  // namespace reshaper

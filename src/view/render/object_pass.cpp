@@ -27,30 +27,31 @@ const AreaObject &ObjectOrEmpty(const AreaDocument &doc, int index)
 
 class ObjectPainter {
 public:
-    ObjectPainter(const EditorState &state, const GroundMap &ground, const ViewTables &tables,
-                  TileGrid &grid)
-        : m_state(state),
+    ObjectPainter(const OpenArea &area, const ViewState &view, const GroundMap &ground,
+                  const ViewTables &tables, TileGrid &grid)
+        : m_area(area),
+          m_view(view),
           m_ground(ground),
           m_grid(grid),
           m_tables(tables),
-          m_objectSet(ObjectSet(state.Document)),
-          m_horizontal(state.Document.IsVertical == 0)
+          m_objectSet(ObjectSet(area.Document)),
+          m_horizontal(area.Document.IsVertical == 0)
     {
     }
 
     void Draw(int index)
     {
-        const AreaObject &o = m_state.Document.Objects[std::size_t(index)];
-        if (!ObjectNearView(m_state, o.X, o.Y))
+        const AreaObject &o = m_area.Document.Objects[std::size_t(index)];
+        if (!ObjectNearView(m_view, o.X, o.Y))
             return;
         const int typeCode = TypeCode(o);
         int t = o.IsSpecial ? 0 : typeCode;
-        const bool doorPointer = IsDoorPointer(m_tables.Properties, m_state.Document, index,
-                                               m_state.View.Options.ShowPointersAsObjects);
+        const bool doorPointer = IsDoorPointer(m_tables.Properties, m_area.Document, index,
+                                               m_view.Options.ShowPointersAsObjects);
         if (doorPointer)
             t = 0;
         // Markers of special objects and door pointers are overlays, like the frames.
-        if ((o.IsSpecial || doorPointer) && !m_state.View.Options.ShowOverlays)
+        if ((o.IsSpecial || doorPointer) && !m_view.Options.ShowOverlays)
             return;
         const int width = m_tables.Properties.Width(t, m_objectSet);
         const int height = m_tables.Properties.Height(t, m_objectSet);
@@ -79,10 +80,10 @@ public:
             return;
         }
         // Only the cells on the view's grid are visited; the others could not be seen.
-        const int dxFirst = std::max(1, m_state.View.ScrollX - o.X + 1);
-        const int dxLast = std::min(width, m_state.View.ScrollX + TileGrid::kCells - o.X);
-        const int dyFirst = std::max(1, m_state.View.ScrollY - o.Y + 1);
-        const int dyLast = std::min(height, m_state.View.ScrollY + TileGrid::kCells - o.Y);
+        const int dxFirst = std::max(1, m_view.ScrollX - o.X + 1);
+        const int dxLast = std::min(width, m_view.ScrollX + TileGrid::kCells - o.X);
+        const int dyFirst = std::max(1, m_view.ScrollY - o.Y + 1);
+        const int dyLast = std::min(height, m_view.ScrollY + TileGrid::kCells - o.Y);
         const bool groundCut = m_horizontal && kIsGroundCut[std::size_t(typeCode)];
         for (int dy = dyFirst; dy <= dyLast; ++dy)
             for (int dx = dxFirst; dx <= dxLast; ++dx)
@@ -103,10 +104,11 @@ private:
 
     void Tile(int column, int row, int tile)
     {
-        m_grid.Set(column - m_state.View.ScrollX, row - m_state.View.ScrollY, tile);
+        m_grid.Set(column - m_view.ScrollX, row - m_view.ScrollY, tile);
     }
 
-    const EditorState &m_state;
+    const OpenArea &m_area;
+    const ViewState &m_view;
     const GroundMap &m_ground;
     TileGrid &m_grid;
     const ViewTables &m_tables;
@@ -122,11 +124,11 @@ void DrawCornerMark(Canvas &canvas, int px, int py, QRgb colour)
     FillBox(canvas, px, py, px + 1, py + 6, colour);
 }
 
-void DrawObjects(const EditorState &state, const GroundMap &ground, const ViewTables &tables,
-                 TileGrid &grid)
+void DrawObjects(const OpenArea &area, const ViewState &view, const GroundMap &ground,
+                 const ViewTables &tables, TileGrid &grid)
 {
-    ObjectPainter painter(state, ground, tables, grid);
-    for (int i = 1; i <= state.Document.ObjectCount(); ++i)
+    ObjectPainter painter(area, view, ground, tables, grid);
+    for (int i = 1; i <= area.Document.ObjectCount(); ++i)
         painter.Draw(i);
 }
 
@@ -151,30 +153,32 @@ void TileGrid::Flush(Canvas &canvas, const QImage &sheet, QRgb background) const
         }
 }
 
-void DrawObjectMarks(const EditorState &state, Canvas &canvas)
+void DrawObjectMarks(const OpenArea &area, const ViewState &view, Canvas &canvas)
 {
-    for (int i = 1; i <= state.Document.ObjectCount(); ++i) {
-        const AreaObject &o = state.Document.Objects[std::size_t(i)];
-        if (!ObjectNearView(state, o.X, o.Y))
+    for (int i = 1; i <= area.Document.ObjectCount(); ++i) {
+        const AreaObject &o = area.Document.Objects[std::size_t(i)];
+        if (!ObjectNearView(view, o.X, o.Y))
             continue;
         const QRgb colour =
             o.IsSpecial ? kLineColours.SpecialObjectMark : kLineColours.NormalObjectMark;
-        DrawCornerMark(canvas, CellPixelX(state, o.X), CellPixelY(state, o.Y), colour);
+        DrawCornerMark(canvas, CellPixelX(view, o.X), CellPixelY(view, o.Y), colour);
     }
 }
 
-QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables)
+QRect DrawObjectSelection(const OpenArea &area, const ViewState &view, Canvas &canvas,
+                          const ViewTables &tables)
 {
-    return DrawObjectSelection(state, canvas, tables, state.View.SelectedObject);
+    return DrawObjectSelection(area, view, canvas, tables, view.SelectedObject);
 }
 
-QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables, int j)
+QRect DrawObjectSelection(const OpenArea &area, const ViewState &view, Canvas &canvas,
+                          const ViewTables &tables, int j)
 {
-    const AreaObject &o = ObjectOrEmpty(state.Document, j);
+    const AreaObject &o = ObjectOrEmpty(area.Document, j);
     const ObjectBoxSize box =
-        ObjectBox(tables.Properties, state.Document, j, state.View.Options.ShowPointersAsObjects);
-    const int px = CellPixelX(state, o.X);
-    const int py = CellPixelY(state, o.Y);
+        ObjectBox(tables.Properties, area.Document, j, view.Options.ShowPointersAsObjects);
+    const int px = CellPixelX(view, o.X);
+    const int py = CellPixelY(view, o.Y);
     const int x1 = px + 16 * box.Width - 1;
     const int y1 = py + 16 * box.Height - 1;
     DrawSelectionFrame(canvas, px, py, x1, y1, kLineColours.SelectedObjectFrame,

@@ -43,23 +43,23 @@ inline constexpr LineColours kLineColours = {
 inline constexpr QRgb kSelectionFrameShade = qRgb(0, 0, 0);
 
 /** Pixel of the top-left corner of area cell (column, row) in the view. */
-inline int CellPixelX(const EditorState &state, int column)
+inline int CellPixelX(const ViewState &view, int column)
 {
-    return 16 * (column - state.View.ScrollX);
+    return 16 * (column - view.ScrollX);
 }
-inline int CellPixelY(const EditorState &state, int row)
+inline int CellPixelY(const ViewState &view, int row)
 {
-    return 16 * (row - state.View.ScrollY);
+    return 16 * (row - view.ScrollY);
 }
 
 /** The L-shaped mark at the top left of a cell whose top-left pixel is (px, py). */
 void DrawCornerMark(Canvas &canvas, int px, int py, QRgb colour);
 
 /** True when object or cell (x, y) is close enough to the view to be drawn. */
-inline bool ObjectNearView(const EditorState &state, int x, int y)
+inline bool ObjectNearView(const ViewState &view, int x, int y)
 {
-    return state.View.ScrollX - 16 <= x && x <= state.View.ScrollX + 18 &&
-           state.View.ScrollY - 16 <= y && y <= state.View.ScrollY + 30;
+    return view.ScrollX - 16 <= x && x <= view.ScrollX + 18 && view.ScrollY - 16 <= y &&
+           y <= view.ScrollY + 30;
 }
 
 /**
@@ -86,32 +86,33 @@ private:
 };
 
 /** The object pass, in index order; \a ground gives the ground map for the ground cut. */
-void DrawObjects(const EditorState &state, const GroundMap &ground, const ViewTables &tables,
-                 TileGrid &grid);
+void DrawObjects(const OpenArea &area, const ViewState &view, const GroundMap &ground,
+                 const ViewTables &tables, TileGrid &grid);
 /** Marks at the top left of every object near the view. */
-void DrawObjectMarks(const EditorState &state, Canvas &canvas);
+void DrawObjectMarks(const OpenArea &area, const ViewState &view, Canvas &canvas);
 /**
  * Frame around the selected object; SelectedObject must not be negative. Returns the frame's
  * rectangle in the view's pixels.
  */
-QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables);
+QRect DrawObjectSelection(const OpenArea &area, const ViewState &view, Canvas &canvas,
+                          const ViewTables &tables);
 /** The frame around object \a index, one of a multiple selection. */
-QRect DrawObjectSelection(const EditorState &state, Canvas &canvas, const ViewTables &tables,
-                          int index);
+QRect DrawObjectSelection(const OpenArea &area, const ViewState &view, Canvas &canvas,
+                          const ViewTables &tables, int index);
 /** The enemies near the view from the editor's enemy sheets. */
-void DrawEnemySprites(const EditorState &state, Canvas &canvas, const SheetSet &sheets,
-                      const ViewTables &tables);
+void DrawEnemySprites(const OpenArea &area, const ViewState &view, Canvas &canvas,
+                      const SheetSet &sheets, const ViewTables &tables);
 /** Marks at the top left of every enemy near the view. */
-void DrawEnemyMarks(const EditorState &state, Canvas &canvas);
+void DrawEnemyMarks(const OpenArea &area, const ViewState &view, Canvas &canvas);
 /**
  * Frame around the selected enemy, when the area has enemies; returns its rectangle. The frame
  * follows the editor's enemy sizes, or \a pictureBox when it is valid (the picture the game look
  * drew).
  */
-QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables,
-                         const QRect &pictureBox = {});
+QRect DrawEnemySelection(const OpenArea &area, const ViewState &view, Canvas &canvas,
+                         const ViewTables &tables, const QRect &pictureBox = {});
 /** The frame around enemy \a index, one of a multiple selection; \a pictureBox as above. */
-QRect DrawEnemySelection(const EditorState &state, Canvas &canvas, const ViewTables &tables,
-                         int index, const QRect &pictureBox = {});
+QRect DrawEnemySelection(const OpenArea &area, const ViewState &view, Canvas &canvas,
+                         const ViewTables &tables, int index, const QRect &pictureBox = {});
 
 }  // namespace reshaper

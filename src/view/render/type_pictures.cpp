@@ -39,12 +39,13 @@ QImage CropCells(const QImage &image, QRect cells)
 /** Draws types one after another into one scratch area, the empty area drawn once. */
 class TypePainter {
 public:
-    TypePainter(const EditorState &state, const SheetSet &sheets, const ViewTables &tables)
+    TypePainter(const OpenArea &area, const ViewState &view, const SheetSet &sheets,
+                const ViewTables &tables)
         : m_sheets(sheets), m_tables(tables)
     {
-        m_scratch.Rom = state.Rom;
-        m_scratch.View.AreaIndex = state.View.AreaIndex;
-        ViewOptions options = state.View.Options;  // the look stays the window's
+        m_scratch.Rom = area.Rom;
+        m_scratch.Index = area.Index;
+        ViewOptions options = view.Options;        // the look stays the window's
         options.GroundView = 0;                    // the type alone, not the area's ground
         options.PageView = 0;
         options.ObjectMarks = 0;
@@ -52,15 +53,15 @@ public:
         options.ShowPointersAsObjects = false;
         options.ShowEnemies = true;
         options.ShowOverlays = true;  // special objects are shown by their markers
-        m_scratch.View.Options = options;
-        m_scratch.View.SelectedObject = 0;
-        m_scratch.View.SelectedEnemy = 0;
-        m_scratch.Document.HeaderBits = state.Document.HeaderBits;
-        m_scratch.Document.IsVertical = state.Document.IsVertical;
+        m_scratchView.Options = options;
+        m_scratchView.SelectedObject = 0;
+        m_scratchView.SelectedEnemy = 0;
+        m_scratch.Document.HeaderBits = area.Document.HeaderBits;
+        m_scratch.Document.IsVertical = area.Document.IsVertical;
         m_view.ShowSelection = false;
-        RedrawLevelView(m_scratch, m_view, sheets, tables);
+        RedrawLevelView(m_scratch, m_scratchView, m_view, sheets, tables);
         m_empty = m_view.Image.copy();
-        m_game = !GameMetatileSheet(sheets, m_scratch).isNull();
+        m_game = !GameMetatileSheet(sheets, m_scratch, m_scratchView).isNull();
     }
 
     QImage Draw(const PaletteChoice &choice)
@@ -83,7 +84,7 @@ private:
         }
         m_scratch.Document.Objects = {AreaObject{}, o};
         m_scratch.Document.Enemies = {AreaEnemy{}};
-        RedrawLevelView(m_scratch, m_view, m_sheets, m_tables);
+        RedrawLevelView(m_scratch, m_scratchView, m_view, m_sheets, m_tables);
         if (o.IsSpecial)
             return CropCells(m_view.Image, QRect(o.X, o.Y, 1, 1));
         QRect cells;
@@ -100,8 +101,8 @@ private:
         if (m_game) {
             GameLook &game = *m_sheets.Game;
             const EnemyPictures &pictures =
-                game.Enemies(game.WorldOfArea(m_scratch.View.AreaIndex),
-                             EnemyColourSet(m_scratch.Document), m_scratch.Rom.NesColourTable);
+                game.Enemies(game.WorldOfArea(m_scratch.Index), EnemyColourSet(m_scratch.Document),
+                             m_scratch.Rom.NesColourTable);
             const int column = kTypePictureCell.x() % 16;
             const SpritePicture *picture =
                 type == kColumnColouredEnemy ? &pictures.EggBoss[std::size_t(column)]
@@ -114,7 +115,7 @@ private:
         m_scratch.Document.Objects = {AreaObject{}};
         m_scratch.Document.Enemies = {AreaEnemy{},
                                       AreaEnemy{type, kTypePictureCell.x(), kTypePictureCell.y()}};
-        RedrawLevelView(m_scratch, m_view, m_sheets, m_tables);
+        RedrawLevelView(m_scratch, m_scratchView, m_view, m_sheets, m_tables);
         const int width = m_game ? 1 : std::max(1, int(m_tables.Properties.EnemyWidth[type]));
         const int height = m_game ? 1 : std::max(1, int(m_tables.Properties.EnemyHeight[type]));
         return CropCells(m_view.Image, QRect(kTypePictureCell, QSize(width, height)));
@@ -122,7 +123,8 @@ private:
 
     const SheetSet &m_sheets;
     const ViewTables &m_tables;
-    EditorState m_scratch;
+    OpenArea m_scratch;
+    ViewState m_scratchView;
     LevelView m_view;
     QImage m_empty;
     bool m_game = false;
@@ -130,10 +132,10 @@ private:
 
 }  // namespace
 
-QImage DrawTypePicture(const EditorState &state, const SheetSet &sheets, const ViewTables &tables,
-                       const PaletteChoice &choice)
+QImage DrawTypePicture(const OpenArea &area, const ViewState &view, const SheetSet &sheets,
+                       const ViewTables &tables, const PaletteChoice &choice)
 {
-    return TypePainter(state, sheets, tables).Draw(choice);
+    return TypePainter(area, view, sheets, tables).Draw(choice);
 }
 
 QList<PaletteChoice> PaletteObjectChoices()
@@ -176,25 +178,25 @@ QString ChoiceName(const NameTables &names, int objectSet, const PaletteChoice &
     return {};
 }
 
-bool TypePictures::Update(const EditorState &state, const SheetSet &sheets,
+bool TypePictures::Update(const OpenArea &area, const ViewState &view, const SheetSet &sheets,
                           const ViewTables &tables, const NameTables &names)
 {
     Key key;
-    key.Header = state.Document.HeaderBits;
-    key.Vertical = state.Document.IsVertical;
-    key.Area = state.View.AreaIndex;
-    key.Game = state.View.Options.GameLook;
+    key.Header = area.Document.HeaderBits;
+    key.Vertical = area.Document.IsVertical;
+    key.Area = area.Index;
+    key.Game = view.Options.GameLook;
     key.Look = sheets.Game.get();
     key.Generation = sheets.Generation;
-    key.Variant = state.Rom.Variant;
-    key.LevelPalettes = state.Rom.LevelPalettes;
-    key.Colours = state.Rom.NesColourTable;
-    key.WorldStarts = state.Rom.WorldStarts;
+    key.Variant = area.Rom.Variant;
+    key.LevelPalettes = area.Rom.LevelPalettes;
+    key.Colours = area.Rom.NesColourTable;
+    key.WorldStarts = area.Rom.WorldStarts;
     if (m_key && *m_key == key)
         return false;
     m_key = key;
-    TypePainter painter(state, sheets, tables);
-    const int objectSet = ObjectSet(state.Document);
+    TypePainter painter(area, view, sheets, tables);
+    const int objectSet = ObjectSet(area.Document);
     const auto make = [&](const QList<PaletteChoice> &choices) {
         QList<TypeEntry> entries;
         entries.reserve(choices.size());

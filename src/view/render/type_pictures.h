@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/area/open_area.h"
 #include "core/editing/add_delete.h"
-#include "core/editing/editor_state.h"
 #include "core/editing/name_tables.h"
+#include "core/editing/view_state.h"
 #include "view/render/colouring.h"
 #include "view/render/level_view.h"
 
@@ -28,8 +29,8 @@ inline constexpr QPoint kTypePictureCell{4, 7};
  * changes, a special object as its marker cell, an enemy at rest (in the game look from its
  * sprites, transparent around them). \a sheets must be coloured for \a state (RecolourSheets).
  */
-QImage DrawTypePicture(const EditorState &state, const SheetSet &sheets, const ViewTables &tables,
-                       const PaletteChoice &choice);
+QImage DrawTypePicture(const OpenArea &area, const ViewState &view, const SheetSet &sheets,
+                       const ViewTables &tables, const PaletteChoice &choice);
 
 /** One entry of the palette: what it places, its code as shown, its name and its picture. */
 struct TypeEntry {
@@ -56,8 +57,8 @@ QString ChoiceName(const NameTables &names, int objectSet, const PaletteChoice &
 class TypePictures {
 public:
     /** Brings the pictures up to date for \a state; returns true when they were made again. */
-    bool Update(const EditorState &state, const SheetSet &sheets, const ViewTables &tables,
-                const NameTables &names);
+    bool Update(const OpenArea &area, const ViewState &view, const SheetSet &sheets,
+                const ViewTables &tables, const NameTables &names);
     const QList<TypeEntry> &Objects() const { return m_objects; }
     const QList<TypeEntry> &Enemies() const { return m_enemies; }
 
