@@ -17,9 +17,9 @@ const std::vector<CommandSpec> &Commands()
 {
     static const std::vector<CommandSpec> kCommands = [] {
         std::vector<CommandSpec> all;
-        for (const auto rows : {AreaCommands, RenderCommands, MapCommands, ExitCommands,
-                                LevelMapCommands, DataCommands, PropsCommands, GraphicsCommands,
-                                ShareCommands})
+        for (const auto rows :
+             {AreaCommands, RenderCommands, MapCommands, ExitCommands, LevelMapCommands,
+              DataCommands, PropsCommands, GraphicsCommands, ShareCommands})
             for (CommandSpec &command : rows())
                 all.push_back(std::move(command));
         return all;

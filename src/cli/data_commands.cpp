@@ -208,8 +208,8 @@ std::vector<CommandSpec> DataCommands()
     const auto move = [](const char *name, const char *kind, decltype(CommandSpec::Run) run) {
         return CommandSpec{
             .Name = QLatin1String(name),
-            .Summary =
-                QStringLiteral("Moves an area's %1 data, as the dialog does.").arg(QLatin1String(kind)),
+            .Summary = QStringLiteral("Moves an area's %1 data, as the dialog does.")
+                           .arg(QLatin1String(kind)),
             .Forms = {QStringLiteral(
                 "ROM AREA OFFSET|auto [--pointers-only|--copy|--move] [--no-backup]")},
             .Parameters = {RomArgument(), AreaArgument(),
@@ -229,8 +229,7 @@ std::vector<CommandSpec> DataCommands()
          .Summary =
              QStringLiteral("Writes the level data block (10010 to 1400F) into a dump file."),
          .Forms = {QStringLiteral("ROM OUT.vxl")},
-         .Parameters = {RomArgument(),
-                        Argument("OUT.vxl", "the dump file; - for standard output")},
+         .Parameters = {RomArgument(), Argument("OUT.vxl", "the dump file; - for standard output")},
          .MinPositional = 2,
          .MaxPositional = 2,
          .Expected = QStringLiteral("expected ROM OUT.vxl"),

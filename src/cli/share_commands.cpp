@@ -271,8 +271,7 @@ std::vector<CommandSpec> ShareCommands()
          .Expected = QStringLiteral("expected ROM, or --orphans"),
          .Run = Backups},
         {.Name = QStringLiteral("restore"),
-         .Summary =
-             QStringLiteral("Puts a restore point back; the file it replaces becomes one."),
+         .Summary = QStringLiteral("Puts a restore point back; the file it replaces becomes one."),
          .Forms = {QStringLiteral("ROM BACKUP")},
          .Parameters = {RomArgument(),
                         Argument("BACKUP", "its number, file name or path, as backups lists it")},
