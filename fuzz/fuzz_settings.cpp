@@ -1,9 +1,12 @@
-// libFuzzer target for the settings file: any contents are read without trouble, the values the
-// program sets read back, and every line it does not set comes out byte for byte.
+// libFuzzer target for the settings file: any contents are read without trouble and in range,
+// the values the program sets read back, and every line that is not one of the program's comes
+// out byte for byte.
 
 #include "core/rom/rom_tables.h"
 #include "core/settings/settings_file.h"
-#include "core/settings/start_settings.h"
+#include "core/settings/user_settings.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,44 +38,58 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                           qsizetype(std::min(size, kLongestInput)));
     SettingsFile settings(QStringLiteral("/nonexistent/VEXAed.ini"));
     settings.LoadText(text);
-    ViewState view;
-    ReadStartSettings(view, settings);
-    if (view.AreaIndex < 0 || view.AreaIndex > kLastAreaIndex || view.Options.GroundView < 0 ||
-        view.Options.GroundView > 2)
+    const UserSettings read = ReadUserSettings(settings);
+    if (read.StartArea < 0 || read.StartArea > kLastAreaIndex || read.GroundView < 0 ||
+        read.GroundView > 2 || read.PageView < 0 || read.PageView > 1 || read.ObjectMarks < 0 ||
+        read.ObjectMarks > 1 || read.RestorePointSpace <= 0 || read.RecentFiles.size() > 8)
         std::abort();
 
-    settings.SetSetting(QStringLiteral("Load"), QStringLiteral("Filename"),
-                        QStringLiteral("/roms/game \u00e9.nes"));
-    settings.SetNumber(QStringLiteral("Options"), QStringLiteral("StartArea"), 42);
+    // Every value the program writes, changed, and every mark set, so that each key is written.
+    UserSettings changed = read;
+    changed.RomPath = QStringLiteral("/roms/game \u00e9.nes");
+    changed.StartArea = 42;
+    changed.GroundView = (read.GroundView + 1) % 3;
+    changed.PointersFollowDoors = !read.PointersFollowDoors;
+    changed.GameLook = !read.GameLook;
+    changed.SaveMarks.fill(true);
+    // Paths of its own: a hand-written entry may be one that no write keeps as it reads
+    // ("\"a\"" reads as a).
+    changed.RecentFiles = {QStringLiteral("/roms/new.nes"), QStringLiteral("/roms/old \u00e9.nes")};
+    WriteUserSettings(changed, settings);
     const QByteArray written = settings.Text();
 
+    // What was written reads back as it was set; a key that the input holds twice reads its
+    // first copy, which is the one that was set. The lines only read stay as they were.
     SettingsFile again(QStringLiteral("/nonexistent/VEXAed.ini"));
     again.LoadText(written);
-    // A key that the input holds twice reads its first copy, which is the one that was set.
-    if (again.ReadSetting(QStringLiteral("Options"), QStringLiteral("StartArea")) !=
-        QStringLiteral("42"))
-        std::abort();
-    if (again.ReadSetting(QStringLiteral("Load"), QStringLiteral("Filename")) !=
-        QStringLiteral("/roms/game \u00e9.nes").left(254))
+    if (ReadUserSettings(again) != changed)
         std::abort();
 
-    // The lines of the input come out in their order, each one whole unless it was set.
+    // The lines of the input that hold none of the program's keys come out whole, in their order.
+    const QStringList keys = {QStringLiteral("Filename"),
+                              QStringLiteral("StartArea"),
+                              QStringLiteral("GroundView"),
+                              QStringLiteral("PageView"),
+                              QStringLiteral("ObjectMarks"),
+                              QStringLiteral("PointersFollowDoors"),
+                              QStringLiteral("ShowPointersAsObjects"),
+                              QStringLiteral("ShowLevelNumbersInLevelAreaFormat"),
+                              QStringLiteral("EditorArtwork"),
+                              QStringLiteral("IniSaveSettings[0-7]"),
+                              QStringLiteral("File[1-8]")};
+    const QRegularExpression ours(QStringLiteral("^\\s*(%1)\\s*=").arg(keys.join(QLatin1Char('|'))),
+                                  QRegularExpression::CaseInsensitiveOption);
     const QList<QByteArray> before = text.split('\n');
     const QList<QByteArray> after = written.split('\n');
     qsizetype j = 0;
-    int replaced = 0;
     for (const QByteArray &line : before) {
-        while (j < after.size() && after[j] != line) {
-            ++j;
-        }
-        if (j == after.size()) {
-            ++replaced;  // a line that was set
-            j = 0;
+        if (ours.match(QString::fromLatin1(line)).hasMatch())
             continue;
-        }
+        while (j < after.size() && after[j] != line)
+            ++j;
+        if (j == after.size())
+            std::abort();  // a line that is not the program's was changed or lost
         ++j;
     }
-    if (replaced > 2)
-        std::abort();
     return 0;
 }

@@ -1,5 +1,6 @@
 // The commands that read and write areas: info, area, put, resave, check.
 #include "cli/cli_support.h"
+#include "cli/command_line.h"
 
 #include "core/area/area_codec.h"
 #include "core/area/area_tables.h"
@@ -91,8 +92,6 @@ int LoadFromArguments(const Arguments &a, OpenArea &area, RomFile &rom, QTextStr
         return Fail(err, ok.Message);
     return 0;
 }
-
-}  // namespace
 
 int Info(const Arguments &a, QTextStream &out, QTextStream &err)
 {
@@ -261,6 +260,65 @@ int Check(const Arguments &a, QTextStream &out, QTextStream &err)
                        .arg(HexOffset(kMarkerPatchOffset), Byte(kMarkerPatchByte));
     out << verdict << ".\n";
     return 0;
+}
+
+}  // namespace
+
+std::vector<CommandSpec> AreaCommands()
+{
+    return {
+        {.Name = QStringLiteral("info"),
+         .Summary = QStringLiteral(
+             "Lists the variant, the world starts, and each area's data offsets and counts."),
+         .Forms = {QStringLiteral("ROM [--json]")},
+         .Parameters = {RomArgument()},
+         .Options = {JsonOption()},
+         .MinPositional = 1,
+         .MaxPositional = 1,
+         .Expected = QStringLiteral("expected ROM"),
+         .Run = Info},
+        {.Name = QStringLiteral("area"),
+         .Summary = QStringLiteral(
+             "Prints an area as decoded: header, offsets, free bytes, objects and enemies."),
+         .Forms = {QStringLiteral("ROM AREA [--json]")},
+         .Parameters = {RomArgument(), AreaArgument()},
+         .Options = {JsonOption()},
+         .MinPositional = 2,
+         .MaxPositional = 2,
+         .Expected = QStringLiteral("expected ROM AREA"),
+         .Run = Area},
+        {.Name = QStringLiteral("put"),
+         .Summary = QStringLiteral(
+             "Writes an area from a file that area --json printed, checked as Save checks."),
+         .Forms = {QStringLiteral("ROM AREA FILE.json [--no-backup]")},
+         .Parameters = {RomArgument(), AreaArgument(),
+                        Argument("FILE.json", "header, objects and enemies; offsets and counts are "
+                                              "ignored; - for standard input")},
+         .Options = {NoBackupOption()},
+         .MinPositional = 3,
+         .MaxPositional = 3,
+         .Expected = QStringLiteral("expected ROM AREA FILE.json"),
+         .Run = Put},
+        {.Name = QStringLiteral("resave"),
+         .Summary = QStringLiteral(
+             "Loads an area and saves it unchanged, in place, as the editor's Save does."),
+         .Forms = {QStringLiteral("ROM AREA [--no-backup]")},
+         .Parameters = {RomArgument(), AreaArgument()},
+         .Options = {NoBackupOption()},
+         .MinPositional = 2,
+         .MaxPositional = 2,
+         .Expected = QStringLiteral("expected ROM AREA"),
+         .Run = Resave},
+        {.Name = QStringLiteral("check"),
+         .Summary = QStringLiteral("Lists what a save of each area would change, from a copy in "
+                                   "memory; writes nothing."),
+         .Forms = {QStringLiteral("ROM")},
+         .Parameters = {RomArgument()},
+         .MinPositional = 1,
+         .MaxPositional = 1,
+         .Expected = QStringLiteral("expected ROM"),
+         .Run = Check},
+    };
 }
 
 }  // namespace reshaper::cli

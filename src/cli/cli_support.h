@@ -105,25 +105,4 @@ int Fail(QTextStream &err, const QString &message);
  */
 int UsageError(QTextStream &err, const QString &message);
 
-int Info(const Arguments &a, QTextStream &out, QTextStream &err);
-int Area(const Arguments &a, QTextStream &out, QTextStream &err);
-int Put(const Arguments &a, QTextStream &out, QTextStream &err);
-int Resave(const Arguments &a, QTextStream &out, QTextStream &err);
-int Check(const Arguments &a, QTextStream &out, QTextStream &err);
-int Tiles(const Arguments &a, QTextStream &out, QTextStream &err);
-int Render(const Arguments &a, QTextStream &out, QTextStream &err);
-int Sheets(const Arguments &a, QTextStream &out, QTextStream &err);
-int Dump(const Arguments &a, QTextStream &out, QTextStream &err);
-int Insert(const Arguments &a, QTextStream &out, QTextStream &err);
-int MoveLevel(const Arguments &a, QTextStream &out, QTextStream &err);
-int MoveEnemies(const Arguments &a, QTextStream &out, QTextStream &err);
-int Free(const Arguments &a, QTextStream &out, QTextStream &err);
-int Props(const Arguments &a, QTextStream &out, QTextStream &err);
-int Playtest(const Arguments &a, QTextStream &out, QTextStream &err);
-int Patch(const Arguments &a, QTextStream &out, QTextStream &err);
-int Backups(const Arguments &a, QTextStream &out, QTextStream &err);
-int Restore(const Arguments &a, QTextStream &out, QTextStream &err);
-int Chr(const Arguments &a, QTextStream &out, QTextStream &err);
-int Quads(const Arguments &a, QTextStream &out, QTextStream &err);
-
 }  // namespace reshaper::cli

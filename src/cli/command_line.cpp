@@ -54,6 +54,44 @@ QString WordOfOption(const QStringList &words, const QString &name)
 
 }  // namespace
 
+QCommandLineOption Flag(const char *name, const char *description)
+{
+    return QCommandLineOption(QLatin1String(name), QLatin1String(description));
+}
+
+QCommandLineOption Valued(const char *name, const char *valueName, const char *description)
+{
+    return QCommandLineOption(QLatin1String(name), QLatin1String(description),
+                              QLatin1String(valueName));
+}
+
+ArgumentHelp Argument(const char *name, const char *description)
+{
+    return {QLatin1String(name), QLatin1String(description)};
+}
+
+ArgumentHelp RomArgument()
+{
+    return Argument("ROM", "the image: .nes (cartridge), .smc, .sfc or .fig (copier), .fds (disk); "
+                           "by its name");
+}
+
+ArgumentHelp AreaArgument()
+{
+    return Argument("AREA", "area number 0 to 209: decimal (10) or hexadecimal as the editor "
+                            "shows it (0x0A, 0Ah)");
+}
+
+QCommandLineOption JsonOption()
+{
+    return Flag("json", "prints the same as JSON, for scripts");
+}
+
+QCommandLineOption NoBackupOption()
+{
+    return Flag("no-backup", "makes no restore point first (for scripts that keep their own)");
+}
+
 QString CommandHelp(const CommandSpec &command)
 {
     QString text;

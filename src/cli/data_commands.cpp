@@ -1,5 +1,6 @@
 // The level data tools: dump, insert, move-level, move-enemies, free.
 #include "cli/cli_support.h"
+#include "cli/command_line.h"
 
 #include "core/area/area_tables.h"
 #include "core/backups/restore_points.h"
@@ -102,8 +103,6 @@ int MoveCommand(DataKind kind, const Arguments &a, QTextStream &out, QTextStream
     return 0;
 }
 
-}  // namespace
-
 int Dump(const Arguments &a, QTextStream &out, QTextStream &err)
 {
     out.flush();
@@ -199,6 +198,68 @@ int Free(const Arguments &a, QTextStream &out, QTextStream &err)
                    .arg(d.FreeEnemyBytes, 10);
     }
     return 0;
+}
+
+}  // namespace
+
+std::vector<CommandSpec> DataCommands()
+{
+    // The two moves differ in the kind of data alone.
+    const auto move = [](const char *name, const char *kind, decltype(CommandSpec::Run) run) {
+        return CommandSpec{
+            .Name = QLatin1String(name),
+            .Summary = QStringLiteral("Moves an area's %1 data, as the dialog does.")
+                           .arg(QLatin1String(kind)),
+            .Forms = {QStringLiteral(
+                "ROM AREA OFFSET|auto [--pointers-only|--copy|--move] [--no-backup]")},
+            .Parameters = {RomArgument(), AreaArgument(),
+                           Argument("OFFSET|auto", "where to: hexadecimal as the dialog reads it "
+                                                   "(1A2B3), or auto for the lowest free place")},
+            .Options = {Flag("pointers-only", "only points the area at OFFSET"),
+                        Flag("copy", "copies the data there and keeps the old bytes"),
+                        Flag("move", "copies the data there and frees the old bytes (the default)"),
+                        NoBackupOption()},
+            .MinPositional = 3,
+            .MaxPositional = 3,
+            .Expected = QStringLiteral("expected ROM AREA OFFSET"),
+            .Run = run};
+    };
+    return {
+        {.Name = QStringLiteral("dump"),
+         .Summary =
+             QStringLiteral("Writes the level data block (10010 to 1400F) into a dump file."),
+         .Forms = {QStringLiteral("ROM OUT.vxl")},
+         .Parameters = {RomArgument(), Argument("OUT.vxl", "the dump file; - for standard output")},
+         .MinPositional = 2,
+         .MaxPositional = 2,
+         .Expected = QStringLiteral("expected ROM OUT.vxl"),
+         .Run = Dump},
+        {.Name = QStringLiteral("insert"),
+         .Summary = QStringLiteral("Puts a dump file's first 16,384 bytes back into the image."),
+         .Forms = {QStringLiteral("ROM IN.vxl [--no-backup]")},
+         .Parameters = {RomArgument(), Argument("IN.vxl", "the dump file")},
+         .Options = {NoBackupOption()},
+         .MinPositional = 2,
+         .MaxPositional = 2,
+         .Expected = QStringLiteral("expected ROM IN.vxl"),
+         .Run = Insert},
+        move("move-level", "level", MoveLevel),
+        move("move-enemies", "enemy", MoveEnemies),
+        {.Name = QStringLiteral("free"),
+         .Summary = QStringLiteral(
+             "Counts the free space: the total, every free run, and each area's free bytes."),
+         .Forms = {QStringLiteral("ROM [--json] [--map=OUT.png] [--area=AREA]")},
+         .Parameters = {RomArgument()},
+         .Options = {JsonOption(),
+                     Valued("map", "OUT.png",
+                            "writes the map of the data region (also --map OUT.png); - for "
+                            "standard output, instead of the report"),
+                     Valued("area", "AREA", "shows that area's data in white on the map")},
+         .MinPositional = 1,
+         .MaxPositional = 1,
+         .Expected = QStringLiteral("expected ROM"),
+         .Run = Free},
+    };
 }
 
 }  // namespace reshaper::cli

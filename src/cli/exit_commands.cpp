@@ -1,4 +1,5 @@
 // The command that lists where every exit leads: exits.
+#include "cli/command_line.h"
 #include "cli/exit_links.h"
 
 #include "core/area/area_tables.h"
@@ -168,6 +169,8 @@ Outcome LoadImageLinks(const QString &path, OpenArea &state, RomFile &rom, Image
     return Outcome::Success();
 }
 
+namespace {
+
 int Exits(const Arguments &a, QTextStream &out, QTextStream &err)
 {
     const bool all = a.Positional[1] == QLatin1String("all");
@@ -210,6 +213,25 @@ int Exits(const Arguments &a, QTextStream &out, QTextStream &err)
             << (warnings == 1 ? " warning" : " warnings") << " on their exits.\n";
     }
     return kExitDone;
+}
+
+}  // namespace
+
+std::vector<CommandSpec> ExitCommands()
+{
+    return {
+        {.Name = QStringLiteral("exits"),
+         .Summary = QStringLiteral("Lists each area's page pointers and exits: where each leads, "
+                                   "where the player arrives, and what is wrong."),
+         .Forms = {QStringLiteral("ROM AREA|all [--json]")},
+         .Parameters = {RomArgument(), AreaArgument(),
+                        Argument("all", "every area, and how many the level starts reach")},
+         .Options = {JsonOption()},
+         .MinPositional = 2,
+         .MaxPositional = 2,
+         .Expected = QStringLiteral("expected ROM AREA or ROM all"),
+         .Run = Exits},
+    };
 }
 
 }  // namespace reshaper::cli

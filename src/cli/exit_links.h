@@ -13,7 +13,4 @@ namespace reshaper::cli {
  */
 Outcome LoadImageLinks(const QString &path, OpenArea &state, RomFile &rom, ImageLinks &links);
 
-int Exits(const Arguments &a, QTextStream &out, QTextStream &err);
-int LevelMap(const Arguments &a, QTextStream &out, QTextStream &err);
-
 }  // namespace reshaper::cli

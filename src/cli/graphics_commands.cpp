@@ -2,6 +2,7 @@
 // (one 1 KB CHR unit as a 128 x 32 PNG) and quads (the block tables as JSON, or a world's blocks
 // as a PNG sheet).
 #include "cli/cli_support.h"
+#include "cli/command_line.h"
 #include "cli/png_writer.h"
 
 #include "core/area/area_tables.h"
@@ -287,8 +288,6 @@ int ChrImport(const Arguments &a, int unit, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-}  // namespace
-
 int Chr(const Arguments &a, QTextStream &out, QTextStream &err)
 {
     const QString action = a.Positional.value(0);
@@ -304,8 +303,6 @@ int Chr(const Arguments &a, QTextStream &out, QTextStream &err)
     return action == QLatin1String("export") ? ChrExport(a, unit, out, err)
                                              : ChrImport(a, unit, out, err);
 }
-
-namespace {
 
 int QuadsExport(const Arguments &a, QTextStream &out, QTextStream &err)
 {
@@ -395,8 +392,6 @@ int QuadsImport(const Arguments &a, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-}  // namespace
-
 int Quads(const Arguments &a, QTextStream &out, QTextStream &err)
 {
     const QString action = a.Positional.value(0);
@@ -413,6 +408,57 @@ int Quads(const Arguments &a, QTextStream &out, QTextStream &err)
     }
     return UsageError(err,
                       QStringLiteral("expected export ROM OUT.png|OUT.json, or import ROM IN.json"));
+}
+
+}  // namespace
+
+std::vector<CommandSpec> GraphicsCommands()
+{
+    return {
+        {.Name = QStringLiteral("chr"),
+         .Summary =
+             QStringLiteral("Exports a 1 KB CHR unit as a 128 x 32 PNG, or imports one back."),
+         .Forms = {QStringLiteral("export ROM UNIT OUT.png [--palette=AREA:SET|grey]"),
+                   QStringLiteral(
+                       "import ROM UNIT IN.png [--palette=AREA:SET|grey] [--no-backup]")},
+         .Parameters = {RomArgument(),
+                        Argument("UNIT", "the CHR unit, 0 to 127: decimal (24) or hexadecimal "
+                                         "(0x18, 18h), the numbers the per-world tables hold"),
+                        Argument("OUT.png", "64 tiles of 8 x 8 in rows of 16; - for standard "
+                                            "output"),
+                        Argument("IN.png", "such a picture, in the four colours of the palette "
+                                           "it was exported with; - for standard input")},
+         .Options = {Valued("palette", "AREA:SET|grey",
+                            "the four colours: grey (the default), or palette SET of area AREA as "
+                            "the console numbers them (0-3 background, 4-7 sprites; 4 the "
+                            "player's)"),
+                     NoBackupOption()},
+         .MinPositional = 4,
+         .MaxPositional = 4,
+         .Expected = QStringLiteral(
+             "expected export ROM UNIT OUT.png, or import ROM UNIT IN.png"),
+         .Run = Chr},
+        {.Name = QStringLiteral("quads"),
+         .Summary = QStringLiteral("Exports the block tables as JSON or a world's blocks as a "
+                                   "PNG sheet, or imports the JSON back."),
+         .Forms = {QStringLiteral("export ROM [--world=W] OUT.png|OUT.json"),
+                   QStringLiteral("import ROM IN.json [--no-backup]")},
+         .Parameters = {RomArgument(),
+                        Argument("OUT.png", "the 256 blocks of world W, 16 to a row, in its "
+                                            "palette 0"),
+                        Argument("OUT.json", "the four block tables, four tile numbers a block "
+                                             "(top-left, top-right, bottom-left, bottom-right); "
+                                             "- for standard output"),
+                        Argument("IN.json", "such a file; - for standard input")},
+         .Options = {Valued("world", "W", "the world whose graphics draw the sheet, 1 to 7 (1 is "
+                                          "the default)"),
+                     NoBackupOption()},
+         .MinPositional = 3,
+         .MaxPositional = 3,
+         .Expected = QStringLiteral(
+             "expected export ROM OUT.png|OUT.json, or import ROM IN.json"),
+         .Run = Quads},
+    };
 }
 
 }  // namespace reshaper::cli

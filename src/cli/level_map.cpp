@@ -1,5 +1,6 @@
 // The command that draws a level's areas and the exits between them: map. Graphviz lays the
 // graph out and draws it; the areas' pictures come from the editor's own renderer.
+#include "cli/command_line.h"
 #include "cli/exit_links.h"
 
 #include "core/area/area_tables.h"
@@ -239,8 +240,6 @@ Outcome RenderGraph(const QString &text, const char *format, QByteArray &result)
     return outcome;
 }
 
-}  // namespace
-
 int LevelMap(const Arguments &a, QTextStream &out, QTextStream &err)
 {
     const QString &which = a.Positional[1];
@@ -326,6 +325,30 @@ int LevelMap(const Arguments &a, QTextStream &out, QTextStream &err)
             << exits << (exits == 1 ? " exit" : " exits") << "\n";
     }
     return kExitDone;
+}
+
+}  // namespace
+
+std::vector<CommandSpec> LevelMapCommands()
+{
+    return {
+        {.Name = QStringLiteral("map"),
+         .Summary = QStringLiteral(
+             "Draws a level's areas and the exits between them, laid out by Graphviz."),
+         .Forms = {QStringLiteral("ROM LEVEL|all OUT.png|OUT.svg|OUT.dot [--format=png|svg|dot] "
+                                  "[--no-pictures]")},
+         .Parameters = {RomArgument(),
+                        Argument("LEVEL", "level number 0 to 20, or all for every level"),
+                        Argument("OUT.png|OUT.svg|OUT.dot",
+                                 "the picture, or the graph as text; - for standard output")},
+         .Options = {Valued("format", "png|svg|dot",
+                            "the output's kind, for a name that gives none (as -)"),
+                     Flag("no-pictures", "draws the areas as labelled boxes")},
+         .MinPositional = 3,
+         .MaxPositional = 3,
+         .Expected = QStringLiteral("expected ROM LEVEL OUT.png"),
+         .Run = LevelMap},
+    };
 }
 
 }  // namespace reshaper::cli

@@ -1,5 +1,6 @@
 // The command that prints an area's map as the game builds it: tiles.
 #include "cli/cli_support.h"
+#include "cli/command_line.h"
 
 #include "core/area/area_tables.h"
 #include "core/gamemap/game_map.h"
@@ -10,6 +11,8 @@
 #include <QJsonObject>
 
 namespace reshaper::cli {
+
+namespace {
 
 int Tiles(const Arguments &a, QTextStream &out, QTextStream &err)
 {
@@ -66,6 +69,24 @@ int Tiles(const Arguments &a, QTextStream &out, QTextStream &err)
                                          {QStringLiteral("tiles"), rows}})
                    .toJson(QJsonDocument::Indented);
     return kExitDone;
+}
+
+}  // namespace
+
+std::vector<CommandSpec> MapCommands()
+{
+    return {
+        {.Name = QStringLiteral("tiles"),
+         .Summary = QStringLiteral(
+             "Prints an area's map as the game builds it: 15 rows of 16 tiles a page."),
+         .Forms = {QStringLiteral("ROM AREA [--json]")},
+         .Parameters = {RomArgument(), AreaArgument()},
+         .Options = {JsonOption()},
+         .MinPositional = 2,
+         .MaxPositional = 2,
+         .Expected = QStringLiteral("expected ROM AREA"),
+         .Run = Tiles},
+    };
 }
 
 }  // namespace reshaper::cli

@@ -1,5 +1,6 @@
 // The command that lists and changes the game-wide properties: props.
 #include "cli/cli_support.h"
+#include "cli/command_line.h"
 
 #include "core/backups/restore_points.h"
 #include "core/editing/name_tables.h"
@@ -76,8 +77,6 @@ void PrintText(const GameProperties &p, const std::vector<PropertyEntry> &entrie
             << CartridgeOnlyReason() << "\n";
 }
 
-}  // namespace
-
 int Props(const Arguments &a, QTextStream &out, QTextStream &err)
 {
     const bool setting = a.Has("set");
@@ -120,6 +119,28 @@ int Props(const Arguments &a, QTextStream &out, QTextStream &err)
     else
         PrintText(properties, entries, out);
     return 0;
+}
+
+}  // namespace
+
+std::vector<CommandSpec> PropsCommands()
+{
+    return {
+        {.Name = QStringLiteral("props"),
+         .Summary = QStringLiteral(
+             "Lists the game-wide properties, or changes them (all in one write or none)."),
+         .Forms = {QStringLiteral("ROM [--json]"),
+                   QStringLiteral("ROM --set KEY=VALUE ... [--no-backup]")},
+         .Parameters = {RomArgument(),
+                        Argument("KEY=VALUE", "a name that props --json lists, and a value as the "
+                                              "dialog shows it")},
+         .Options = {JsonOption(), Flag("set", "changes the properties given as KEY=VALUE"),
+                     NoBackupOption()},
+         .MinPositional = 1,
+         .MaxPositional = -1,
+         .Expected = QStringLiteral("expected ROM; values are changed with --set KEY=VALUE ..."),
+         .Run = Props},
+    };
 }
 
 }  // namespace reshaper::cli

@@ -1,5 +1,6 @@
 // The commands that make pictures: render (the level view, or a whole-area map) and sheets.
 #include "cli/cli_support.h"
+#include "cli/command_line.h"
 
 #include "core/area/area_codec.h"
 #include "core/editing/area_io.h"
@@ -73,10 +74,6 @@ QImage FullMap(const OpenArea &state, ViewState &view, Renderer &renderer)
     return map;
 }
 
-}  // namespace
-
-namespace {
-
 /** Beyond any area's count of objects or enemies: what --object and --enemy take at all. */
 constexpr int kMaxSelectable = 999;
 
@@ -98,8 +95,6 @@ Outcome ParseAreas(const QString &text, int &first, int &last)
         return Outcome::Failure(QStringLiteral("\"%1\": the range runs backwards").arg(text));
     return Outcome::Success();
 }
-
-}  // namespace
 
 int Render(const Arguments &a, QTextStream &out, QTextStream &err)
 {
@@ -263,6 +258,57 @@ int Sheets(const Arguments &a, QTextStream &out, QTextStream &err)
     for (const auto &picture : pictures)
         out << picture.first << "\n";
     return 0;
+}
+
+}  // namespace
+
+std::vector<CommandSpec> RenderCommands()
+{
+    return {
+        {.Name = QStringLiteral("render"),
+         .Summary = QStringLiteral(
+             "Draws an area as the editor shows it, or one picture per area of a range."),
+         .Forms = {QStringLiteral("ROM AREA OUT.png [options]"),
+                   QStringLiteral("ROM FIRST-LAST OUTDIR [options]")},
+         .Parameters = {RomArgument(), AreaArgument(),
+                        Argument("FIRST-LAST", "a range of areas, as 3-6 or 0x03-0x06"),
+                        Argument("OUT.png", "the picture; - for standard output"),
+                        Argument("OUTDIR", "the folder for a range's pictures, area-003.png and "
+                                           "on")},
+         .Options = {Valued("scroll-x", "N", "scroll position in columns (-1000 to 1000)"),
+                     Valued("scroll-y", "N", "scroll position in rows (-1000 to 1000)"),
+                     Valued("ground", "0|1|2",
+                            "ground: 0 none, 1 above objects (the default), 2 behind objects"),
+                     Flag("pages", "draws the page view"),
+                     Flag("marks", "draws the object marks"),
+                     Flag("guides", "draws the guide lines"),
+                     Flag("pointers-as-objects", "draws the area pointers as objects"),
+                     Valued("object", "N", "selects object N (0 none; 1 is the default)"),
+                     Valued("enemy", "N", "selects enemy N (0 none; 1 is the default)"),
+                     Flag("no-selection", "draws no selection"),
+                     Flag("full", "draws every page of the area into one map"),
+                     Valued("scale", "N", "enlarges the picture N times (1 to 8)"),
+                     Valued("look", "game|editor",
+                            "game: drawn from the image's own tables and graphics (the default); "
+                            "editor: the editor's artwork"),
+                     Flag("no-enemies", "leaves the enemies out"),
+                     Flag("no-overlays", "leaves out frames, marks, badges, arrows, page "
+                                         "separators, guide lines and the selection")},
+         .MinPositional = 3,
+         .MaxPositional = 3,
+         .Expected = QStringLiteral("expected ROM AREA OUT.png, or ROM FIRST-LAST OUTDIR"),
+         .Run = Render},
+        {.Name = QStringLiteral("sheets"),
+         .Summary = QStringLiteral(
+             "Writes the built-in sheets, and the object sheet of each world, as PNG files."),
+         .Forms = {QStringLiteral("OUTDIR [--rom=ROM]")},
+         .Parameters = {Argument("OUTDIR", "the folder, made when it is missing")},
+         .Options = {Valued("rom", "ROM", "colours the sheets with this image's palettes")},
+         .MinPositional = 1,
+         .MaxPositional = 1,
+         .Expected = QStringLiteral("expected OUTDIR"),
+         .Run = Sheets},
+    };
 }
 
 }  // namespace reshaper::cli

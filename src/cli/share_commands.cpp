@@ -1,5 +1,6 @@
 // Sharing and safety: playtest, patch make and patch apply, backups, restore.
 #include "cli/cli_support.h"
+#include "cli/command_line.h"
 
 #include "core/area/area_tables.h"
 #include "core/backups/restore_points.h"
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 
 namespace reshaper::cli {
+
+namespace {
 
 int Playtest(const Arguments &a, QTextStream &out, QTextStream &err)
 {
@@ -56,8 +59,6 @@ int Playtest(const Arguments &a, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-namespace {
-
 /**
  * Makes the patch as MakePatchFile does, for an output whose name gives no format ("-" and
  * other streams, with --format): the patch is made in a folder of its own, with all the checks
@@ -79,8 +80,6 @@ Outcome MakePatchInto(const QString &format, const QString &original, const QStr
             QStringLiteral("cannot read the patch back: %1").arg(file.errorString()));
     return WriteOutput(out, outPath, file.readAll(), {original, modified});
 }
-
-}  // namespace
 
 int Patch(const Arguments &a, QTextStream &out, QTextStream &err)
 {
@@ -114,8 +113,6 @@ int Patch(const Arguments &a, QTextStream &out, QTextStream &err)
     return UsageError(err, QStringLiteral("expected make ORIGINAL MODIFIED OUT.ips|OUT.bps, or "
                                           "apply SOURCE PATCH OUT"));
 }
-
-namespace {
 
 QJsonObject PointJson(const RestorePoint &point)
 {
@@ -165,8 +162,6 @@ int Orphans(const Arguments &a, QTextStream &out)
     }
     return 0;
 }
-
-}  // namespace
 
 int Backups(const Arguments &a, QTextStream &out, QTextStream &err)
 {
@@ -227,6 +222,65 @@ int Restore(const Arguments &a, QTextStream &out, QTextStream &err)
         out << " The file as it was is the restore point " << QFileInfo(made).fileName() << ".";
     out << "\n";
     return 0;
+}
+
+}  // namespace
+
+std::vector<CommandSpec> ShareCommands()
+{
+    return {
+        {.Name = QStringLiteral("playtest"),
+         .Summary = QStringLiteral(
+             "Writes the play-test copy that F9 gives the emulator: a new game in the area."),
+         .Forms = {QStringLiteral("ROM AREA OUT.nes [--page=N]")},
+         .Parameters = {RomArgument(), AreaArgument(),
+                        Argument("OUT.nes", "the copy, never the ROM itself; - for standard "
+                                            "output")},
+         .Options = {Valued("page", "N",
+                            "enters at page N (0 to 15): the game drops the player in the middle "
+                            "of that page, safe or not")},
+         .MinPositional = 3,
+         .MaxPositional = 3,
+         .Expected = QStringLiteral("expected ROM AREA OUT.nes"),
+         .Run = Playtest},
+        {.Name = QStringLiteral("patch"),
+         .Summary = QStringLiteral("Makes an IPS or BPS patch from two images, or applies one."),
+         .Forms = {QStringLiteral("make ORIGINAL MODIFIED OUT.ips|OUT.bps|- [--format=ips|bps]"),
+                   QStringLiteral("apply SOURCE PATCH OUT")},
+         .Parameters = {Argument("make", "writes the patch from ORIGINAL to MODIFIED, in the "
+                                         "format the name of the patch gives"),
+                        Argument("apply", "applies PATCH (IPS or BPS) to SOURCE and writes the "
+                                          "result into OUT"),
+                        Argument("OUT", "the patch or the patched image; - for standard output")},
+         .Options = {Valued("format", "ips|bps",
+                            "the patch's format, for a name that gives none (as -)")},
+         .MinPositional = 4,
+         .MaxPositional = 4,
+         .Expected = QStringLiteral("expected make ORIGINAL MODIFIED OUT.ips|OUT.bps, or apply "
+                                    "SOURCE PATCH OUT"),
+         .Run = Patch},
+        {.Name = QStringLiteral("backups"),
+         .Summary = QStringLiteral("Lists the image's restore points, newest first, numbered."),
+         .Forms = {QStringLiteral("ROM [--json]"), QStringLiteral("--orphans [--json]")},
+         .Parameters = {RomArgument()},
+         .Options = {JsonOption(),
+                     Flag("orphans", "lists the restore points of images that no longer exist "
+                                     "where they were written (moved or deleted)")},
+         .MinPositional = 0,
+         .MaxPositional = 1,
+         .Expected = QStringLiteral("expected ROM, or --orphans"),
+         .Run = Backups},
+        {.Name = QStringLiteral("restore"),
+         .Summary = QStringLiteral("Puts a restore point back; the file it replaces becomes one."),
+         .Forms = {QStringLiteral("ROM BACKUP")},
+         .Parameters = {RomArgument(),
+                        Argument("BACKUP", "its number, file name or path, as backups lists it")},
+         .MinPositional = 2,
+         .MaxPositional = 2,
+         .Expected = QStringLiteral("expected ROM BACKUP (a number, name or path that \"backups "
+                                    "ROM\" lists)"),
+         .Run = Restore},
+    };
 }
 
 }  // namespace reshaper::cli

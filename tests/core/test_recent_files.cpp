@@ -2,6 +2,7 @@
 
 #include "core/settings/recent_files.h"
 #include "core/settings/settings_file.h"
+#include "core/settings/user_settings.h"
 
 #include <QDir>
 #include <QTest>
@@ -61,18 +62,21 @@ void TestRecentFiles::writtenAndReadBack()
 {
     SettingsFile settings(QStringLiteral("/nonexistent/VEXAed.ini"));
     settings.LoadText("[Options]\nGroundView= 1\n");
-    WriteRecentFiles(settings, Paths({"a.nes", "b.nes", "c.nes"}));
-    QCOMPARE(ReadRecentFiles(settings), Paths({"a.nes", "b.nes", "c.nes"}));
+    UserSettings written = ReadUserSettings(settings);
+    written.RecentFiles = Paths({"a.nes", "b.nes", "c.nes"});
+    WriteUserSettings(written, settings);
+    QCOMPARE(ReadUserSettings(settings).RecentFiles, Paths({"a.nes", "b.nes", "c.nes"}));
     // A shorter list leaves no entry of the longer one behind.
-    WriteRecentFiles(settings, Paths({"c.nes"}));
-    QCOMPARE(ReadRecentFiles(settings), Paths({"c.nes"}));
+    written.RecentFiles = Paths({"c.nes"});
+    WriteUserSettings(written, settings);
+    QCOMPARE(ReadUserSettings(settings).RecentFiles, Paths({"c.nes"}));
     QCOMPARE(settings.ReadSetting(QStringLiteral("Options"), QStringLiteral("GroundView")),
              QStringLiteral("1"));
 
     // What a hand-edited file may hold: gaps and repeats are skipped.
     settings.LoadText("[Recent files]\nFile1=/roms/a.nes\nFile2=\nFile3=/roms/a.nes\n"
                       "File4=/roms/b.nes\n");
-    QCOMPARE(ReadRecentFiles(settings), Paths({"a.nes", "b.nes"}));
+    QCOMPARE(ReadUserSettings(settings).RecentFiles, Paths({"a.nes", "b.nes"}));
 }
 
 QTEST_MAIN(TestRecentFiles)

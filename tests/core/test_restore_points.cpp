@@ -495,7 +495,7 @@ void TestRestorePoints::theRoomComesFromTheSettings()
     QTemporaryDir dir;
     SettingsFile settings(dir.filePath(QStringLiteral("VEXAed.ini")));
     settings.LoadText(text);
-    QCOMPARE(RestorePointSpaceOf(settings), room);
+    QCOMPARE(ReadUserSettings(settings).RestorePointSpace, room);
 }
 
 QTEST_GUILESS_MAIN(TestRestorePoints)

@@ -2,6 +2,7 @@
 #include "core/editing/view_state.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/start_settings.h"
+#include "core/settings/user_settings.h"
 #include "edit_scene.h"
 #include "file_fixture.h"
 
@@ -225,15 +226,15 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("VEXAed.ini"));
         WriteText(path, file);
         EditScene state;
-        ReadStartSettings(state.Index, state.View, SettingsFile(path));
-        QCOMPARE(state.Index, area);
+        const UserSettings read = ReadUserSettings(SettingsFile(path));
+        ApplyStartSettings(read, state.View);
+        QCOMPARE(read.StartArea, area);
         QCOMPARE(state.View.Options.GroundView, groundView);
         QCOMPARE(state.View.Options.PointersFollowDoors, follow);
         QCOMPARE(state.View.Options.ShowPointersAsObjects, pointersAsObjects);
         QCOMPARE(state.View.SaveSettingMarks[0], firstMark);
         QCOMPARE(state.View.SaveSettingMarks[7], true);
-        QCOMPARE(DefaultRomPathText(state.Rom.RomPath, SettingsFile(path)),
-                 QStringLiteral("vexarom.nes"));
+        QCOMPARE(DefaultRomPathText(state.Rom.RomPath, read), QStringLiteral("vexarom.nes"));
     }
 
     void exitSettingsFollowTheirMarks_data()
@@ -260,7 +261,10 @@ private Q_SLOTS:
         state.View.Options.GroundView = 2;
         state.View.Options.PointersFollowDoors = false;
         state.View.SaveSettingMarks[unchecked] = false;
-        QVERIFY(WriteExitSettings(state.Rom.RomPath, state.Index, state.View, settings).Ok);
+        UserSettings kept;
+        KeepExitSettings(state.Rom.RomPath, state.Index, state.View, kept);
+        WriteUserSettings(kept, settings);
+        QVERIFY(settings.Save().Ok);
         const QString options = QStringLiteral("Options");
         settings.Load();  // what the file holds now
         QCOMPARE(settings.ReadSetting(options, missingKey), QString());
@@ -280,10 +284,115 @@ private Q_SLOTS:
 
         // What was written reads back the same at the next start.
         EditScene next;
-        ReadStartSettings(next.Index, next.View, settings);
+        const UserSettings read = ReadUserSettings(settings);
+        ApplyStartSettings(read, next.View);
         QCOMPARE(next.View.SaveSettingMarks, state.View.SaveSettingMarks);
         QCOMPARE(next.View.Options.PointersFollowDoors, false);
-        QCOMPARE(DefaultRomPathText(QString(), settings), stored);
+        QCOMPARE(DefaultRomPathText(QString(), read), stored);
+    }
+
+    void aNewFileHoldsTheKeysAsAlways()
+    {
+        // The keys, their sections, their order and the numbers' form are the file's: other
+        // versions of the program read the same file.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("VEXAed.ini"));
+        SettingsFile file(path);
+        UserSettings settings;
+        settings.RomPath = QStringLiteral("/roms/a.nes");
+        settings.RecentFiles = {QStringLiteral("/roms/a.nes"), QStringLiteral("/roms/b.nes")};
+        settings.StartArea = 12;
+        settings.GroundView = 2;
+        settings.GameLook = false;
+        settings.SaveMarks[4] = false;
+        settings.Emulator = QStringLiteral("fceux");
+        settings.RestorePointSpace = 1024 * 1024;
+        WriteUserSettings(settings, file);
+        QVERIFY(file.Save().Ok);
+        QCOMPARE(ReadText(path),
+                 QByteArray("[Recent files]\nFile1=/roms/a.nes\nFile2=/roms/b.nes\n"
+                            "[Load]\nFilename=/roms/a.nes\n"
+                            "[Options]\nStartArea= 12\nGroundView= 2\nPageView= 0\n"
+                            "PointersFollowDoors=-1\nShowPointersAsObjects= 0\n"
+                            "ShowLevelNumbersInLevelAreaFormat= 0\nEditorArtwork=-1\n"
+                            "[INI]\nIniSaveSettings0=-1\nIniSaveSettings1=-1\n"
+                            "IniSaveSettings2=-1\nIniSaveSettings3=-1\nIniSaveSettings4= 0\n"
+                            "IniSaveSettings5=-1\nIniSaveSettings6=-1\nIniSaveSettings7=-1\n"));
+    }
+
+    void userSettingsReadBackAsWritten_data()
+    {
+        QTest::addColumn<int>("field");
+        const char *names[] = {"rom path",       "start area",    "ground view",
+                               "page view",      "object marks",  "pointers follow doors",
+                               "pointers shown", "level numbers", "look",
+                               "one mark",       "recent files",  "no marks"};
+        for (int field = 0; field < int(std::size(names)); ++field)
+            QTest::newRow(names[field]) << field;
+    }
+
+    void userSettingsReadBackAsWritten()
+    {
+        // Each row changes one field from what the file holds, so that a field read from or
+        // written to another key than its own shows.
+        QFETCH(int, field);
+        const QByteArray mine = "; my notes\n[Mine]\nName=caf\xe9\n";
+        const QByteArray before = mine + "[Options]\nCustom=keep me\nEmulator=nestopia -f\n"
+                                         "RestorePointsMB=64\n";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("VEXAed.ini"));
+        WriteText(path, before);
+        SettingsFile file(path);
+        UserSettings settings = ReadUserSettings(file);
+        QCOMPARE(settings.Emulator, QStringLiteral("nestopia -f"));
+        QCOMPARE(settings.RestorePointSpace, 64 * 1024 * 1024);
+        switch (field) {
+        case 0: settings.RomPath = QStringLiteral("/roms/game \u00e9.nes"); break;
+        case 1: settings.StartArea = kLastAreaIndex; break;
+        case 2: settings.GroundView = 0; break;
+        case 3: settings.PageView = 1; break;
+        case 4: settings.ObjectMarks = 1; break;
+        case 5: settings.PointersFollowDoors = false; break;
+        case 6: settings.ShowPointersAsObjects = true; break;
+        case 7: settings.ShowLevelNumbersInLevelAreaFormat = true; break;
+        case 8: settings.GameLook = false; break;
+        case 9: settings.SaveMarks[3] = false; break;
+        case 10:
+            settings.RecentFiles = {QStringLiteral("/roms/b.nes"), QStringLiteral("/roms/a.nes")};
+            break;
+        default: settings.SaveMarks.fill(false); break;
+        }
+        WriteUserSettings(settings, file);
+        QVERIFY(file.Save().Ok);
+        file.Load();
+        QCOMPARE(ReadUserSettings(file), settings);
+        // Every line that is not the program's stays where it was, byte for byte.
+        const QByteArray after = ReadText(path);
+        QVERIFY2(after.startsWith(mine + "[Options]\nCustom=keep me\nEmulator=nestopia -f\n"
+                                         "RestorePointsMB=64\n"),
+                 after.constData());
+    }
+
+    void userSettingsOnlyReadAreNeverWritten()
+    {
+        // The emulator and the restore points' room are the user's lines: a changed field leaves
+        // them as they are, and a file without them gets none.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("VEXAed.ini"));
+        WriteText(path, "[Options]\nEmulator = fceux\nRestorePointsMB=lots\n");
+        SettingsFile file(path);
+        UserSettings settings = ReadUserSettings(file);
+        QCOMPARE(settings.Emulator, QStringLiteral("fceux"));
+        QCOMPARE(settings.RestorePointSpace, kRestorePointSpaceDefault);
+        settings.Emulator = QStringLiteral("mednafen");
+        settings.RestorePointSpace = 1;
+        WriteUserSettings(settings, file);
+        QVERIFY(file.Save().Ok);
+        const QByteArray after = ReadText(path);
+        QVERIFY2(after.startsWith("[Options]\nEmulator = fceux\nRestorePointsMB=lots\n"),
+                 after.constData());
+        QCOMPARE(after.count("Emulator"), 1);
+        QCOMPARE(after.count("RestorePointsMB"), 1);
     }
 };
 

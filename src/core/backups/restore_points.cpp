@@ -130,28 +130,12 @@ std::map<QString, QString> Records(const QString &folder)
 
 }  // namespace
 
-QString RestorePointSpaceKey()
-{
-    return QStringLiteral("RestorePointsMB");
-}
-
-qint64 RestorePointSpaceOf(const SettingsFile &settings)
-{
-    bool ok = false;
-    const qint64 megabytes =
-        settings.ReadSetting(QStringLiteral("Options"), RestorePointSpaceKey()).trimmed().toLongLong(&ok);
-    // Up to a petabyte: beyond it the number is no size anybody meant.
-    if (!ok || megabytes <= 0 || megabytes > (1LL << 30))
-        return kRestorePointSpaceDefault;
-    return megabytes * 1024 * 1024;
-}
-
 qint64 RestorePointStore::Space() const
 {
     if (m_space < 0) {
         SettingsFile settings(SettingsFile::DefaultPath());
         settings.Load();
-        return RestorePointSpaceOf(settings);
+        return ReadUserSettings(settings).RestorePointSpace;
     }
     return m_space;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/outcome.h"
+#include "core/settings/user_settings.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -13,23 +14,11 @@ namespace reshaper {
 
 class RomFile;
 
-class SettingsFile;
-
 /** How many restore points are kept per ROM; older ones go when a new one is made. */
 inline constexpr int kRestorePointsKept = 20;
 
-/** The room all restore points of the folder may take together unless the settings say. */
-inline constexpr qint64 kRestorePointSpaceDefault = 256LL * 1024 * 1024;
-
 /** Days the restore points of a ROM that no longer exists are kept after the newest was made. */
 inline constexpr int kOrphanDaysKept = 30;
-
-/**
- * The setting of the room all restore points may take: "[Options] RestorePointsMB=", a whole
- * number of megabytes (1,048,576 bytes). Missing, or not a number above 0: 256.
- */
-QString RestorePointSpaceKey();
-qint64 RestorePointSpaceOf(const SettingsFile &settings);
 
 /** The folder of restore points: $XDG_DATA_HOME/reshaper/backups (~/.local/share/...). */
 QString DefaultBackupFolder();
@@ -59,7 +48,8 @@ class RestorePointStore {
 public:
     /**
      * The store in \a folder whose restore points may take \a space bytes together; by default
-     * (a negative \a space) what the settings file says (RestorePointSpaceOf), read when needed.
+     * (a negative \a space) what the settings file says (UserSettings::RestorePointSpace), read
+     * when needed.
      */
     explicit RestorePointStore(QString folder = DefaultBackupFolder(), qint64 space = -1)
         : m_folder(std::move(folder)), m_space(space)

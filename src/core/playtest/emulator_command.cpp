@@ -1,6 +1,6 @@
 #include "core/playtest/emulator_command.h"
 
-#include "core/settings/settings_file.h"
+#include "core/settings/user_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,16 +12,6 @@ namespace reshaper {
 QStringList KnownEmulators()
 {
     return {QStringLiteral("fceux"), QStringLiteral("nestopia")};
-}
-
-QString EmulatorSection()
-{
-    return QStringLiteral("Options");
-}
-
-QString EmulatorKey()
-{
-    return QStringLiteral("Emulator");
 }
 
 QStringList EmulatorFolders()
@@ -59,9 +49,8 @@ QString SearchedPlaces()
 Outcome ChooseEmulator(const QString &setting, const ProgramFinder &find, const QString &home,
                        const QString &settingsPath, EmulatorCommand &command)
 {
-    const QString where =
-        QStringLiteral("[%1] %2= in \"%3\"")
-            .arg(EmulatorSection(), EmulatorKey(), QDir::toNativeSeparators(settingsPath));
+    const QString where = QStringLiteral("%1 in \"%2\"")
+                              .arg(EmulatorSettingName(), QDir::toNativeSeparators(settingsPath));
     if (setting.trimmed().isEmpty()) {
         for (const QString &name : KnownEmulators()) {
             if (const QString found = find(name); !found.isEmpty()) {
@@ -104,13 +93,12 @@ Outcome ChooseEmulator(const QString &setting, const ProgramFinder &find, const 
     return Outcome::Success();
 }
 
-Outcome ChooseEmulator(const SettingsFile &settings, const ProgramSearch &search,
-                       EmulatorCommand &command)
+Outcome ChooseEmulator(const UserSettings &settings, const QString &settingsPath,
+                       const ProgramSearch &search, EmulatorCommand &command)
 {
     return ChooseEmulator(
-        settings.ReadSetting(EmulatorSection(), EmulatorKey()),
-        [&search](const QString &name) { return FindProgram(name, search); }, QDir::homePath(),
-        settings.Path(), command);
+        settings.Emulator, [&search](const QString &name) { return FindProgram(name, search); },
+        QDir::homePath(), settingsPath, command);
 }
 
 }  // namespace reshaper

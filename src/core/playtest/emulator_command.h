@@ -9,7 +9,7 @@
 
 namespace reshaper {
 
-class SettingsFile;
+struct UserSettings;
 
 /** A program and the arguments it starts with; the image's path goes last. */
 struct EmulatorCommand {
@@ -19,10 +19,6 @@ struct EmulatorCommand {
 
 /** The emulators tried, in order, when the settings name none; each is a Debian package too. */
 QStringList KnownEmulators();
-
-/** The setting that names the emulator: "[Options] Emulator=". */
-QString EmulatorSection();
-QString EmulatorKey();
 
 /** Looks a program name up; the empty text when there is none. */
 using ProgramFinder = std::function<QString(const QString &name)>;
@@ -59,8 +55,11 @@ QString FindProgram(const QString &name, const ProgramSearch &search);
 Outcome ChooseEmulator(const QString &setting, const ProgramFinder &find, const QString &home,
                        const QString &settingsPath, EmulatorCommand &command);
 
-/** The emulator of the settings file (read as it was loaded), a name looked up in \a search. */
-Outcome ChooseEmulator(const SettingsFile &settings, const ProgramSearch &search,
-                       EmulatorCommand &command);
+/**
+ * The emulator of \a settings (UserSettings::Emulator), read from the file at \a settingsPath, a
+ * name looked up in \a search.
+ */
+Outcome ChooseEmulator(const UserSettings &settings, const QString &settingsPath,
+                       const ProgramSearch &search, EmulatorCommand &command);
 
 }  // namespace reshaper

@@ -1,27 +1,23 @@
 #pragma once
 
-#include "core/common/outcome.h"
 #include "core/editing/view_state.h"
+#include "core/settings/user_settings.h"
 
 namespace reshaper {
 
-class SettingsFile;
-
 /** The text the ROM input box offers: the current path, else the stored one, else "vexarom.nes". */
-QString DefaultRomPathText(const QString &romPath, const SettingsFile &settings);
+QString DefaultRomPathText(const QString &romPath, const UserSettings &settings);
+
+/** Takes the view options and the eight save marks of \a settings into \a view. */
+void ApplyStartSettings(const UserSettings &settings, ViewState &view);
 
 /**
- * Reads the start area, the view options and the eight save marks from the settings file.
- * Missing keys take their defaults; values out of range are brought into range.
+ * Takes what is kept at exit from \a view (the view options, the marks), the \a area shown and the image
+ * at \a romPath (kept absolute, so that it names the same file from any folder) into \a settings;
+ * WriteUserSettings then writes what the marks say.
  */
-void ReadStartSettings(int &startArea, ViewState &view, const SettingsFile &settings);
-
-/**
- * Writes the settings whose save mark is set, and the eight marks. Each mark governs the key its
- * caption names ("Save area number" the start area, "Save \"ground view\" setting" the ground view).
- */
-Outcome WriteExitSettings(const QString &romPath, int area, const ViewState &view,
-                          SettingsFile &settings);
+void KeepExitSettings(const QString &romPath, int area, const ViewState &view,
+                      UserSettings &settings);
 
 /** Captions of the eight "&INI file" items, in menu order. */
 const std::array<const char *, 8> &SaveSettingCaptions();

@@ -260,7 +260,7 @@ bool MainWindow::StartImage(const QString &path)
     }
     // Each start reads the settings file anew; the list of this run is kept here.
     if (!m_recentFilesRead)
-        m_recentFiles = ReadRecentFiles(m_editor.Settings());
+        m_recentFiles = m_editor.Settings().RecentFiles;
     m_recentFilesRead = true;
     m_recentFiles = WithRecentFile(m_recentFiles, path);
     UpdateEntryStates();
@@ -281,7 +281,7 @@ void MainWindow::ShutDown()
     if (m_shutDown || !m_editor.IsStarted())
         return;
     m_shutDown = true;
-    WriteRecentFiles(m_editor.Settings(), m_recentFiles);
+    m_editor.Settings().RecentFiles = m_recentFiles;
     const Outcome written = m_editor.ShutDown();
     if (written)
         return;

@@ -40,7 +40,7 @@ void PlaytestCommand(ActionContext &context, PlaytestSession &session, int page)
             MakePlaytestCopy(rom.Bytes(), s.Rom.Variant, s.Document, s.Index, page, copy, start);
     EmulatorCommand command;
     if (ready)
-        ready = ChooseEmulator(editor.Settings(), session.Search(), command);
+        ready = ChooseEmulator(editor.Settings(), editor.SettingsPath(), session.Search(), command);
     QString path;
     if (ready)
         ready = session.WriteCopy(s.Rom.RomPath, copy, path);

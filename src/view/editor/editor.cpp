@@ -57,7 +57,8 @@ Editor::~Editor()
 
 QString Editor::DefaultRomPathText() const
 {
-    return reshaper::DefaultRomPathText(m_state.Rom.RomPath, m_settings);
+    // Before the first start too: the box that asks for the image offers the stored one.
+    return reshaper::DefaultRomPathText(m_state.Rom.RomPath, ReadUserSettings(m_settings));
 }
 
 namespace {
@@ -104,10 +105,12 @@ Outcome Editor::StartUp(const QString &romPath)
 
     // Every start reads the settings file once, as it is now.
     m_settings.Load();
+    m_userSettings = ReadUserSettings(m_settings);
     PrepareSheetsForStartUp(m_sheets);
     next.View.EditTarget = 0;
     next.Document.IsVertical = 1;
-    ReadStartSettings(next.Index, next.View, m_settings);
+    next.Index = m_userSettings.StartArea;
+    ApplyStartSettings(m_userSettings, next.View);
     next.Rom.NesColourTable = ReadNesColourTable(BuiltInNesPalette());
 
     // Temporary files of saves that a kill interrupted go now.
@@ -144,7 +147,9 @@ void Editor::TakeImage(EditorState &&next, const RomFile &rom)
 
 Outcome Editor::ShutDown()
 {
-    return WriteExitSettings(m_state.Rom.RomPath, m_state.Index, m_state.View, m_settings);
+    KeepExitSettings(m_state.Rom.RomPath, m_state.Index, m_state.View, m_userSettings);
+    WriteUserSettings(m_userSettings, m_settings);
+    return m_settings.Save();
 }
 
 Outcome Editor::LoadArea()

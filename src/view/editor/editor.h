@@ -8,6 +8,7 @@
 #include "core/ops/image_write.h"
 #include "core/settings/settings_file.h"
 #include "view/editor/editor_state.h"
+#include "core/settings/user_settings.h"
 #include "view/render/area_picture.h"
 #include "view/render/level_view.h"
 
@@ -78,9 +79,11 @@ public:
     const SheetSet &Sheets() const { return m_sheets; }
     const ViewTables &Tables() const { return m_tables; }
     const NameTables &Names() const { return m_names; }
-    const SettingsFile &Settings() const { return m_settings; }
-    /** The settings file as read at the last start, for what the window keeps in it too. */
-    SettingsFile &Settings() { return m_settings; }
+    /** The settings as read at the last start; the window keeps its recent files here too. */
+    const UserSettings &Settings() const { return m_userSettings; }
+    UserSettings &Settings() { return m_userSettings; }
+    /** The settings file's path, which messages about a setting name. */
+    const QString &SettingsPath() const { return m_settings.Path(); }
     /**
      * The restore points of this run: every write of the editor to the image goes through its
      * Commit, which copies the file before the run's first write to it.
@@ -123,7 +126,7 @@ public:
      * nothing changes.
      */
     Outcome StartUp(const QString &romPath);
-    /** Writes the settings whose save mark is set, and the marks. */
+    /** Writes the settings whose save mark is set, the marks and the recent files. */
     Outcome ShutDown();
 
     /** Loads the current area from the image, recolours the sheets and redraws. */
@@ -257,6 +260,7 @@ private:
     void UpdateUnsaved();
 
     SettingsFile m_settings;
+    UserSettings m_userSettings;
     RestorePointKeeper m_restorePoints;
     /** What the editor last read of the image, or wrote into it. */
     ImageFingerprint m_fingerprint;
