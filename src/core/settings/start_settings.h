@@ -22,7 +22,10 @@ void ReadStartSettings(ViewState &view, const SettingsFile &settings);
  */
 Outcome WriteExitSettings(const QString &romPath, const ViewState &view, SettingsFile &settings);
 
-/** Captions of the eight "&INI file" items, in menu order. */
+/**
+ * Captions of the eight "&INI file" items, in menu order; the window shows them translated
+ * (context "SaveSettings").
+ */
 const std::array<const char *, 8> &SaveSettingCaptions();
 
 }  // namespace reshaper
