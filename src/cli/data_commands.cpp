@@ -22,6 +22,12 @@ namespace reshaper::cli {
 
 namespace {
 
+/** "Can't move level data there!": what a refused move's reason follows. */
+QString MoveRefusalCaption(DataKind kind)
+{
+    return QStringLiteral("Can't move %1 data there!").arg(KindWord(kind));
+}
+
 /**
  * True for an offset as the command line takes it: one to five hexadecimal digits, with "0x"
  * before them or not. The dialog reads any text leniently; a script's typo is told instead.

@@ -437,11 +437,6 @@ QString RestorePointSizeText(qint64 size)
     return QStringLiteral("%1 bytes").arg(QLocale(QLocale::English).toString(size));
 }
 
-QString RestoreTitle()
-{
-    return QStringLiteral("Restore a backup");
-}
-
 QString NoRestorePointsText(const QString &romPath)
 {
     return QStringLiteral("There is no restore point of \"%1\" yet. The editor makes one before "

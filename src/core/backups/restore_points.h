@@ -168,7 +168,6 @@ QString RestorePointTimeText(const QDateTime &time);
 QString RestorePointSizeText(qint64 size);
 
 // The texts of "Restore a backup ...".
-QString RestoreTitle();
 QString NoRestorePointsText(const QString &romPath);
 QString RestoreListText(const QString &romPath);
 QString RestoreQuestion(const QString &romPath, const RestorePoint &point);

@@ -32,45 +32,6 @@ qint64 ParseMoveOffset(const QString &text)
     return value;
 }
 
-QString MoveDialogTitle(DataKind kind)
-{
-    return QStringLiteral("Move %1 data").arg(KindWord(kind));
-}
-
-QString MoveRefusalCaption(DataKind kind)
-{
-    return QStringLiteral("Can't move %1 data there!").arg(KindWord(kind));
-}
-
-QString CurrentLocationLabel(DataKind kind)
-{
-    return QStringLiteral("Current %1 location :").arg(KindWord(kind));
-}
-
-QString DataSizeLabel(DataKind kind)
-{
-    return QStringLiteral("%1 data size (bytes) :").arg(CapitalKindWord(kind));
-}
-
-QString MoveOptionText(DataKind kind, MoveOption option)
-{
-    switch (option) {
-    case MoveOption::PointersOnly: return QStringLiteral("Change pointers only");
-    case MoveOption::Copy:
-        return QStringLiteral("Change pointers and copy %1 data to new address")
-            .arg(KindWord(kind));
-    case MoveOption::CopyAndFree: break;
-    }
-    return QStringLiteral("Change pointers, copy %1 data to new address, and delete data at actual "
-                          "address to free space")
-        .arg(KindWord(kind));
-}
-
-QString MoveTargetNote()
-{
-    return QStringLiteral("(hex) (between 101C9 and 1400B)");
-}
-
 QString NoFreePlaceText(DataKind kind, int size)
 {
     return QStringLiteral("No free place takes this %1 data: it needs %2 free bytes in a row, "

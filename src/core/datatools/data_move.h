@@ -30,18 +30,6 @@ enum class MoveOption {
  */
 qint64 ParseMoveOffset(const QString &text);
 
-/** "Move level data", "Move enemy data". */
-QString MoveDialogTitle(DataKind kind);
-/** "Can't move level data there!" */
-QString MoveRefusalCaption(DataKind kind);
-/** "Current level location :" */
-QString CurrentLocationLabel(DataKind kind);
-/** "Level data size (bytes) :" */
-QString DataSizeLabel(DataKind kind);
-/** The caption of option \a option. */
-QString MoveOptionText(DataKind kind, MoveOption option);
-/** "(hex) (between 101C9 and 1400B)" */
-QString MoveTargetNote();
 /** What "Find free space" says when no place takes data of \a size (S). */
 QString NoFreePlaceText(DataKind kind, int size);
 

@@ -16,26 +16,6 @@ QString DefaultDumpPath(const QString &romPath)
     return romPath.left(std::max<qsizetype>(0, romPath.size() - 4)) + QStringLiteral(".vxl");
 }
 
-QString DumpPrompt()
-{
-    return QStringLiteral("Dump level data in which file?");
-}
-
-QString DumpTitle()
-{
-    return QStringLiteral("Dump level data");
-}
-
-QString InsertPrompt()
-{
-    return QStringLiteral("Get level data from which file?");
-}
-
-QString InsertTitle()
-{
-    return QStringLiteral("Insert level data");
-}
-
 QString DumpDoneText()
 {
     return QStringLiteral("Dump done.");

@@ -13,11 +13,8 @@ class RomFile;
 /** The ROM path with its last four characters replaced by ".vxl". */
 QString DefaultDumpPath(const QString &romPath);
 
-// The boxes and messages of "Dump level data ..." and "Insert level data ...".
-QString DumpPrompt();
-QString DumpTitle();
-QString InsertPrompt();
-QString InsertTitle();
+// The results of a dump and an insert as the command line tells them; the window words its own
+// boxes.
 QString DumpDoneText();
 QString InsertDoneText();
 QString SameFileText();

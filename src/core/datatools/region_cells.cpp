@@ -21,13 +21,13 @@ std::vector<int> AreasIn(const std::vector<DataBlock> &blocks, qint64 offset)
 // The legend's names, in the order of RegionCell.
 // clang-format off
 constexpr const char *kCellNames[] = {
-    "Not free",
-    "Free",
-    "Level data",
-    "Shared level data",
-    "Enemy data",
-    "Shared enemy data",
-    "Enemy pointer zone",
+    QT_TRANSLATE_NOOP("RegionCell", "Not free"),
+    QT_TRANSLATE_NOOP("RegionCell", "Free"),
+    QT_TRANSLATE_NOOP("RegionCell", "Level data"),
+    QT_TRANSLATE_NOOP("RegionCell", "Shared level data"),
+    QT_TRANSLATE_NOOP("RegionCell", "Enemy data"),
+    QT_TRANSLATE_NOOP("RegionCell", "Shared enemy data"),
+    QT_TRANSLATE_NOOP("RegionCell", "Enemy pointer zone"),
 };
 // clang-format on
 

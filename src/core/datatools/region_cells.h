@@ -30,7 +30,7 @@ inline constexpr RegionCell kRegionCellsInLegendOrder[] = {
     RegionCell::PointerZone,
 };
 
-/** The name of a kind of cell in the map's legend: "Shared level data". */
+/** A kind of cell as the legend names it ("Shared level data"); the window translates it. */
 QString RegionCellName(RegionCell cell);
 
 /** The data region byte by byte, with the blocks of every area and of the current one. */

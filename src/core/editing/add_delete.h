@@ -17,16 +17,17 @@ inline constexpr int kNormalObjectCategory = -1;
 /** The special kinds the dialog offers: 0..6. */
 inline constexpr int kAddableSpecialKinds = 7;
 
-/** The dialog's options: the normal object, then special kinds 0..6. */
+/** The dialog's options: the normal object, then special kinds 0..6; the dialog translates them. */
 inline constexpr std::array<const char *, 1 + kAddableSpecialKinds> kAddObjectCategoryTexts = {
-    "Normal object (2 bytes)",
-    "Type 0 (2 bytes) (\"ground setting\" object)",
-    "Type 1 (2 bytes) (\"ground setting\" object)",
-    "Type 2 (1 byte) (\"skip one page\" object)",
-    "Type 3 (1 byte) (\"skip two pages\" object)",
-    "Type 4 (1 byte) (\"put next objects at start\" object)",
-    "Type 5 (3 bytes) (\"pointer\" object)",
-    "Type 6 (2 bytes) (\"ground type\" object)",
+    QT_TRANSLATE_NOOP("reshaper::AddObjectsDialog", "Normal object (2 bytes)"),
+    QT_TRANSLATE_NOOP("reshaper::AddObjectsDialog", "Type 0 (2 bytes) (\"ground setting\" object)"),
+    QT_TRANSLATE_NOOP("reshaper::AddObjectsDialog", "Type 1 (2 bytes) (\"ground setting\" object)"),
+    QT_TRANSLATE_NOOP("reshaper::AddObjectsDialog", "Type 2 (1 byte) (\"skip one page\" object)"),
+    QT_TRANSLATE_NOOP("reshaper::AddObjectsDialog", "Type 3 (1 byte) (\"skip two pages\" object)"),
+    QT_TRANSLATE_NOOP("reshaper::AddObjectsDialog",
+                      "Type 4 (1 byte) (\"put next objects at start\" object)"),
+    QT_TRANSLATE_NOOP("reshaper::AddObjectsDialog", "Type 5 (3 bytes) (\"pointer\" object)"),
+    QT_TRANSLATE_NOOP("reshaper::AddObjectsDialog", "Type 6 (2 bytes) (\"ground type\" object)"),
 };
 
 /** Bytes the level data needs for an object of \a category: 2, or the special record's length. */
@@ -80,16 +81,6 @@ Outcome AddItem(OpenArea &area, ViewState &view, const AddRequest &request);
 
 /** Where an object of layer \a layer goes: before the first object of that layer, else last. */
 int ObjectInsertionIndex(const AreaDocument &doc, int layer);
-
-/** Captions of the boxes that tell why an addition was refused. */
-inline QString CantAddObjectCaption()
-{
-    return QStringLiteral("Can't add object!");
-}
-inline QString CantAddEnemyCaption()
-{
-    return QStringLiteral("Can't add an enemy!");
-}
 
 /**
  * Adds an enemy of type 1 at (ScrollX, ScrollY) as the last enemy and makes it the only selected

@@ -47,15 +47,15 @@ struct HeaderCellGroup {
     const char *Label;
 };
 
-/** The cell groups of the dialog, in bit order. */
+/** The cell groups of the dialog, in bit order; the dialog translates their labels. */
 inline constexpr std::array<HeaderCellGroup, 8> kHeaderCellGroups = {{
-    {1, 1, "(off: wall for whole level) (?\?)"},
+    {1, 1, QT_TRANSLATE_NOOP("reshaper::HeaderDialog", "(off: wall for whole level) (?\?)")},
     {5, 1, "???"},
     {8, 3, "???"},
-    {11, 5, "Ground (bottom and top)"},
-    {20, 4, "Object type"},
+    {11, 5, QT_TRANSLATE_NOOP("reshaper::HeaderDialog", "Ground (bottom and top)")},
+    {20, 4, QT_TRANSLATE_NOOP("reshaper::HeaderDialog", "Object type")},
     {24, 2, "???"},
-    {26, 3, "Type of ground"},
+    {26, 3, QT_TRANSLATE_NOOP("reshaper::HeaderDialog", "Type of ground")},
     {29, 1, "???"},
 }};
 

@@ -70,21 +70,22 @@ struct HeaderFieldRow {
     }
 };
 
-/** The rows of the header-bit panel, top to bottom. */
+/** The rows of the header-bit panel, top to bottom; the panel translates their captions. */
 inline constexpr std::array<HeaderFieldRow, 13> kHeaderFieldRows = {{
-    {HeaderFields::Scrolling, "Horizontal scrolling"},
-    {{1, 1}, "Undefined"},
-    {HeaderFields::LevelColours, "Level colors"},
-    {{5, 1}, "Undefined"},
-    {HeaderFields::EnemyColours, "Enemy colors"},
-    {{8, 3}, "Undefined"},
-    {HeaderFields::Ground, "Ground ", true},
-    {HeaderFields::LevelLength, "Level length"},
-    {HeaderFields::ObjectType, "Object type"},
-    {{24, 2}, "Undefined"},
-    {HeaderFields::GroundType, "Type of ground"},
-    {{29, 1}, "Undefined"},
-    {HeaderFields::Music, "Music"},
+    {HeaderFields::Scrolling,
+     QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Horizontal scrolling")},
+    {{1, 1}, QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Undefined")},
+    {HeaderFields::LevelColours, QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Level colors")},
+    {{5, 1}, QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Undefined")},
+    {HeaderFields::EnemyColours, QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Enemy colors")},
+    {{8, 3}, QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Undefined")},
+    {HeaderFields::Ground, QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Ground "), true},
+    {HeaderFields::LevelLength, QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Level length")},
+    {HeaderFields::ObjectType, QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Object type")},
+    {{24, 2}, QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Undefined")},
+    {HeaderFields::GroundType, QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Type of ground")},
+    {{29, 1}, QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Undefined")},
+    {HeaderFields::Music, QT_TRANSLATE_NOOP("reshaper::HeaderBitPanel", "Music")},
 }};
 
 // The rows cover the 32 bits in order, each bit once.

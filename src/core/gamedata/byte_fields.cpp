@@ -16,81 +16,83 @@ using enum DescriptionSource;
 // clang-format off
 /** The enemy weapons: what the bosses and some enemies throw or produce (cartridge offsets). */
 constexpr RomByteField kEnemyWeaponFields[] = {
-    {0x5013, "Birdo's weapon 1 :", Hex, EnemyName},
-    {0x500F, "Birdo's weapon 2 :", Hex, EnemyName},
-    {0x65EA, "Mouser's weapon :", Hex, EnemyName},
-    {0x68C2, "Triclyde's weapon :", Hex, EnemyName},
-    {0x6D03, "Fryguy's weapon :", Hex, EnemyName},
-    {0x61C6, "Clawglip's weapon :", Hex, EnemyName},
-    {0x7255, "Wart's weapon :", Hex, EnemyName},
-    {0x560E, "Snifit's weapon :", Hex, EnemyName},
-    {0x4C84, "Panser's weapon :", Hex, EnemyName},
-    {0x6E49, "Autobomb's weapon :", Hex, EnemyName},
-    {0x526E, "Albatoss's weapon :", Hex, EnemyName},
-    {0x4B87, "Albatoss attack :", Hex, EnemyName},
-    {0x4BBE, "Beezo attack :", Hex, EnemyName},
-    {0x4D5E, "Bob-omb jars :", Hex, EnemyName},
-    {0x52ED, "Shyguy jars :", Hex, EnemyName},
-    {0x6460, "Pidgit's carpet :", Hex, EnemyName},
-    {0x6CC3, "Small Fryguys :", Hex, EnemyName},
+    {0x5013, QT_TRANSLATE_NOOP("GameData", "Birdo's weapon 1 :"), Hex, EnemyName},
+    {0x500F, QT_TRANSLATE_NOOP("GameData", "Birdo's weapon 2 :"), Hex, EnemyName},
+    {0x65EA, QT_TRANSLATE_NOOP("GameData", "Mouser's weapon :"), Hex, EnemyName},
+    {0x68C2, QT_TRANSLATE_NOOP("GameData", "Triclyde's weapon :"), Hex, EnemyName},
+    {0x6D03, QT_TRANSLATE_NOOP("GameData", "Fryguy's weapon :"), Hex, EnemyName},
+    {0x61C6, QT_TRANSLATE_NOOP("GameData", "Clawglip's weapon :"), Hex, EnemyName},
+    {0x7255, QT_TRANSLATE_NOOP("GameData", "Wart's weapon :"), Hex, EnemyName},
+    {0x560E, QT_TRANSLATE_NOOP("GameData", "Snifit's weapon :"), Hex, EnemyName},
+    {0x4C84, QT_TRANSLATE_NOOP("GameData", "Panser's weapon :"), Hex, EnemyName},
+    {0x6E49, QT_TRANSLATE_NOOP("GameData", "Autobomb's weapon :"), Hex, EnemyName},
+    {0x526E, QT_TRANSLATE_NOOP("GameData", "Albatoss's weapon :"), Hex, EnemyName},
+    {0x4B87, QT_TRANSLATE_NOOP("GameData", "Albatoss attack :"), Hex, EnemyName},
+    {0x4BBE, QT_TRANSLATE_NOOP("GameData", "Beezo attack :"), Hex, EnemyName},
+    {0x4D5E, QT_TRANSLATE_NOOP("GameData", "Bob-omb jars :"), Hex, EnemyName},
+    {0x52ED, QT_TRANSLATE_NOOP("GameData", "Shyguy jars :"), Hex, EnemyName},
+    {0x6460, QT_TRANSLATE_NOOP("GameData", "Pidgit's carpet :"), Hex, EnemyName},
+    {0x6CC3, QT_TRANSLATE_NOOP("GameData", "Small Fryguys :"), Hex, EnemyName},
 };
 
 /** Boss hits and enemy speed. */
 constexpr RomByteField kBossHealthFields[] = {
-    {0x4F7B, "Hits for Birdo :", PlusOne, None},
-    {0x657F, "Hits for 1st Mouser :", PlusOne, None},
-    {0x6586, "Hits for 2nd Mouser :", PlusOne, None},
-    {0x673D, "Hits for Triclyde :", PlusOne, None},
-    {0x6C7E, "Hits for Fryguy :", PlusOne, None},
-    {0x611E, "Hits for Clawglip :", PlusOne, None},
-    {0x71E1, "Hits for Wart :", Unsigned, None},
-    {0x6FF7, "Hits for Hawkmouth :", Unsigned, None},
-    {0x4603, "Enemy speed (left) :", Signed, None,
-     "(Warning : changing this messes up with the bomb explosion graphics)"},
-    {0x4602, "Enemy speed (right) :", Signed, None},
+    {0x4F7B, QT_TRANSLATE_NOOP("GameData", "Hits for Birdo :"), PlusOne, None},
+    {0x657F, QT_TRANSLATE_NOOP("GameData", "Hits for 1st Mouser :"), PlusOne, None},
+    {0x6586, QT_TRANSLATE_NOOP("GameData", "Hits for 2nd Mouser :"), PlusOne, None},
+    {0x673D, QT_TRANSLATE_NOOP("GameData", "Hits for Triclyde :"), PlusOne, None},
+    {0x6C7E, QT_TRANSLATE_NOOP("GameData", "Hits for Fryguy :"), PlusOne, None},
+    {0x611E, QT_TRANSLATE_NOOP("GameData", "Hits for Clawglip :"), PlusOne, None},
+    {0x71E1, QT_TRANSLATE_NOOP("GameData", "Hits for Wart :"), Unsigned, None},
+    {0x6FF7, QT_TRANSLATE_NOOP("GameData", "Hits for Hawkmouth :"), Unsigned, None},
+    {0x4603, QT_TRANSLATE_NOOP("GameData", "Enemy speed (left) :"), Signed, None,
+     QT_TRANSLATE_NOOP("GameData", "(Warning : changing this messes up with the bomb explosion "
+                                   "graphics)")},
+    {0x4602, QT_TRANSLATE_NOOP("GameData", "Enemy speed (right) :"), Signed, None},
 };
 
 /** Various enemy properties: timings, speeds, heights and sounds. */
 constexpr RomByteField kVariousEnemyFields[] = {
-    {0x4FA8, "Birdo's jump height :", Signed, None},
-    {0x4FC3, "Birdo's spitting time :", Frames, None},
-    {0x4FD6, "Birdo's speed (right) :", Signed, None},
-    {0x4FDC, "Birdo's speed (left) :", Signed, None},
-    {0x4FEA, "Birdo's spitting sound :", Unsigned, SoundName},
-    {0x65B0, "Mouser's jump height :", Signed, None},
-    {0x65BC, "Mouser's bomb holding time :", Frames, None},
-    {0x65F4, "Mouser's bomb throw height :", Signed, None},
-    {0x65FB, "Time before bomb explosion :", Frames, None},
-    {0x65FF, "Mouser's bomb throw speed :", Signed, None},
-    {0x68BB, "Triclyde's spitting sound :", Unsigned, SoundName},
-    {0x6171, "Clawglip's rock throwing time :", Frames, None},
-    {0x61D5, "Clawglip's rock speed :", Signed, None},
-    {0x721D, "Wart's speed (left) :", Signed, None},
-    {0x7223, "Wart's speed (right) :", Signed, None},
-    {0x4C4A, "Panser's spitting time :", Frames, None},
-    {0x4C74, "Grey panser's spitting direction :", Signed, None},
-    {0x556C, "Snifit's jump height :", Signed, None},
-    {0x55A3, "Snifit's spitting time :", Frames, None},
-    {0x4D53, "Jump height coming out of jars :", Signed, None},
+    {0x4FA8, QT_TRANSLATE_NOOP("GameData", "Birdo's jump height :"), Signed, None},
+    {0x4FC3, QT_TRANSLATE_NOOP("GameData", "Birdo's spitting time :"), Frames, None},
+    {0x4FD6, QT_TRANSLATE_NOOP("GameData", "Birdo's speed (right) :"), Signed, None},
+    {0x4FDC, QT_TRANSLATE_NOOP("GameData", "Birdo's speed (left) :"), Signed, None},
+    {0x4FEA, QT_TRANSLATE_NOOP("GameData", "Birdo's spitting sound :"), Unsigned, SoundName},
+    {0x65B0, QT_TRANSLATE_NOOP("GameData", "Mouser's jump height :"), Signed, None},
+    {0x65BC, QT_TRANSLATE_NOOP("GameData", "Mouser's bomb holding time :"), Frames, None},
+    {0x65F4, QT_TRANSLATE_NOOP("GameData", "Mouser's bomb throw height :"), Signed, None},
+    {0x65FB, QT_TRANSLATE_NOOP("GameData", "Time before bomb explosion :"), Frames, None},
+    {0x65FF, QT_TRANSLATE_NOOP("GameData", "Mouser's bomb throw speed :"), Signed, None},
+    {0x68BB, QT_TRANSLATE_NOOP("GameData", "Triclyde's spitting sound :"), Unsigned, SoundName},
+    {0x6171, QT_TRANSLATE_NOOP("GameData", "Clawglip's rock throwing time :"), Frames, None},
+    {0x61D5, QT_TRANSLATE_NOOP("GameData", "Clawglip's rock speed :"), Signed, None},
+    {0x721D, QT_TRANSLATE_NOOP("GameData", "Wart's speed (left) :"), Signed, None},
+    {0x7223, QT_TRANSLATE_NOOP("GameData", "Wart's speed (right) :"), Signed, None},
+    {0x4C4A, QT_TRANSLATE_NOOP("GameData", "Panser's spitting time :"), Frames, None},
+    {0x4C74, QT_TRANSLATE_NOOP("GameData", "Grey panser's spitting direction :"), Signed, None},
+    {0x556C, QT_TRANSLATE_NOOP("GameData", "Snifit's jump height :"), Signed, None},
+    {0x55A3, QT_TRANSLATE_NOOP("GameData", "Snifit's spitting time :"), Frames, None},
+    {0x4D53, QT_TRANSLATE_NOOP("GameData", "Jump height coming out of jars :"), Signed, None},
 };
 
 /** Power-ups and what the herbs hold. */
 constexpr RomByteField kPowerUpFields[] = {
-    {0x39D0, "Star power-up :", Hex, EnemyName},
-    {0x456A, "Heart power-up :", Hex, EnemyName},
-    {0x10E6, "Object for stopwatch :", Hex, EnemyName},
-    {0x10EE, "Number of objects :", ThreeDigits, None},
-    {0x10F2, "Stopwatch power-up :", Hex, EnemyName},
-    {0x1079, "Coin herb :", Hex, EnemyName, "Items found in herbs :"},
-    {0x107A, "Fresh vegetable herb :", Hex, EnemyName},
-    {0x107B, "Small vegetable herb :", Hex, EnemyName},
-    {0x107C, "Rocket herb :", Hex, EnemyName},
-    {0x107D, "Turtle shell herb :", Hex, EnemyName},
-    {0x107E, "Bomb herb :", Hex, EnemyName},
-    {0x107F, "Potion herb :", Hex, EnemyName},
-    {0x1080, "1-UP herb :", Hex, EnemyName},
-    {0x1081, "POW herb :", Hex, EnemyName},
-    {0x1082, "Bob-omb herb :", Hex, EnemyName},
+    {0x39D0, QT_TRANSLATE_NOOP("GameData", "Star power-up :"), Hex, EnemyName},
+    {0x456A, QT_TRANSLATE_NOOP("GameData", "Heart power-up :"), Hex, EnemyName},
+    {0x10E6, QT_TRANSLATE_NOOP("GameData", "Object for stopwatch :"), Hex, EnemyName},
+    {0x10EE, QT_TRANSLATE_NOOP("GameData", "Number of objects :"), ThreeDigits, None},
+    {0x10F2, QT_TRANSLATE_NOOP("GameData", "Stopwatch power-up :"), Hex, EnemyName},
+    {0x1079, QT_TRANSLATE_NOOP("GameData", "Coin herb :"), Hex, EnemyName,
+     QT_TRANSLATE_NOOP("GameData", "Items found in herbs :")},
+    {0x107A, QT_TRANSLATE_NOOP("GameData", "Fresh vegetable herb :"), Hex, EnemyName},
+    {0x107B, QT_TRANSLATE_NOOP("GameData", "Small vegetable herb :"), Hex, EnemyName},
+    {0x107C, QT_TRANSLATE_NOOP("GameData", "Rocket herb :"), Hex, EnemyName},
+    {0x107D, QT_TRANSLATE_NOOP("GameData", "Turtle shell herb :"), Hex, EnemyName},
+    {0x107E, QT_TRANSLATE_NOOP("GameData", "Bomb herb :"), Hex, EnemyName},
+    {0x107F, QT_TRANSLATE_NOOP("GameData", "Potion herb :"), Hex, EnemyName},
+    {0x1080, QT_TRANSLATE_NOOP("GameData", "1-UP herb :"), Hex, EnemyName},
+    {0x1081, QT_TRANSLATE_NOOP("GameData", "POW herb :"), Hex, EnemyName},
+    {0x1082, QT_TRANSLATE_NOOP("GameData", "Bob-omb herb :"), Hex, EnemyName},
 };
 
 /** Sound captions by the lowest set bit of the sound byte (bit 0 first). */
@@ -100,13 +102,18 @@ constexpr const char *kSoundNames[8] = {
 };
 // clang-format on
 
-constexpr ByteFieldForm kEnemyWeaponsForm = {"Edit enemy properties", "change enemy weapons",
+// The forms' captions and actions are translated by the window ("GameData").
+constexpr ByteFieldForm kEnemyWeaponsForm = {QT_TRANSLATE_NOOP("GameData", "Edit enemy properties"),
+                                             QT_TRANSLATE_NOOP("GameData", "change enemy weapons"),
                                              kEnemyWeaponFields};
-constexpr ByteFieldForm kBossHealthForm = {"Edit enemy properties",
-                                           "change boss health or enemy speed", kBossHealthFields};
+constexpr ByteFieldForm kBossHealthForm = {
+    QT_TRANSLATE_NOOP("GameData", "Edit enemy properties"),
+    QT_TRANSLATE_NOOP("GameData", "change boss health or enemy speed"), kBossHealthFields};
 constexpr ByteFieldForm kVariousEnemyForm = {
-    "Edit enemy properties", "change various enemy properties", kVariousEnemyFields};
-constexpr ByteFieldForm kPowerUpForm = {"Edit power-up properties", "change power-up properties",
+    QT_TRANSLATE_NOOP("GameData", "Edit enemy properties"),
+    QT_TRANSLATE_NOOP("GameData", "change various enemy properties"), kVariousEnemyFields};
+constexpr ByteFieldForm kPowerUpForm = {QT_TRANSLATE_NOOP("GameData", "Edit power-up properties"),
+                                        QT_TRANSLATE_NOOP("GameData", "change power-up properties"),
                                         kPowerUpFields};
 
 /** The range a rule accepts, as a user reads it. */
@@ -152,7 +159,7 @@ std::array<const ByteFieldForm *, 3> EnemyForms()
 
 QString FrameUnit()
 {
-    return QStringLiteral("frames of 1/60 s");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("GameData", "frames of 1/60 s"));
 }
 
 QString ByteHex(int value)

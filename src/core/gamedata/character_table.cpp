@@ -17,22 +17,37 @@ constexpr int kRecordOfSlot[kCharacterCount] = {0, 2, 1, 3};
 // clang-format off
 /** The sliders hscr(0)..hscr(15): record byte, row caption, column caption, signed. */
 constexpr std::array<CharacterSlider, kCharacterSliderCount> kSliders = {{
-    {13, "Floating time :", "", false},
-    {6, "Jump speed, still :", "No object", true},
-    {7, "Jump speed, still :", "With object", true},
-    {8, "Jump speed, sup.jump :", "No object", true},
-    {9, "Jump speed, sup.jump :", "With object", true},
-    {10, "Jump speed, running :", "No object", true},
-    {11, "Jump speed, running :", "With object", true},
-    {17, "Running speed (right) :", "No object", true},
-    {18, "Running speed (right) :", "With object", true},
-    {20, "Running speed (left) :", "No object", true},
-    {21, "Running speed (left) :", "With object", true},
-    {14, "Gravity :", "Without A button", true},
-    {15, "Gravity :", "With A button", true},
-    {12, "In quicksand", "Jump speed :", true},
-    {19, "In quicksand", "Running speed (right) :", true},
-    {22, "In quicksand", "Running speed (left) :", true},
+    {13, QT_TRANSLATE_NOOP("GameData", "Floating time :"), "", false},
+    {6, QT_TRANSLATE_NOOP("GameData", "Jump speed, still :"),
+     QT_TRANSLATE_NOOP("GameData", "No object"), true},
+    {7, QT_TRANSLATE_NOOP("GameData", "Jump speed, still :"),
+     QT_TRANSLATE_NOOP("GameData", "With object"), true},
+    {8, QT_TRANSLATE_NOOP("GameData", "Jump speed, sup.jump :"),
+     QT_TRANSLATE_NOOP("GameData", "No object"), true},
+    {9, QT_TRANSLATE_NOOP("GameData", "Jump speed, sup.jump :"),
+     QT_TRANSLATE_NOOP("GameData", "With object"), true},
+    {10, QT_TRANSLATE_NOOP("GameData", "Jump speed, running :"),
+     QT_TRANSLATE_NOOP("GameData", "No object"), true},
+    {11, QT_TRANSLATE_NOOP("GameData", "Jump speed, running :"),
+     QT_TRANSLATE_NOOP("GameData", "With object"), true},
+    {17, QT_TRANSLATE_NOOP("GameData", "Running speed (right) :"),
+     QT_TRANSLATE_NOOP("GameData", "No object"), true},
+    {18, QT_TRANSLATE_NOOP("GameData", "Running speed (right) :"),
+     QT_TRANSLATE_NOOP("GameData", "With object"), true},
+    {20, QT_TRANSLATE_NOOP("GameData", "Running speed (left) :"),
+     QT_TRANSLATE_NOOP("GameData", "No object"), true},
+    {21, QT_TRANSLATE_NOOP("GameData", "Running speed (left) :"),
+     QT_TRANSLATE_NOOP("GameData", "With object"), true},
+    {14, QT_TRANSLATE_NOOP("GameData", "Gravity :"),
+     QT_TRANSLATE_NOOP("GameData", "Without A button"), true},
+    {15, QT_TRANSLATE_NOOP("GameData", "Gravity :"),
+     QT_TRANSLATE_NOOP("GameData", "With A button"), true},
+    {12, QT_TRANSLATE_NOOP("GameData", "In quicksand"),
+     QT_TRANSLATE_NOOP("GameData", "Jump speed :"), true},
+    {19, QT_TRANSLATE_NOOP("GameData", "In quicksand"),
+     QT_TRANSLATE_NOOP("GameData", "Running speed (right) :"), true},
+    {22, QT_TRANSLATE_NOOP("GameData", "In quicksand"),
+     QT_TRANSLATE_NOOP("GameData", "Running speed (left) :"), true},
 }};
 // clang-format on
 
@@ -127,7 +142,7 @@ const std::array<CharacterSlider, kCharacterSliderCount> &CharacterSliders()
 
 QString PickupTimeCaption()
 {
-    return QStringLiteral("Pick-up time :");
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("GameData", "Pick-up time :"));
 }
 
 QString CharacterValueText(const CharacterSlider &slider, int value)

@@ -106,9 +106,15 @@ int PaletteCellAt(int x, int y, int rows)
 
 QString PaletteSetName(PaletteKind kind, int set)
 {
-    static constexpr const char *kLevelNames[] = {"Day",    "Night", "Underground", "Jar",
-                                                  "Castle", "Boss",  "Subspace"};
-    static constexpr const char *kEnemyNames[] = {"Overworld", "Underground", "Boss"};
+    // Translated by the window ("GameData").
+    static constexpr const char *kLevelNames[] = {
+        QT_TRANSLATE_NOOP("GameData", "Day"),         QT_TRANSLATE_NOOP("GameData", "Night"),
+        QT_TRANSLATE_NOOP("GameData", "Underground"), QT_TRANSLATE_NOOP("GameData", "Jar"),
+        QT_TRANSLATE_NOOP("GameData", "Castle"),      QT_TRANSLATE_NOOP("GameData", "Boss"),
+        QT_TRANSLATE_NOOP("GameData", "Subspace")};
+    static constexpr const char *kEnemyNames[] = {QT_TRANSLATE_NOOP("GameData", "Overworld"),
+                                                  QT_TRANSLATE_NOOP("GameData", "Underground"),
+                                                  QT_TRANSLATE_NOOP("GameData", "Boss")};
     if (kind == PaletteKind::Level && set >= 0 && set < int(std::size(kLevelNames)))
         return QString::fromLatin1(kLevelNames[set]);
     if (kind == PaletteKind::Enemy && set >= 0 && set < int(std::size(kEnemyNames)))

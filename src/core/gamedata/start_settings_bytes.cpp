@@ -7,15 +7,18 @@ namespace reshaper {
 
 namespace {
 
+// The texts are translated by the window ("GameData").
 constexpr SingleByteSetting kLives = {
-    0x1E425, "Number of lives at start",
-    "Number of lives at start :", "change the number of lives at start"};
-constexpr SingleByteSetting kTitleCard = {0x1E276,
-                                          "Title card display time",
-                                          "Title card display time :",
-                                          "change the title card display time",
-                                          127,
-                                          "frames of 1/60 s"};
+    0x1E425, QT_TRANSLATE_NOOP("GameData", "Number of lives at start"),
+    QT_TRANSLATE_NOOP("GameData", "Number of lives at start :"),
+    QT_TRANSLATE_NOOP("GameData", "change the number of lives at start")};
+constexpr SingleByteSetting kTitleCard = {
+    0x1E276,
+    QT_TRANSLATE_NOOP("GameData", "Title card display time"),
+    QT_TRANSLATE_NOOP("GameData", "Title card display time :"),
+    QT_TRANSLATE_NOOP("GameData", "change the title card display time"),
+    127,
+    QT_TRANSLATE_NOOP("GameData", "frames of 1/60 s")};
 
 }  // namespace
 

@@ -147,13 +147,4 @@ SquareColour DivisionSquare(const WorldDivision &e, int row, int level)
     return SquareColour::Off;
 }
 
-QString DivisionRowCaption(int row)
-{
-    if (row == kStartRow)
-        return QStringLiteral("Start :");
-    if (row == kEndRow)
-        return QStringLiteral("End :");
-    return QStringLiteral("World %1").arg(row);
-}
-
 }  // namespace reshaper

@@ -58,7 +58,5 @@ bool PressDivisionButton(WorldDivision &division, int row, DivisionButton button
 enum class SquareColour { Off, World, Bound };
 /** The colour of the square of level \a level (0..20) in row \a row. */
 SquareColour DivisionSquare(const WorldDivision &division, int row, int level);
-/** The row captions: "Start :", "World 1" .. "World 7", "End :". */
-QString DivisionRowCaption(int row);
 
 }  // namespace reshaper

@@ -31,8 +31,8 @@ struct MoveReport {
 /**
  * Moves the data through WriteImage: reads the image under the lock, checks the move against
  * the bytes as they are now (MoveData), and commits pointer, copy and freed bytes at once. A
- * refusal (WriteStatus::Refused) carries the dialog's text, which callers put after
- * MoveRefusalCaption; no free place gives NoFreePlaceText. Cartridge images only. The refresh
+ * refusal (WriteStatus::Refused) carries the reason, which callers put after a caption of their
+ * own; no free place gives NoFreePlaceText. Cartridge images only. The refresh
  * names the areas whose documents changed and the area tables.
  */
 WriteResult MoveAreaData(const QString &romPath, const MoveRequest &request,

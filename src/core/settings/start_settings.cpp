@@ -43,14 +43,14 @@ void KeepExitSettings(const QString &romPath, int area, const ViewState &view,
 const std::array<const char *, 8> &SaveSettingCaptions()
 {
     static constexpr std::array<const char *, 8> kCaptions = {
-        "Save filename",
-        "Save area number",
-        "Save \"ground view\" setting",
-        "Save \"page separator\" setting",
-        "Save \"object marks\" setting",
-        "Save \"pointers follow doors\" setting",
-        "Save \"show door pointers as normal objects\" setting",
-        "Save \"level number display\" setting",
+        QT_TRANSLATE_NOOP("SaveSettings", "Save filename"),
+        QT_TRANSLATE_NOOP("SaveSettings", "Save area number"),
+        QT_TRANSLATE_NOOP("SaveSettings", "Save \"ground view\" setting"),
+        QT_TRANSLATE_NOOP("SaveSettings", "Save \"page separator\" setting"),
+        QT_TRANSLATE_NOOP("SaveSettings", "Save \"object marks\" setting"),
+        QT_TRANSLATE_NOOP("SaveSettings", "Save \"pointers follow doors\" setting"),
+        QT_TRANSLATE_NOOP("SaveSettings", "Save \"show door pointers as normal objects\" setting"),
+        QT_TRANSLATE_NOOP("SaveSettings", "Save \"level number display\" setting"),
     };
     return kCaptions;
 }

@@ -19,7 +19,10 @@ void ApplyStartSettings(const UserSettings &settings, ViewState &view);
 void KeepExitSettings(const QString &romPath, int area, const ViewState &view,
                       UserSettings &settings);
 
-/** Captions of the eight "&INI file" items, in menu order. */
+/**
+ * Captions of the eight "&INI file" items, in menu order; the window shows them translated
+ * (context "SaveSettings").
+ */
 const std::array<const char *, 8> &SaveSettingCaptions();
 
 }  // namespace reshaper

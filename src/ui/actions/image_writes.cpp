@@ -4,6 +4,7 @@
 #include "ui/common/user_prompts.h"
 #include "view/editor/editor.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace reshaper {
@@ -17,7 +18,8 @@ void TellOnce(ActionContext &context, const QString &note)
     if (note.isEmpty() || told.contains(note))
         return;
     told.insert(note);
-    context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Hard links"), note,
+    context.Prompts().ShowMessage(context.Parent(),
+                                  QCoreApplication::translate("ImageWrites", "Hard links"), note,
                                   MessageKind::Information);
 }
 
@@ -43,8 +45,10 @@ std::optional<WriteResult> WriteIntoImage(ActionContext &context, const ImageWri
             continue;
         case ChangedOnDiskAnswer::Reload:
             if (Outcome reloaded = editor.ReloadImage(); !reloaded)
-                context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Can't load area!"),
-                                              reloaded.Message, MessageKind::Warning);
+                context.Prompts().ShowMessage(
+                    context.Parent(),
+                    QCoreApplication::translate("ImageWrites", "Can't load area!"),
+                    reloaded.Message, MessageKind::Warning);
             return std::nullopt;
         case ChangedOnDiskAnswer::Cancel: return std::nullopt;
         }

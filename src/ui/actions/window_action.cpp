@@ -1,5 +1,7 @@
 #include "ui/actions/window_action.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <tuple>
@@ -10,10 +12,12 @@ QString MenuTitle(Menu menu)
 {
     // clang-format off
     static const std::array<const char *, 6> kTitles = {
-        "&Levels", "&Edit", "&Options", "O&bjects", "O&ther", "&About",
+        QT_TRANSLATE_NOOP("Menus", "&Levels"), QT_TRANSLATE_NOOP("Menus", "&Edit"),
+        QT_TRANSLATE_NOOP("Menus", "&Options"), QT_TRANSLATE_NOOP("Menus", "O&bjects"),
+        QT_TRANSLATE_NOOP("Menus", "O&ther"), QT_TRANSLATE_NOOP("Menus", "&About"),
     };
     // clang-format on
-    return QString::fromLatin1(kTitles.at(std::size_t(menu)));
+    return QCoreApplication::translate("Menus", kTitles.at(std::size_t(menu)));
 }
 
 void ActionRegistry::Add(WindowAction action)

@@ -9,6 +9,11 @@
 
 namespace reshaper {
 
+QString RestoreTitle()
+{
+    return RestoreBackupDialog::tr("Restore a backup");
+}
+
 RestoreBackupDialog::RestoreBackupDialog(std::vector<RestorePoint> points, const QString &romPath,
                                          QWidget *parent)
     : QDialog(parent), m_points(std::move(points))
@@ -24,7 +29,7 @@ void RestoreBackupDialog::CreateWidgets(const QString &romPath)
     note->setWordWrap(true);
     m_list = new QTreeWidget(this);
     m_list->setColumnCount(2);
-    m_list->setHeaderLabels({QStringLiteral("Made"), QStringLiteral("Size")});
+    m_list->setHeaderLabels({tr("Made"), tr("Size")});
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const RestorePoint &point : m_points) {
@@ -38,7 +43,7 @@ void RestoreBackupDialog::CreateWidgets(const QString &romPath)
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Restore"));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("Restore"));
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(!m_points.empty());
 
     auto *layout = new QVBoxLayout(this);

@@ -11,6 +11,9 @@ class QTreeWidget;
 
 namespace reshaper {
 
+/** "Restore a backup": the caption of the dialog and of the boxes around it. */
+QString RestoreTitle();
+
 /** The ROM's restore points with the time each was made and its size; OK restores the chosen one. */
 class RestoreBackupDialog : public QDialog {
     Q_OBJECT

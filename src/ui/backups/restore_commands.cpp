@@ -9,6 +9,8 @@
 #include "ui/common/user_prompts.h"
 #include "view/editor/editor.h"
 
+#include <QCoreApplication>
+
 namespace reshaper {
 
 namespace {
@@ -45,7 +47,8 @@ void RestoreBackupCommand(ActionContext &context)
     if (!restored)
         return;  // the user chose not to write
     if (!*restored) {
-        prompts.ShowMessage(context.Parent(), QStringLiteral("Can't restore backup!"),
+        prompts.ShowMessage(context.Parent(),
+                            QCoreApplication::translate("RestoreCommands", "Can't restore backup!"),
                             restored->Message, MessageKind::Warning);
         return;
     }
@@ -54,8 +57,9 @@ void RestoreBackupCommand(ActionContext &context)
     if (loaded)
         loaded = editor.LoadArea();
     if (!loaded) {
-        prompts.ShowMessage(context.Parent(), QStringLiteral("Can't load area!"), loaded.Message,
-                            MessageKind::Warning);
+        prompts.ShowMessage(context.Parent(),
+                            QCoreApplication::translate("RestoreCommands", "Can't load area!"),
+                            loaded.Message, MessageKind::Warning);
         return;
     }
     prompts.ShowMessage(context.Parent(), RestoreTitle(), RestoredText(romPath, point),
@@ -66,10 +70,11 @@ void RestoreBackupCommand(ActionContext &context)
 
 void RegisterRestoreActions(ActionRegistry &registry)
 {
-    registry.Add({.Id = QStringLiteral("restore-backup"),
-                  .Caption = QStringLiteral("Restore a &backup ..."),
-                  .Place = {Menu::Levels, 4, 30, {}},
-                  .Run = RestoreBackupCommand});
+    registry.Add(
+        {.Id = QStringLiteral("restore-backup"),
+         .Caption = QCoreApplication::translate("RestoreCommands", "Restore a &backup ..."),
+         .Place = {Menu::Levels, 4, 30, {}},
+         .Run = RestoreBackupCommand});
 }
 
 }  // namespace reshaper

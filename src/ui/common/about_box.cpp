@@ -24,12 +24,12 @@ AboutBox::AboutBox(const QList<KeyHelp> &keys, QWidget *parent) : QDialog(parent
 
 void AboutBox::CreateWidgets(const QList<KeyHelp> &keys)
 {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(
         QStringLiteral("<b>VEXA Reshaper</b><br>") + LevelViewCaption().toHtmlEscaped(), this);
     layout->addWidget(title);
-    layout->addWidget(new QLabel(QStringLiteral("Keyboard commands of the main window:"), this));
+    layout->addWidget(new QLabel(tr("Keyboard commands of the main window:"), this));
     // The list is longer than many screens are high: it scrolls, and the box keeps to the
     // screen so that its OK button shows.
     auto *list = new QWidget;
@@ -53,7 +53,7 @@ void AboutBox::CreateWidgets(const QList<KeyHelp> &keys)
     const int room = screen ? screen->availableGeometry().height() * 2 / 3 : 480;
     scroll->setMinimumHeight(std::min(wanted.height(), room));
     layout->addWidget(scroll, 1);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setDefault(true);
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);

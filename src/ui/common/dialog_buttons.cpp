@@ -1,5 +1,6 @@
 #include "ui/common/dialog_buttons.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -8,10 +9,11 @@ namespace reshaper {
 DialogButtons MakeOkCancelButtons(QWidget *dialog, QPushButton *extra)
 {
     DialogButtons buttons;
-    buttons.Ok = new QPushButton(QStringLiteral("OK"), dialog);
+    buttons.Ok = new QPushButton(QCoreApplication::translate("DialogButtons", "OK"), dialog);
     buttons.Ok->setObjectName(QStringLiteral("OK"));
     buttons.Ok->setDefault(true);
-    buttons.Cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    buttons.Cancel =
+        new QPushButton(QCoreApplication::translate("DialogButtons", "Cancel"), dialog);
     buttons.Cancel->setObjectName(QStringLiteral("Cancel"));
     buttons.Cancel->setAutoDefault(false);
     buttons.Row = new QHBoxLayout;

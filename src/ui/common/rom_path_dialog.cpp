@@ -1,5 +1,6 @@
 #include "ui/common/rom_path_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -26,16 +27,16 @@ QString RomPathDialog::Path() const
 void RomPathDialog::CreateWidgets(const QString &defaultText)
 {
     setWindowTitle(QStringLiteral("VEXA Reshaper -- kDTV"));
-    auto *prompt = new QLabel(QStringLiteral("Enter the filename and path:"), this);
+    auto *prompt = new QLabel(tr("Enter the filename and path:"), this);
     m_path = new QLineEdit(defaultText, this);
     m_path->setMinimumWidth(360);
     m_path->selectAll();
     prompt->setBuddy(m_path);
-    m_browse = new QPushButton(QStringLiteral("Browse..."), this);
+    m_browse = new QPushButton(tr("Browse..."), this);
     m_browse->setAutoDefault(false);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
 
     auto *pathRow = new QHBoxLayout;
     pathRow->addWidget(m_path, 1);
@@ -58,14 +59,15 @@ void RomPathDialog::ConnectWidgets()
 
 QString RomImageFilter()
 {
-    return QStringLiteral("ROM images (*.nes *.smc *.sfc *.fig *.fds);;All files (*)");
+    return QCoreApplication::translate("reshaper::RomPathDialog",
+                                       "ROM images (*.nes *.smc *.sfc *.fig *.fds);;All files (*)");
 }
 
 void RomPathDialog::Browse()
 {
     const QString start = QFileInfo(m_path->text()).absolutePath();
-    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Open ROM image"),
-                                                        start, RomImageFilter());
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, tr("Open ROM image"), start, RomImageFilter());
     if (!chosen.isEmpty())
         m_path->setText(QDir::toNativeSeparators(chosen));
 }

@@ -4,6 +4,7 @@
 #include "ui/common/about_box.h"
 #include "ui/common/rom_path_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -33,7 +34,9 @@ void DialogPrompts::ShowMessage(QWidget *parent, const QString &caption, const Q
 
 SaveChangesAnswer DialogPrompts::AskSaveChanges(QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Unsaved changes"), SaveChangesQuestion(),
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("Prompts", "Unsaved changes"),
+                    SaveChangesQuestion(),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
@@ -45,10 +48,12 @@ SaveChangesAnswer DialogPrompts::AskSaveChanges(QWidget *parent)
 
 ChangedOnDiskAnswer DialogPrompts::AskChangedOnDisk(QWidget *parent, const QString &path)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Changed on disk"),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Prompts", "Changed on disk"),
                     ChangedOnDiskQuestion(path), QMessageBox::Cancel, parent);
-    QPushButton *reload = box.addButton(QStringLiteral("Reload"), QMessageBox::DestructiveRole);
-    QPushButton *overwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::AcceptRole);
+    QPushButton *reload = box.addButton(QCoreApplication::translate("Prompts", "Reload"),
+                                        QMessageBox::DestructiveRole);
+    QPushButton *overwrite =
+        box.addButton(QCoreApplication::translate("Prompts", "Overwrite"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     if (box.clickedButton() == reload)
@@ -61,7 +66,8 @@ ChangedOnDiskAnswer DialogPrompts::AskChangedOnDisk(QWidget *parent, const QStri
 QString ChangedOnDiskQuestion(const QString &path)
 {
     return ChangedOnDiskText(path) +
-           QStringLiteral("\n\nReload it (the changes not yet written go), or overwrite it?");
+           QCoreApplication::translate(
+               "Prompts", "\n\nReload it (the changes not yet written go), or overwrite it?");
 }
 
 void DialogPrompts::ShowAboutBox(QWidget *parent, const QList<KeyHelp> &keys)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -78,7 +79,7 @@ public:
 /** The question asked before unsaved changes of the area would be dropped. */
 inline QString SaveChangesQuestion()
 {
-    return QStringLiteral("Save changes to this area?");
+    return QCoreApplication::translate("Prompts", "Save changes to this area?");
 }
 
 /** The question asked when the image changed on disk since the editor read it. */

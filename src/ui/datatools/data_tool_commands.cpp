@@ -15,13 +15,26 @@
 #include "ui/datatools/total_free_space_dialog.h"
 #include "view/editor/editor.h"
 
+#include <QCoreApplication>
+
 namespace reshaper {
 
 namespace {
 
 QString ErrorCaption()
 {
-    return QStringLiteral("Error!");
+    return QCoreApplication::translate("DataToolCommands", "Error!");
+}
+
+// The boxes of "Dump level data ..." and "Insert level data ...".
+QString DumpTitle()
+{
+    return QCoreApplication::translate("DataToolCommands", "Dump level data");
+}
+
+QString InsertTitle()
+{
+    return QCoreApplication::translate("DataToolCommands", "Insert level data");
 }
 
 /** The image as the file holds it now, with its pointer tables read afresh. */
@@ -45,24 +58,30 @@ QString AskDumpName(ActionContext &context, const QString &prompt, const QString
 void DumpLevelDataCommand(ActionContext &context)
 {
     const Editor &editor = context.GetEditor();
-    const QString name = AskDumpName(context, DumpPrompt(), DumpTitle());
+    const QString name = AskDumpName(
+        context, QCoreApplication::translate("DataToolCommands", "Dump level data in which file?"),
+        DumpTitle());
     if (name.isEmpty())
         return;
     // The dump copies the file as it is on disk; unsaved changes of the area stay in memory.
     const Outcome dumped = DumpLevelDataToFile(editor.State().Rom.RomPath, name);
     if (!dumped) {
-        context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Error dumping!"),
-                                      dumped.Message, MessageKind::Warning);
+        context.Prompts().ShowMessage(
+            context.Parent(), QCoreApplication::translate("DataToolCommands", "Error dumping!"),
+            dumped.Message, MessageKind::Warning);
         return;
     }
-    context.Prompts().ShowMessage(context.Parent(), DumpTitle(), DumpDoneText(),
+    context.Prompts().ShowMessage(context.Parent(), DumpTitle(),
+                                  QCoreApplication::translate("DataToolCommands", "Dump done."),
                                   MessageKind::Information);
 }
 
 void InsertLevelDataCommand(ActionContext &context)
 {
     Editor &editor = context.GetEditor();
-    const QString name = AskDumpName(context, InsertPrompt(), InsertTitle());
+    const QString name = AskDumpName(
+        context, QCoreApplication::translate("DataToolCommands", "Get level data from which file?"),
+        InsertTitle());
     if (name.isEmpty())
         return;
     QByteArray dump;
@@ -87,13 +106,16 @@ void InsertLevelDataCommand(ActionContext &context)
                                       MessageKind::Warning);
         return;
     }
-    context.Prompts().ShowMessage(context.Parent(), InsertTitle(), InsertDoneText(),
-                                  MessageKind::Information);
+    context.Prompts().ShowMessage(
+        context.Parent(), InsertTitle(),
+        QCoreApplication::translate("DataToolCommands", "Level data insertion done."),
+        MessageKind::Information);
     // Every area's offsets may have changed under its history.
     editor.DropAllHistory();
     if (Outcome loaded = editor.LoadArea(); !loaded)
-        context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Can't load area!"),
-                                      loaded.Message, MessageKind::Warning);
+        context.Prompts().ShowMessage(
+            context.Parent(), QCoreApplication::translate("DataToolCommands", "Can't load area!"),
+            loaded.Message, MessageKind::Warning);
 }
 
 void MoveDataCommand(ActionContext &context, DataKind kind)
@@ -111,10 +133,14 @@ void MoveDataCommand(ActionContext &context, DataKind kind)
     }
     const int area = editor.State().Index;
     const DataMover mover(rom, tables.Addresses, tables.Variant, kind, area);
-    const QString shared = mover.SharedWith().empty()
-                               ? QString()
-                               : QStringLiteral("This %1 data is also read by %2.")
-                                     .arg(KindWord(kind), AreaListLabel(mover.SharedWith()));
+    // Whole sentences for each kind, so that a translation can word them as its language needs.
+    const QString sharedText =
+        kind == DataKind::Level
+            ? QCoreApplication::translate("DataToolCommands", "This level data is also read by %1.")
+            : QCoreApplication::translate("DataToolCommands",
+                                          "This enemy data is also read by %1.");
+    const QString shared =
+        mover.SharedWith().empty() ? QString() : sharedText.arg(AreaListLabel(mover.SharedWith()));
     MoveReport done;
     bool written = false;
     MoveDataDialog dialog(
@@ -137,8 +163,9 @@ void MoveDataCommand(ActionContext &context, DataKind kind)
 
     // The area's offsets changed under its history, and so did the room of its neighbours.
     if (Outcome loaded = editor.LoadArea(); !loaded)
-        context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Can't load area!"),
-                                      loaded.Message, MessageKind::Warning);
+        context.Prompts().ShowMessage(
+            context.Parent(), QCoreApplication::translate("DataToolCommands", "Can't load area!"),
+            loaded.Message, MessageKind::Warning);
     for (int changed : done.Result.ChangedAreas)
         editor.DropHistory(changed);
     if (const QString note = StillUsedNote(kind, mover.From(), done.Result); !note.isEmpty())
@@ -151,9 +178,10 @@ void LevelFreeSpaceCommand(ActionContext &context)
     const Editor &editor = context.GetEditor();
     // The counts of the area in memory: what is left while editing.
     const AreaDocument &doc = editor.Document();
-    context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Free space for this level"),
-                                  LevelFreeSpaceText(doc.FreeLevelBytes, doc.FreeEnemyBytes),
-                                  MessageKind::Plain);
+    context.Prompts().ShowMessage(
+        context.Parent(),
+        QCoreApplication::translate("DataToolCommands", "Free space for this level"),
+        LevelFreeSpaceText(doc.FreeLevelBytes, doc.FreeEnemyBytes), MessageKind::Plain);
 }
 
 void TotalFreeSpaceCommand(ActionContext &context)
@@ -162,8 +190,9 @@ void TotalFreeSpaceCommand(ActionContext &context)
     RomFile rom;
     RomTables tables;
     if (Outcome opened = OpenWithTables(editor, rom, tables); !opened) {
-        context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Total free space"),
-                                      opened.Message, MessageKind::Warning);
+        context.Prompts().ShowMessage(
+            context.Parent(), QCoreApplication::translate("DataToolCommands", "Total free space"),
+            opened.Message, MessageKind::Warning);
         return;
     }
     // The file on disk, not the area in memory.
@@ -184,27 +213,32 @@ void RegisterDataToolActions(ActionRegistry &registry)
     // for other data.
     // clang-format off
     const std::initializer_list<WindowAction> actions = {
-        {.Id = QStringLiteral("dump-level-data"), .Caption = QStringLiteral("&Dump level data ..."),
+        {.Id = QStringLiteral("dump-level-data"),
+         .Caption = QCoreApplication::translate("DataToolCommands", "&Dump level data ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_M), .Place = place(Menu::Levels, 3, 10),
          .CartridgeOnly = true, .Run = DumpLevelDataCommand},
         {.Id = QStringLiteral("insert-level-data"),
-         .Caption = QStringLiteral("&Insert level data ..."),
+         .Caption = QCoreApplication::translate("DataToolCommands", "&Insert level data ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_B), .Place = place(Menu::Levels, 3, 20),
          .CartridgeOnly = true, .Run = InsertLevelDataCommand},
-        {.Id = QStringLiteral("move-level-data"), .Caption = QStringLiteral("Move &level data ..."),
+        {.Id = QStringLiteral("move-level-data"),
+         .Caption = QCoreApplication::translate("DataToolCommands", "Move &level data ..."),
          .Shortcut = QKeySequence(Qt::Key_F5), .Place = place(Menu::Objects, 2, 10),
          .CartridgeOnly = true,
          .Run = [](ActionContext &c) { MoveDataCommand(c, DataKind::Level); }},
-        {.Id = QStringLiteral("move-enemy-data"), .Caption = QStringLiteral("Move &enemy data ..."),
+        {.Id = QStringLiteral("move-enemy-data"),
+         .Caption = QCoreApplication::translate("DataToolCommands", "Move &enemy data ..."),
          .Shortcut = QKeySequence(Qt::Key_F6), .Place = place(Menu::Objects, 2, 20),
          .CartridgeOnly = true,
          .Run = [](ActionContext &c) { MoveDataCommand(c, DataKind::Enemy); }},
         {.Id = QStringLiteral("free-space-for-level"),
-         .Caption = QStringLiteral("See &free space available for level"),
+         .Caption = QCoreApplication::translate("DataToolCommands",
+                                                "See &free space available for level"),
          .Shortcut = QKeySequence(Qt::Key_F7), .Place = place(Menu::Objects, 3, 10),
          .Run = LevelFreeSpaceCommand},
         {.Id = QStringLiteral("total-free-space"),
-         .Caption = QStringLiteral("See &total free space available"),
+         .Caption = QCoreApplication::translate("DataToolCommands",
+                                                "See &total free space available"),
          .Shortcut = QKeySequence(Qt::Key_F8), .Place = place(Menu::Objects, 3, 20),
          .CartridgeOnly = true, .Run = TotalFreeSpaceCommand},
     };

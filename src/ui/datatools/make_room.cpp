@@ -10,6 +10,7 @@
 #include "ui/actions/action_context.h"
 #include "ui/actions/image_writes.h"
 #include "ui/common/dialog_buttons.h"
+#include "ui/datatools/move_data_dialog.h"
 #include "view/editor/editor.h"
 
 #include <QHBoxLayout>
@@ -30,7 +31,17 @@ constexpr int kPlentyOfBytes = 1 << 20;
 
 QString MakeRoomTitle()
 {
-    return QStringLiteral("Make room");
+    return MakeRoomOfferDialog::tr("Make room");
+}
+
+QString CantAddObjectCaption()
+{
+    return MakeRoomOfferDialog::tr("Can't add object!");
+}
+
+QString CantAddEnemyCaption()
+{
+    return MakeRoomOfferDialog::tr("Can't add an enemy!");
 }
 
 MakeRoomOfferDialog::MakeRoomOfferDialog(const QString &caption, const QString &refusal,
@@ -50,7 +61,7 @@ void MakeRoomOfferDialog::CreateWidgets(const QString &refusal, const QString &n
     layout->addWidget(text);
     const DialogButtons buttons = MakeOkCancelButtons(this);
     m_makeRoom = buttons.Ok;
-    m_makeRoom->setText(QStringLiteral("Make room..."));
+    m_makeRoom->setText(tr("Make room..."));
     m_cancel = buttons.Cancel;
     layout->addLayout(buttons.Row);
 }

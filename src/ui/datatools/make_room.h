@@ -18,6 +18,10 @@ struct EditorState;
 /** "Make room" */
 QString MakeRoomTitle();
 
+/** Captions of the boxes that tell why an addition was refused. */
+QString CantAddObjectCaption();
+QString CantAddEnemyCaption();
+
 /**
  * A refusal that offers to make room: the refusal, what the data needs beyond its room, and the
  * buttons "Make room..." (accepts) and "Cancel".

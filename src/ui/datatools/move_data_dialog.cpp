@@ -15,6 +15,53 @@
 
 namespace reshaper {
 
+// Whole sentences for each kind of data, so that a translation can word them as its language
+// needs.
+
+QString MoveDialogTitle(DataKind kind)
+{
+    return kind == DataKind::Level ? MoveDataDialog::tr("Move level data")
+                                   : MoveDataDialog::tr("Move enemy data");
+}
+
+QString MoveRefusalCaption(DataKind kind)
+{
+    return kind == DataKind::Level ? MoveDataDialog::tr("Can't move level data there!")
+                                   : MoveDataDialog::tr("Can't move enemy data there!");
+}
+
+namespace {
+
+QString CurrentLocationLabel(DataKind kind)
+{
+    return kind == DataKind::Level ? MoveDataDialog::tr("Current level location :")
+                                   : MoveDataDialog::tr("Current enemy location :");
+}
+
+QString DataSizeLabel(DataKind kind)
+{
+    return kind == DataKind::Level ? MoveDataDialog::tr("Level data size (bytes) :")
+                                   : MoveDataDialog::tr("Enemy data size (bytes) :");
+}
+
+QString MoveOptionText(DataKind kind, MoveOption option)
+{
+    const bool level = kind == DataKind::Level;
+    switch (option) {
+    case MoveOption::PointersOnly: return MoveDataDialog::tr("Change pointers only");
+    case MoveOption::Copy:
+        return level ? MoveDataDialog::tr("Change pointers and copy level data to new address")
+                     : MoveDataDialog::tr("Change pointers and copy enemy data to new address");
+    case MoveOption::CopyAndFree: break;
+    }
+    return level ? MoveDataDialog::tr("Change pointers, copy level data to new address, and delete "
+                                      "data at actual address to free space")
+                 : MoveDataDialog::tr("Change pointers, copy enemy data to new address, and delete "
+                                      "data at actual address to free space");
+}
+
+}  // namespace
+
 MoveDataDialog::MoveDataDialog(UserPrompts &prompts, DataKind kind, qint64 currentOffset, int size,
                                const QString &sharedWith, MoveHandler move, FindHandler find,
                                QWidget *parent)
@@ -40,11 +87,11 @@ void MoveDataDialog::CreateWidgets(qint64 currentOffset, int size, const QString
     grid->addWidget(new QLabel(HexOffset(currentOffset), this), 0, 1);
     grid->addWidget(new QLabel(DataSizeLabel(m_kind), this), 1, 0);
     grid->addWidget(new QLabel(QString::number(size), this), 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Move to :"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("Move to :"), this), 2, 0);
     m_target = new QLineEdit(HexOffset(currentOffset), this);
     auto *targetRow = new QHBoxLayout;
     targetRow->addWidget(m_target);
-    targetRow->addWidget(new QLabel(MoveTargetNote(), this));
+    targetRow->addWidget(new QLabel(tr("(hex) (between 101C9 and 1400B)"), this));
     grid->addLayout(targetRow, 2, 1);
     layout->addLayout(grid);
     if (!sharedWith.isEmpty()) {
@@ -61,7 +108,7 @@ void MoveDataDialog::CreateWidgets(qint64 currentOffset, int size, const QString
     }
     m_options[int(MoveOption::CopyAndFree)]->setChecked(true);
 
-    m_find = new QPushButton(QStringLiteral("Find free space"), this);
+    m_find = new QPushButton(tr("Find free space"), this);
     m_find->setAutoDefault(false);
     // The finder stands apart from the buttons that close the dialog.
     const DialogButtons buttons = MakeOkCancelButtons(this, m_find);
@@ -111,8 +158,8 @@ void MoveDataDialog::FindPlace()
     if (place)
         m_target->setText(HexOffset(*place));
     else
-        m_prompts.ShowMessage(this, QStringLiteral("Find free space"),
-                              NoFreePlaceText(m_kind, m_size), MessageKind::Information);
+        m_prompts.ShowMessage(this, tr("Find free space"), NoFreePlaceText(m_kind, m_size),
+                              MessageKind::Information);
 }
 
 }  // namespace reshaper

@@ -16,6 +16,11 @@ namespace reshaper {
 
 class UserPrompts;
 
+/** "Move level data", "Move enemy data". */
+QString MoveDialogTitle(DataKind kind);
+/** "Can't move level data there!": the caption of a refused move. */
+QString MoveRefusalCaption(DataKind kind);
+
 /**
  * "Move level data" and "Move enemy data": the current offset and size of the data, the new
  * offset, what to do with the data, and a button that finds the lowest free place. OK runs the

@@ -3,6 +3,7 @@
 #include "ui/datatools/region_map_widget.h"
 #include "view/datatools/region_map.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,7 +17,7 @@ namespace {
 
 QString HoverHint()
 {
-    return QStringLiteral("Point at the map to see what lies there.");
+    return TotalFreeSpaceDialog::tr("Point at the map to see what lies there.");
 }
 
 QLabel *Swatch(const QColor &colour, QWidget *parent)
@@ -40,10 +41,10 @@ TotalFreeSpaceDialog::TotalFreeSpaceDialog(const FreeSpaceCount &count, RegionCe
 
 void TotalFreeSpaceDialog::CreateWidgets(const FreeSpaceCount &count)
 {
-    setWindowTitle(QStringLiteral("Total free space"));
+    setWindowTitle(tr("Total free space"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Unused space for level and enemy data :"), this));
+    layout->addWidget(new QLabel(tr("Unused space for level and enemy data :"), this));
     m_bar = new QLabel(this);
     m_bar->setPixmap(QPixmap::fromImage(DrawFreeSpaceBar(count)));
     m_bar->setFixedSize(kFreeBarWidth, kFreeBarHeight);
@@ -53,12 +54,11 @@ void TotalFreeSpaceDialog::CreateWidgets(const FreeSpaceCount &count)
     layout->addWidget(m_result);
 
     layout->addSpacing(8);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Map of the data region (%1 to %2, %3 bytes a row) :")
-                       .arg(QString::number(kDataRegionStart, 16).toUpper(),
-                            QString::number(kDataRegionEnd, 16).toUpper())
-                       .arg(kRegionMapColumns),
-                   this));
+    layout->addWidget(new QLabel(tr("Map of the data region (%1 to %2, %3 bytes a row) :")
+                                     .arg(QString::number(kDataRegionStart, 16).toUpper(),
+                                          QString::number(kDataRegionEnd, 16).toUpper())
+                                     .arg(kRegionMapColumns),
+                                 this));
     m_map = new RegionMapWidget(DrawRegionMap(m_cells), this);
     layout->addWidget(m_map);
     m_hover = new QLabel(HoverHint(), this);
@@ -81,11 +81,12 @@ void TotalFreeSpaceDialog::CreateWidgets(const FreeSpaceCount &count)
         }
     };
     for (RegionCell cell : kRegionCellsInLegendOrder)
-        addEntry(RegionCellColour(cell), RegionCellName(cell));
-    addEntry(CurrentAreaColour(), QStringLiteral("This area's data"));
+        addEntry(RegionCellColour(cell),
+                 QCoreApplication::translate("RegionCell", RegionCellName(cell).toUtf8()));
+    addEntry(CurrentAreaColour(), tr("This area's data"));
     layout->addLayout(legend);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setDefault(true);
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);

@@ -1,5 +1,6 @@
 #include "ui/editing/add_dialog_parts.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ AddDialogButtons AddAddAndDoneButtons(QVBoxLayout *layout, const QString &addCap
     AddDialogButtons buttons;
     buttons.Add = new QPushButton(addCaption, parent);
     buttons.Add->setAutoDefault(false);
-    buttons.Done = new QPushButton(QStringLiteral("Done"), parent);
+    buttons.Done = new QPushButton(QCoreApplication::translate("AddDialogs", "Done"), parent);
     buttons.Done->setDefault(true);
     auto *row = new QHBoxLayout;
     row->addStretch(1);

@@ -28,16 +28,16 @@ AddEnemyDialog::AddEnemyDialog(int freeEnemyBytes, QPoint cell, AddFunction add,
 
 void AddEnemyDialog::CreateWidgets(int freeEnemyBytes, QPoint cell)
 {
-    setWindowTitle(QStringLiteral("Add enemy"));
+    setWindowTitle(tr("Add enemy"));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_freeBytes = AddFreeBytesLine(layout, QStringLiteral("Free space after end of enemy data :"),
+    m_freeBytes = AddFreeBytesLine(layout, tr("Free space after end of enemy data :"),
                                    QStringLiteral("FreeEnemyBytes"), this);
 
     auto *type = new QHBoxLayout;
-    type->addWidget(new QLabel(QStringLiteral("Enemy type :"), this));
+    type->addWidget(new QLabel(tr("Enemy type :"), this));
     m_type = NumberBox(QStringLiteral("%1").arg(kFirstEnemyType, 2, 16, QLatin1Char('0')), this);
     m_type->setObjectName(QStringLiteral("TypeBox"));
     type->addWidget(m_type);
@@ -50,17 +50,15 @@ void AddEnemyDialog::CreateWidgets(int freeEnemyBytes, QPoint cell)
     auto *position = new QGridLayout;
     m_x = NumberBox(QString::number(cell.x()), this);
     m_y = NumberBox(QString::number(cell.y()), this);
-    position->addWidget(new QLabel(QStringLiteral("X :"), this), 0, 0);
+    position->addWidget(new QLabel(tr("X :"), this), 0, 0);
     position->addWidget(m_x, 0, 1);
-    position->addWidget(new QLabel(QStringLiteral("Y :"), this), 1, 0);
+    position->addWidget(new QLabel(tr("Y :"), this), 1, 0);
     position->addWidget(m_y, 1, 1);
     position->setColumnStretch(2, 1);
     layout->addLayout(position);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Note : the type is hexadecimal; X and Y are decimal"), this));
+    layout->addWidget(new QLabel(tr("Note : the type is hexadecimal; X and Y are decimal"), this));
 
-    const AddDialogButtons buttons =
-        AddAddAndDoneButtons(layout, QStringLiteral("Add enemy "), this);
+    const AddDialogButtons buttons = AddAddAndDoneButtons(layout, tr("Add enemy "), this);
     m_add = buttons.Add;
     m_done = buttons.Done;
     SetFreeEnemyBytes(freeEnemyBytes);

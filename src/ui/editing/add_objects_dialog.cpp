@@ -73,7 +73,7 @@ void ShowTypeDescription(QLabel *name, QLabel *picture, const TypeDescription &d
                          bool valid)
 {
     if (!valid) {
-        name->setText(QStringLiteral("Not a type code: 00 to FF in hexadecimal"));
+        name->setText(AddObjectsDialog::tr("Not a type code: 00 to FF in hexadecimal"));
         picture->clear();
         return;
     }
@@ -98,25 +98,25 @@ AddObjectsDialog::AddObjectsDialog(int freeLevelBytes, int x, int y, AddFunction
 
 void AddObjectsDialog::CreateWidgets(int freeLevelBytes, int x, int y)
 {
-    setWindowTitle(QStringLiteral("Add objects"));
+    setWindowTitle(tr("Add objects"));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_freeBytes = AddFreeBytesLine(layout, QStringLiteral("Free space after end of level :"),
+    m_freeBytes = AddFreeBytesLine(layout, tr("Free space after end of level :"),
                                    QStringLiteral("FreeLevelBytes"), this);
-    layout->addWidget(new QLabel(QStringLiteral("Object category :"), this));
+    layout->addWidget(new QLabel(tr("Object category :"), this));
 
     m_categories = new QButtonGroup(this);
     for (std::size_t i = 0; i < m_options.size(); ++i) {
-        m_options[i] = new QRadioButton(QString::fromUtf8(kAddObjectCategoryTexts[i]), this);
+        m_options[i] = new QRadioButton(tr(kAddObjectCategoryTexts[i]), this);
         m_categories->addButton(m_options[i], int(i));
     }
     m_options[0]->setChecked(true);
     auto *normal = new QHBoxLayout;
     normal->addWidget(m_options[0]);
     normal->addSpacing(16);
-    normal->addWidget(new QLabel(QStringLiteral("Object type :"), this));
+    normal->addWidget(new QLabel(tr("Object type :"), this));
     m_type = NumberBox(QStringLiteral("00"), this);
     m_type->setObjectName(QStringLiteral("TypeBox"));
     normal->addWidget(m_type);
@@ -126,7 +126,7 @@ void AddObjectsDialog::CreateWidgets(int freeLevelBytes, int x, int y)
     const TypePreview preview = AddTypePreview(layout, 16, this);
     m_typePicture = preview.Picture;
     m_typeName = preview.Name;
-    layout->addWidget(new QLabel(QStringLiteral("Special object"), this));
+    layout->addWidget(new QLabel(tr("Special object"), this));
     auto *specials = new QVBoxLayout;
     specials->setContentsMargins(16, 0, 0, 0);
     for (std::size_t i = 1; i < m_options.size(); ++i)
@@ -137,22 +137,20 @@ void AddObjectsDialog::CreateWidgets(int freeLevelBytes, int x, int y)
     m_x = NumberBox(QString::number(x), this);
     m_y = NumberBox(QString::number(y), this);
     m_z = NumberBox(QStringLiteral("0"), this);
-    position->addWidget(new QLabel(QStringLiteral("X :"), this), 0, 0);
+    position->addWidget(new QLabel(tr("X :"), this), 0, 0);
     position->addWidget(m_x, 0, 1);
-    position->addWidget(new QLabel(QStringLiteral("Y :"), this), 1, 0);
+    position->addWidget(new QLabel(tr("Y :"), this), 1, 0);
     position->addWidget(m_y, 1, 1);
-    position->addWidget(new QLabel(QStringLiteral("Z :"), this), 2, 0);
+    position->addWidget(new QLabel(tr("Z :"), this), 2, 0);
     position->addWidget(m_z, 2, 1);
-    position->addWidget(
-        new QLabel(QStringLiteral("(object \"layer\", used for Type 4 special objects)"), this), 2,
-        2);
+    position->addWidget(new QLabel(tr("(object \"layer\", used for Type 4 special objects)"), this),
+                        2, 2);
     position->setColumnStretch(2, 1);
     layout->addLayout(position);
     layout->addWidget(
-        new QLabel(QStringLiteral("Note : the type is hexadecimal; X, Y and Z are decimal"), this));
+        new QLabel(tr("Note : the type is hexadecimal; X, Y and Z are decimal"), this));
 
-    const AddDialogButtons buttons =
-        AddAddAndDoneButtons(layout, QStringLiteral("Add object "), this);
+    const AddDialogButtons buttons = AddAddAndDoneButtons(layout, tr("Add object "), this);
     m_add = buttons.Add;
     m_done = buttons.Done;
     SetFreeLevelBytes(freeLevelBytes);

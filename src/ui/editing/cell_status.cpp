@@ -21,7 +21,7 @@ QString Place(const EditorState &state, QPoint cell)
     const int page = vertical ? cell.y() / kScreenRows : cell.x() / kScreenColumns;
     const int column = vertical ? cell.x() : cell.x() % kScreenColumns;
     const int row = vertical ? cell.y() % kScreenRows : cell.y();
-    return QStringLiteral("Page %1, column %2, row %3").arg(Hex(page)).arg(column).arg(row);
+    return CellStatus::tr("Page %1, column %2, row %3").arg(Hex(page)).arg(column).arg(row);
 }
 
 QString WhatLies(const EditorState &state, const PropertyTables &tables, const NameTables &names,
@@ -30,22 +30,22 @@ QString WhatLies(const EditorState &state, const PropertyTables &tables, const N
     const AreaDocument &doc = state.Document;
     if (const int enemy = EnemyAt(state, tables, cell)) {
         const int type = doc.Enemies[std::size_t(enemy)].Type & 255;
-        return QStringLiteral("enemy %1: %2 (%3)")
+        return CellStatus::tr("enemy %1: %2 (%3)")
             .arg(enemy)
             .arg(names.EnemyNameTable[std::size_t(type)], Hex(type));
     }
     if (const int object = ObjectAt(state, state.View, tables, cell)) {
         const AreaObject &o = doc.Objects[std::size_t(object)];
         if (o.IsSpecial)
-            return QStringLiteral("object %1: %2 (special %3)")
+            return CellStatus::tr("object %1: %2 (special %3)")
                 .arg(object)
                 .arg(names.SpecialObjectNameTable[std::size_t(o.SpecialKind())],
                      Hex(o.SpecialKind()));
-        return QStringLiteral("object %1: %2 (%3)")
+        return CellStatus::tr("object %1: %2 (%3)")
             .arg(object)
             .arg(names.ObjectName(ObjectSet(doc), TypeCode(o)), Hex(TypeCode(o) & 255));
     }
-    return QStringLiteral("empty");
+    return CellStatus::tr("empty");
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ QString WhatLies(const EditorState &state, const PropertyTables &tables, const N
 QString CellStatusText(const EditorState &state, const PropertyTables &tables,
                        const NameTables &names, std::optional<QPoint> cell)
 {
-    const QString free = QStringLiteral("Free: %1 level bytes, %2 enemy bytes")
+    const QString free = CellStatus::tr("Free: %1 level bytes, %2 enemy bytes")
                              .arg(state.Document.FreeLevelBytes)
                              .arg(state.Document.FreeEnemyBytes);
     if (!cell)

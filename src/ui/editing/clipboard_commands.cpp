@@ -11,6 +11,7 @@
 #include "view/editor/editor.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -22,7 +23,7 @@ constexpr int kNoteMilliseconds = 4000;
 
 QString CantPasteCaption()
 {
-    return QStringLiteral("Can't paste!");
+    return QCoreApplication::translate("ClipboardCommands", "Can't paste!");
 }
 
 EditKind PasteKind(int target)
@@ -55,7 +56,9 @@ void CopySelection(ActionContext &context)
     const EditorState &state = context.GetEditor().State();
     const QByteArray json = CopiedItemsJson(state, state.View);
     if (json.isEmpty()) {
-        context.ShowStatusNote(QStringLiteral("Nothing selected to copy."), kNoteMilliseconds);
+        context.ShowStatusNote(
+            QCoreApplication::translate("ClipboardCommands", "Nothing selected to copy."),
+            kNoteMilliseconds);
         return;
     }
     auto *data = new QMimeData;
@@ -69,7 +72,9 @@ void CutSelection(ActionContext &context)
     Editor &editor = context.GetEditor();
     const int count = int(SelectedItems(editor.State(), editor.State().View).size());
     if (count == 0) {
-        context.ShowStatusNote(QStringLiteral("Nothing selected to cut."), kNoteMilliseconds);
+        context.ShowStatusNote(
+            QCoreApplication::translate("ClipboardCommands", "Nothing selected to cut."),
+            kNoteMilliseconds);
         return;
     }
     CopySelection(context);
@@ -103,14 +108,18 @@ void RegisterClipboardActions(ActionRegistry &registry)
     const auto place = [](int order) { return MenuPlace{Menu::Edit, 1, order, {}}; };
     // clang-format off
     const std::initializer_list<WindowAction> actions = {
-        {.Id = QStringLiteral("cut"), .Caption = QStringLiteral("Cu&t"),
+        {.Id = QStringLiteral("cut"),
+         .Caption = QCoreApplication::translate("ClipboardCommands", "Cu&t"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_X), .Place = place(10), .Run = CutSelection},
-        {.Id = QStringLiteral("copy"), .Caption = QStringLiteral("&Copy"),
+        {.Id = QStringLiteral("copy"),
+         .Caption = QCoreApplication::translate("ClipboardCommands", "&Copy"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_C), .Place = place(20), .Run = CopySelection},
-        {.Id = QStringLiteral("paste"), .Caption = QStringLiteral("&Paste"),
+        {.Id = QStringLiteral("paste"),
+         .Caption = QCoreApplication::translate("ClipboardCommands", "&Paste"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_V), .Place = place(30),
          .Run = PasteAtPointer},
-        {.Id = QStringLiteral("delete-selection"), .Caption = QStringLiteral("&Delete"),
+        {.Id = QStringLiteral("delete-selection"),
+         .Caption = QCoreApplication::translate("ClipboardCommands", "&Delete"),
          .Shortcut = QKeySequence(Qt::Key_Delete), .Place = place(40), .Run = DeleteSelection},
     };
     // clang-format on

@@ -18,6 +18,7 @@
 #include "view/render/type_pictures.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QUndoGroup>
 
 namespace reshaper {
@@ -85,7 +86,7 @@ void EditHeader(ActionContext &context)
     if (context.Prompts().RunDialog(dialog) != QDialog::Accepted)
         return;
     const HeaderBitArray bits = dialog.Header();
-    editor.Edit(QStringLiteral("Edit header"),
+    editor.Edit(QCoreApplication::translate("EditingCommands", "Edit header"),
                 [&bits](EditorState &s) { ApplyHeaderEdit(s, s.View, bits); });
 }
 
@@ -105,8 +106,10 @@ void SelectArea(ActionContext &context)
         return;
     if (editor.HasUnsavedChanges()) {  // discarded, not saved
         if (Outcome loaded = editor.LoadArea(); !loaded)
-            context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Can't load area!"),
-                                          loaded.Message, MessageKind::Warning);
+            context.Prompts().ShowMessage(
+                context.Parent(),
+                QCoreApplication::translate("EditingCommands", "Can't load area!"), loaded.Message,
+                MessageKind::Warning);
     }
 }
 
@@ -131,39 +134,50 @@ void RegisterEditingActions(ActionRegistry &registry)
     // Each step is named in its entry: "Undo Move object 12". Ctrl+Y is the enemy properties
     // dialog's, so redo is Ctrl+Shift+Z.
     const auto undo = [](ActionContext &c, QObject *owner) {
-        return c.GetEditor().UndoGroup().createUndoAction(owner, QStringLiteral("Undo"));
+        return c.GetEditor().UndoGroup().createUndoAction(
+            owner, QCoreApplication::translate("EditingCommands", "Undo"));
     };
     const auto redo = [](ActionContext &c, QObject *owner) {
-        return c.GetEditor().UndoGroup().createRedoAction(owner, QStringLiteral("Redo"));
+        return c.GetEditor().UndoGroup().createRedoAction(
+            owner, QCoreApplication::translate("EditingCommands", "Redo"));
     };
     // clang-format off
     const std::initializer_list<WindowAction> actions = {
-        {.Id = QStringLiteral("select-area"), .Caption = QStringLiteral("Select &area"),
+        {.Id = QStringLiteral("select-area"),
+         .Caption = QCoreApplication::translate("EditingCommands", "Select &area"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_A), .Place = place(Menu::Levels, 0, 10),
          .Run = SelectArea},
-        {.Id = QStringLiteral("level-info"), .Caption = QStringLiteral("&Level info"),
+        {.Id = QStringLiteral("level-info"),
+         .Caption = QCoreApplication::translate("EditingCommands", "&Level info"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_L), .Place = place(Menu::Levels, 0, 20),
          .Run = ShowLevelInfo},
-        {.Id = QStringLiteral("edit-header"), .Caption = QStringLiteral("Edit &header"),
+        {.Id = QStringLiteral("edit-header"),
+         .Caption = QCoreApplication::translate("EditingCommands", "Edit &header"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_H), .Place = place(Menu::Levels, 0, 30),
          .Run = EditHeader},
-        {.Id = QStringLiteral("undo"), .Caption = QStringLiteral("Undo"),
+        {.Id = QStringLiteral("undo"),
+         .Caption = QCoreApplication::translate("EditingCommands", "Undo"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_Z), .Place = place(Menu::Edit, 0, 10),
          .NeedsImage = false, .Make = undo},
-        {.Id = QStringLiteral("redo"), .Caption = QStringLiteral("Redo"),
+        {.Id = QStringLiteral("redo"),
+         .Caption = QCoreApplication::translate("EditingCommands", "Redo"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
          .Place = place(Menu::Edit, 0, 20), .NeedsImage = false, .Make = redo},
-        {.Id = QStringLiteral("delete-object"), .Caption = QStringLiteral("&Delete object/enemy"),
+        {.Id = QStringLiteral("delete-object"),
+         .Caption = QCoreApplication::translate("EditingCommands", "&Delete object/enemy"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_D), .Place = place(Menu::Objects, 0, 10),
          .Run = DeleteObjectOrEnemy},
         {.Id = QStringLiteral("delete-all"),
-         .Caption = QStringLiteral("&Delete all objects and enemies"),
+         .Caption = QCoreApplication::translate("EditingCommands",
+                                                "&Delete all objects and enemies"),
          .Shortcut = QKeySequence(Qt::SHIFT | Qt::Key_Delete), .Place = place(Menu::Objects, 0, 20),
          .Run = deleteAll},
-        {.Id = QStringLiteral("add-object"), .Caption = QStringLiteral("Add &object ..."),
+        {.Id = QStringLiteral("add-object"),
+         .Caption = QCoreApplication::translate("EditingCommands", "Add &object ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_Insert), .Place = place(Menu::Objects, 1, 10),
          .Run = AddObjects},
-        {.Id = QStringLiteral("add-enemy"), .Caption = QStringLiteral("Add &enemy"),
+        {.Id = QStringLiteral("add-enemy"),
+         .Caption = QCoreApplication::translate("EditingCommands", "Add &enemy"),
          .Shortcut = QKeySequence(Qt::SHIFT | Qt::Key_Insert), .Place = place(Menu::Objects, 1, 20),
          .Run = AddEnemies},
     };

@@ -13,11 +13,35 @@
 
 namespace reshaper {
 
+namespace {
+
+/** The value beside a field as the window words it ("palette 3", "4 pages"), else the core's. */
+QString ValueText(const HeaderBitArray &bits, int firstBit)
+{
+    switch (firstBit) {
+    case HeaderFields::Scrolling.FirstBit:
+        return HeaderField(bits, HeaderFields::Scrolling) ? HeaderBitPanel::tr("horizontal")
+                                                          : HeaderBitPanel::tr("vertical");
+    case HeaderFields::LevelColours.FirstBit:
+        return HeaderBitPanel::tr("palette %1").arg(HeaderField(bits, HeaderFields::LevelColours));
+    case HeaderFields::EnemyColours.FirstBit:
+        return HeaderBitPanel::tr("palette %1").arg(HeaderField(bits, HeaderFields::EnemyColours));
+    case HeaderFields::LevelLength.FirstBit: {
+        const int pages = HeaderField(bits, HeaderFields::LevelLength) + 1;
+        return pages > 1 ? HeaderBitPanel::tr("%1 pages").arg(pages)
+                         : HeaderBitPanel::tr("%1 page").arg(pages);
+    }
+    default: return HeaderFieldValueText(bits, firstBit);
+    }
+}
+
+}  // namespace
+
 HeaderCell::HeaderCell(int bit, QWidget *parent) : QWidget(parent), m_bit(bit)
 {
     setFixedSize(sizeHint());
     setObjectName(QStringLiteral("HeaderCell%1").arg(bit));
-    setToolTip(QStringLiteral("Bit %1").arg(bit));
+    setToolTip(HeaderBitPanel::tr("Bit %1").arg(bit));
 }
 
 void HeaderCell::SetColour(std::uint32_t argb)
@@ -48,7 +72,7 @@ void HeaderCell::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT Clicked(m_bit);
 }
 
-HeaderBitPanel::HeaderBitPanel(QWidget *parent) : QGroupBox(QStringLiteral("Header"), parent)
+HeaderBitPanel::HeaderBitPanel(QWidget *parent) : QGroupBox(tr("Header"), parent)
 {
     CreateWidgets();
     ConnectWidgets();
@@ -69,7 +93,7 @@ void HeaderBitPanel::CreateWidgets()
             cells->addWidget(m_cells[std::size_t(bit)]);
         }
         cells->addStretch(1);
-        auto *caption = new QLabel(QLatin1String(field.Caption), this);
+        auto *caption = new QLabel(tr(field.Caption), this);
         if (field.CaptionLeft) {
             caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(caption, row, 0);
@@ -123,7 +147,7 @@ void HeaderBitPanel::Show(const HeaderBitArray &bits)
     PaintCells();
     m_bitText->setText(HeaderBitText(bits));
     for (const auto &[firstBit, label] : m_values)
-        label->setText(HeaderFieldValueText(bits, firstBit));
+        label->setText(ValueText(bits, firstBit));
 }
 
 QString HeaderBitPanel::FieldValue(int firstBit) const

@@ -63,6 +63,14 @@ std::vector<std::uint32_t> AsVector(const std::array<std::uint32_t, N> &colours)
     return {colours.begin(), colours.end()};
 }
 
+/** "1 page", "16 pages": the length field's value as a count of pages. */
+QString PageCountText(int levelLength)
+{
+    const int pages = levelLength + 1;
+    return pages > 1 ? HeaderDialog::tr("%1 pages").arg(pages)
+                     : HeaderDialog::tr("%1 page").arg(pages);
+}
+
 }  // namespace
 
 ColourSquares::ColourSquares(int rows, int columns, QWidget *parent)
@@ -103,7 +111,7 @@ HeaderDialog::HeaderDialog(const EditorState &state, QWidget *parent)
 
 void HeaderDialog::CreateWidgets()
 {
-    setWindowTitle(QStringLiteral("Edit header"));
+    setWindowTitle(tr("Edit header"));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -113,17 +121,17 @@ void HeaderDialog::CreateWidgets()
     m_length->setRange(0, 15);
     m_length->setPageStep(kLevelLengthPageStep);
     m_length->setMinimumWidth(160);
-    m_pageCount = new QLabel(PageCountCaption(15), this);
+    m_pageCount = new QLabel(PageCountText(15), this);
     m_pageCount->setMinimumWidth(m_pageCount->sizeHint().width());
     auto *length = new QHBoxLayout;
     length->addWidget(m_length);
     length->addWidget(m_pageCount);
     auto *lengthBox = new QVBoxLayout;
-    lengthBox->addWidget(new QLabel(QStringLiteral("Level length :"), this));
+    lengthBox->addWidget(new QLabel(tr("Level length :"), this));
     lengthBox->addLayout(length);
     lengthBox->addStretch(1);
     auto *top = new QHBoxLayout;
-    top->addLayout(Captioned(QStringLiteral("Scrolling :"), m_scrolling, this));
+    top->addLayout(Captioned(tr("Scrolling :"), m_scrolling, this));
     top->addStretch(1);
     top->addLayout(lengthBox);
     layout->addLayout(top);
@@ -134,17 +142,15 @@ void HeaderDialog::CreateWidgets()
     m_levelPreview = new ColourSquares(4, 4, this);
     m_enemyPreview = new ColourSquares(3, 4, this);
     auto *lists = new QHBoxLayout;
-    lists->addLayout(
-        Captioned(QStringLiteral("Level colors :"), m_levelColours, this, m_levelPreview));
+    lists->addLayout(Captioned(tr("Level colors :"), m_levelColours, this, m_levelPreview));
     lists->addSpacing(12);
-    lists->addLayout(
-        Captioned(QStringLiteral("Enemy colors :"), m_enemyColours, this, m_enemyPreview));
+    lists->addLayout(Captioned(tr("Enemy colors :"), m_enemyColours, this, m_enemyPreview));
     lists->addSpacing(12);
-    lists->addLayout(Captioned(QStringLiteral("Music :"), m_music, this));
+    lists->addLayout(Captioned(tr("Music :"), m_music, this));
     layout->addLayout(lists);
 
     layout->addWidget(Separator(this));
-    layout->addWidget(new QLabel(QStringLiteral("Other :"), this));
+    layout->addWidget(new QLabel(tr("Other :"), this));
     auto *cells = new QGridLayout;
     cells->setVerticalSpacing(3);
     int row = 0;
@@ -157,7 +163,7 @@ void HeaderDialog::CreateWidgets()
         }
         groupCells->addStretch(1);
         cells->addLayout(groupCells, row, 0);
-        cells->addWidget(new QLabel(QString::fromUtf8(group.Label), this), row, 1);
+        cells->addWidget(new QLabel(tr(group.Label), this), row, 1);
         ++row;
     }
     cells->setColumnStretch(1, 1);
@@ -175,7 +181,7 @@ void HeaderDialog::ConnectWidgets()
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
     connect(m_length, &QScrollBar::valueChanged, this,
-            [this](int value) { m_pageCount->setText(PageCountCaption(value)); });
+            [this](int value) { m_pageCount->setText(PageCountText(value)); });
     connect(m_levelColours, &QListWidget::currentRowChanged, this, &HeaderDialog::ShowPreviews);
     connect(m_enemyColours, &QListWidget::currentRowChanged, this, &HeaderDialog::ShowPreviews);
     for (HeaderCell *cell : m_cells) {
@@ -200,7 +206,7 @@ void HeaderDialog::Fill()
     m_enemyColours->setCurrentRow(v.EnemyColours);
     m_music->setCurrentRow(v.Music);
     m_length->setValue(v.LevelLength);
-    m_pageCount->setText(PageCountCaption(v.LevelLength));
+    m_pageCount->setText(PageCountText(v.LevelLength));
     PaintCells();
     ShowPreviews();
 }

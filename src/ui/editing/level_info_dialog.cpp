@@ -17,7 +17,7 @@ LevelInfoDialog::LevelInfoDialog(const LevelInfoTexts &texts, QWidget *parent) :
 
 void LevelInfoDialog::CreateWidgets(const LevelInfoTexts &texts)
 {
-    setWindowTitle(QStringLiteral("Level information"));
+    setWindowTitle(tr("Level information"));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -42,19 +42,17 @@ void LevelInfoDialog::CreateWidgets(const LevelInfoTexts &texts)
     name->setFont(bold);
     layout->addWidget(name);
     auto *number = new QFormLayout;
-    number->addRow(QStringLiteral("Area number :"),
-                   value(QStringLiteral("Area number :"), texts.AreaNumber));
+    number->addRow(tr("Area number :"), value(tr("Area number :"), texts.AreaNumber));
     layout->addLayout(number);
-    block(QStringLiteral("ROM Location"), {{QStringLiteral("Object data :"), texts.ObjectData},
-                                           {QStringLiteral("Enemy data :"), texts.EnemyData}});
-    block(QStringLiteral("Number of objects"), {{QStringLiteral("Objects :"), texts.Objects},
-                                                {QStringLiteral("Enemies :"), texts.Enemies}});
+    block(tr("ROM Location"),
+          {{tr("Object data :"), texts.ObjectData}, {tr("Enemy data :"), texts.EnemyData}});
+    block(tr("Number of objects"),
+          {{tr("Objects :"), texts.Objects}, {tr("Enemies :"), texts.Enemies}});
     // Areas that read the same bytes change with this one.
-    block(QStringLiteral("Shared data"),
-          {{QStringLiteral("Object data with :"), texts.SharedLevelData},
-           {QStringLiteral("Enemy data with :"), texts.SharedEnemyData}});
+    block(tr("Shared data"), {{tr("Object data with :"), texts.SharedLevelData},
+                              {tr("Enemy data with :"), texts.SharedEnemyData}});
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -76,19 +76,28 @@ QList<KeyHelp> LevelViewWidget::MouseHelp()
 {
     // clang-format off
     static const std::array<std::pair<const char *, const char *>, 8> kLines = {{
-        {"Mouse", "Click to select, drag with the left button to move the selection; Ctrl+wheel zooms"},
-        {"Ctrl+click", "Add an object or enemy to the selection, or take it out"},
-        {"Drag on empty space", "Select what the band touches (with Ctrl: add it to the selection)"},
-        {"Right click", "Add, delete, copy, cut, paste here; change the selection's type"},
-        {"Wheel / Shift+wheel", "Scroll along / across the area"},
-        {"Middle button drag", "Pan the view"},
-        {"Click or drag in the overview", "Scroll the view to that part of the area"},
-        {"Palette entry, then clicks", "Add one at each clicked cell (Escape ends the pick)"},
+        {QT_TR_NOOP("Mouse"),
+         QT_TR_NOOP("Click to select, drag with the left button to move the selection; "
+                    "Ctrl+wheel zooms")},
+        {QT_TR_NOOP("Ctrl+click"),
+         QT_TR_NOOP("Add an object or enemy to the selection, or take it out")},
+        {QT_TR_NOOP("Drag on empty space"),
+         QT_TR_NOOP("Select what the band touches (with Ctrl: add it to the selection)")},
+        {QT_TR_NOOP("Right click"),
+         QT_TR_NOOP("Add, delete, copy, cut, paste here; change the selection's type")},
+        {QT_TR_NOOP("Wheel / Shift+wheel"),
+         QT_TR_NOOP("Scroll along / across the area")},
+        {QT_TR_NOOP("Middle button drag"),
+         QT_TR_NOOP("Pan the view")},
+        {QT_TR_NOOP("Click or drag in the overview"),
+         QT_TR_NOOP("Scroll the view to that part of the area")},
+        {QT_TR_NOOP("Palette entry, then clicks"),
+         QT_TR_NOOP("Add one at each clicked cell (Escape ends the pick)")},
     }};
     // clang-format on
     QList<KeyHelp> lines;
     for (const auto &[keys, action] : kLines)
-        lines.append({QString::fromUtf8(keys), QString::fromUtf8(action)});
+        lines.append({tr(keys), tr(action)});
     return lines;
 }
 

@@ -126,7 +126,7 @@ QString PaletteDock::MimeType()
 }
 
 PaletteDock::PaletteDock(Editor &editor, UserPrompts &prompts, QWidget *parent)
-    : QDockWidget(QStringLiteral("Palette"), parent), m_editor(editor), m_prompts(prompts)
+    : QDockWidget(tr("Palette"), parent), m_editor(editor), m_prompts(prompts)
 {
     CreateWidgets();
     ConnectWidgets();
@@ -142,7 +142,7 @@ void PaletteDock::CreateWidgets()
     layout->setContentsMargins(4, 4, 4, 4);
     m_filter = new QLineEdit(content);
     m_filter->setObjectName(QStringLiteral("PaletteFilter"));
-    m_filter->setPlaceholderText(QStringLiteral("Filter: name or hex code"));
+    m_filter->setPlaceholderText(tr("Filter: name or hex code"));
     m_filter->setClearButtonEnabled(true);
     layout->addWidget(m_filter);
     m_tabs = new QTabWidget(content);
@@ -150,8 +150,8 @@ void PaletteDock::CreateWidgets()
     m_objects->setObjectName(QStringLiteral("PaletteObjects"));
     m_enemies = new EntryList(m_tabs);
     m_enemies->setObjectName(QStringLiteral("PaletteEnemies"));
-    m_tabs->addTab(m_objects, QStringLiteral("Objects"));
-    m_tabs->addTab(m_enemies, QStringLiteral("Enemies"));
+    m_tabs->addTab(m_objects, tr("Objects"));
+    m_tabs->addTab(m_enemies, tr("Enemies"));
     layout->addWidget(m_tabs, 1);
     setWidget(content);
 }

@@ -26,7 +26,7 @@ SelectAreaDialog::SelectAreaDialog(const WorldStartTable &starts, int currentAre
 
 void SelectAreaDialog::CreateWidgets()
 {
-    setWindowTitle(QStringLiteral("Select area"));
+    setWindowTitle(tr("Select area"));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -38,7 +38,7 @@ void SelectAreaDialog::CreateWidgets()
     m_areas->setMinimumWidth(260);
     m_areas->setFixedHeight(m_worlds->sizeHintForRow(0) * 12 + 2 * m_areas->frameWidth());
     layout->addWidget(m_worlds);
-    layout->addWidget(new QLabel(QStringLiteral("Select area to edit :"), this));
+    layout->addWidget(new QLabel(tr("Select area to edit :"), this));
     layout->addWidget(m_areas);
     const DialogButtons buttons = MakeOkCancelButtons(this);
     m_ok = buttons.Ok;

@@ -13,6 +13,7 @@
 #include "view/editor/editor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace reshaper {
@@ -29,8 +30,10 @@ std::optional<int> EnemyTypeToAdd(ActionContext &context, const PalettePick &pic
         return choice->Code & 255;
     const QString text =
         context.Prompts()
-            .AskText(context.Parent(), QStringLiteral("Enemy type (hex, 00 to FF):"),
-                     QStringLiteral("Add enemy here"), QStringLiteral("01"))
+            .AskText(context.Parent(),
+                     QCoreApplication::translate("ViewContextMenu", "Enemy type (hex, 00 to FF):"),
+                     QCoreApplication::translate("ViewContextMenu", "Add enemy here"),
+                     QStringLiteral("01"))
             .trimmed();
     if (text.isEmpty())
         return std::nullopt;
@@ -39,7 +42,8 @@ std::optional<int> EnemyTypeToAdd(ActionContext &context, const PalettePick &pic
     if (!ok || type < 0 || type > 255) {
         context.Prompts().ShowMessage(
             context.Parent(), CantAddEnemyCaption(),
-            QStringLiteral("\"%1\" is not an enemy type: give a hex number from 00 to FF.")
+            QCoreApplication::translate(
+                "ViewContextMenu", "\"%1\" is not an enemy type: give a hex number from 00 to FF.")
                 .arg(text),
             MessageKind::Plain);
         return std::nullopt;
@@ -79,7 +83,8 @@ void AddTypeMenu(ActionContext &context, QMenu &menu)
         std::erase_if(
             items, [&](int index) { return state.Document.Objects[std::size_t(index)].IsSpecial; });
     QMenu *types =
-        menu.addMenu(objects ? QStringLiteral("Object &type") : QStringLiteral("Enemy &type"));
+        menu.addMenu(objects ? QCoreApplication::translate("ViewContextMenu", "Object &type")
+                             : QCoreApplication::translate("ViewContextMenu", "Enemy &type"));
     types->setEnabled(!items.empty());
     if (items.empty())
         return;
@@ -115,13 +120,15 @@ QMenu *MakeViewContextMenu(ActionContext &context, QPoint cell, const PalettePic
     std::optional<PaletteChoice> object = pick ? pick() : std::nullopt;
     if (object && object->IsEnemy())
         object.reset();
-    QAction *addObject = menu->addAction(QStringLiteral("Add &object here"));
+    QAction *addObject =
+        menu->addAction(QCoreApplication::translate("ViewContextMenu", "Add &object here"));
     addObject->setEnabled(object.has_value());
     if (object)
         QObject::connect(addObject, &QAction::triggered, menu, [&context, cell, what = *object] {
             AddOrOfferRoom(context, context.Parent(), AddRequest{what, cell});
         });
-    QAction *addEnemy = menu->addAction(QStringLiteral("Add &enemy here"));
+    QAction *addEnemy =
+        menu->addAction(QCoreApplication::translate("ViewContextMenu", "Add &enemy here"));
     QObject::connect(addEnemy, &QAction::triggered, menu,
                      [&context, cell, pick] { AddEnemyHere(context, cell, pick); });
     menu->addSeparator();
@@ -134,10 +141,11 @@ QMenu *MakeViewContextMenu(ActionContext &context, QPoint cell, const PalettePic
         QObject::connect(action, &QAction::triggered, menu, [&context, run] { run(context); });
         return action;
     };
-    add(QStringLiteral("&Delete"), selected, DeleteSelection);
-    add(QStringLiteral("&Copy"), selected, CopySelection);
-    add(QStringLiteral("Cu&t"), selected, CutSelection);
-    add(QStringLiteral("&Paste here"), true, [cell](ActionContext &c) { PasteItemsAt(c, cell); });
+    add(QCoreApplication::translate("ViewContextMenu", "&Delete"), selected, DeleteSelection);
+    add(QCoreApplication::translate("ViewContextMenu", "&Copy"), selected, CopySelection);
+    add(QCoreApplication::translate("ViewContextMenu", "Cu&t"), selected, CutSelection);
+    add(QCoreApplication::translate("ViewContextMenu", "&Paste here"), true,
+        [cell](ActionContext &c) { PasteItemsAt(c, cell); });
     menu->addSeparator();
     AddTypeMenu(context, *menu);
     return menu;

@@ -5,6 +5,8 @@
 #include "ui/actions/window_action.h"
 #include "view/editor/editor.h"
 
+#include <QCoreApplication>
+
 namespace reshaper {
 
 namespace {
@@ -14,10 +16,10 @@ WindowAction AreaStep(const char *id, const char *keys, const char *caption, Qt:
                       int step)
 {
     return {.Id = QLatin1String(id),
-            .Caption = QString::fromUtf8(caption),
+            .Caption = QCoreApplication::translate("ViewKeys", caption),
             .Place = {.Hidden = true},
             .Keys = {{QKeyCombination(key)}},
-            .KeysText = QString::fromUtf8(keys),
+            .KeysText = QCoreApplication::translate("ViewKeys", keys),
             .RunKey = [step](ActionContext &context, const KeyPress &) {
                 const int area = context.GetEditor().State().Index + step;
                 if (area >= 0 && area <= kLastAreaIndex)
@@ -31,10 +33,10 @@ void RegisterViewKeyActions(ActionRegistry &registry)
 {
     for (const ViewKey &key : ViewKeys()) {
         registry.Add({.Id = key.Id,
-                      .Caption = key.Caption,
+                      .Caption = QCoreApplication::translate("ViewKeys", key.Caption.toUtf8()),
                       .Place = {.Hidden = true},
                       .Keys = key.Keys,
-                      .KeysText = key.KeysText,
+                      .KeysText = QCoreApplication::translate("ViewKeys", key.KeysText.toUtf8()),
                       .RunKey = [&key](ActionContext &context, const KeyPress &press) {
                           Editor &editor = context.GetEditor();
                           const ViewKeyPress command = CommandOfKey(
@@ -43,8 +45,10 @@ void RegisterViewKeyActions(ActionRegistry &registry)
                                          press.AutoRepeat);
                       }});
     }
-    registry.Add(AreaStep("next-area", "Page Down", "Next area", Qt::Key_PageDown, 1));
-    registry.Add(AreaStep("previous-area", "Page Up", "Previous area", Qt::Key_PageUp, -1));
+    registry.Add(AreaStep("next-area", QT_TRANSLATE_NOOP("ViewKeys", "Page Down"),
+                          QT_TRANSLATE_NOOP("ViewKeys", "Next area"), Qt::Key_PageDown, 1));
+    registry.Add(AreaStep("previous-area", QT_TRANSLATE_NOOP("ViewKeys", "Page Up"),
+                          QT_TRANSLATE_NOOP("ViewKeys", "Previous area"), Qt::Key_PageUp, -1));
 }
 
 }  // namespace reshaper

@@ -5,6 +5,7 @@
 #include "ui/gamedata/value_widgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,7 +34,7 @@ ByteFieldDialog::ByteFieldDialog(const ByteFieldForm &form, std::vector<std::uin
 
 void ByteFieldDialog::CreateWidgets()
 {
-    setWindowTitle(QString::fromLatin1(m_form.Caption));
+    setWindowTitle(QCoreApplication::translate("GameData", m_form.Caption));
     setModal(true);
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(2);
@@ -41,13 +42,13 @@ void ByteFieldDialog::CreateWidgets()
     for (std::size_t k = 0; k < m_form.Fields.size(); ++k) {
         const RomByteField &field = m_form.Fields[k];
         if (field.Before) {
-            auto *heading = new QLabel(QString::fromLatin1(field.Before), this);
+            auto *heading = new QLabel(QCoreApplication::translate("GameData", field.Before), this);
             QFont bold = heading->font();
             bold.setBold(true);
             heading->setFont(bold);
             grid->addWidget(heading, line++, 0, 1, 5);
         }
-        auto *caption = new QLabel(QString::fromLatin1(field.Caption), this);
+        auto *caption = new QLabel(QCoreApplication::translate("GameData", field.Caption), this);
         caption->setObjectName(QStringLiteral("t%1").arg(k));
         grid->addWidget(caption, line, 0);
         QSlider *slider = nullptr;
@@ -77,7 +78,10 @@ void ByteFieldDialog::CreateWidgets()
                 description->setMinimumWidth(160);
                 grid->addWidget(description, line, 4);
             } else if (field.Rule == DisplayRule::Frames) {
-                grid->addWidget(MakeNoteLabel(FrameUnit(), this), line, 4);
+                grid->addWidget(
+                    MakeNoteLabel(QCoreApplication::translate("GameData", FrameUnit().toUtf8()),
+                                  this),
+                    line, 4);
             }
         }
         m_sliders.push_back(slider);

@@ -2,6 +2,7 @@
 
 #include "ui/gamedata/value_widgets.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +26,7 @@ ByteSettingDialog::ByteSettingDialog(const SingleByteSetting &setting, std::uint
 
 void ByteSettingDialog::CreateWidgets(const SingleByteSetting &setting)
 {
-    setWindowTitle(QString::fromLatin1(setting.Caption));
+    setWindowTitle(QCoreApplication::translate("GameData", setting.Caption));
     setModal(true);
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("hscr"));
@@ -39,15 +40,15 @@ void ByteSettingDialog::CreateWidgets(const SingleByteSetting &setting)
     m_hex = MakeHexLabel(this);
     m_hex->setObjectName(QStringLiteral("h"));
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(QString::fromLatin1(setting.Label), this));
+    row->addWidget(new QLabel(QCoreApplication::translate("GameData", setting.Label), this));
     row->addWidget(m_slider);
     row->addWidget(m_shown);
     row->addWidget(m_hex);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

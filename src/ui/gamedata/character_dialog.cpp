@@ -5,6 +5,7 @@
 #include "ui/gamedata/value_widgets.h"
 #include "view/gamedata/game_data_pictures.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +24,12 @@ namespace reshaper {
 namespace {
 
 const QString kQuicksand = QStringLiteral("In quicksand");
+
+/** A caption of the game's tables as the user's language words it. */
+QString GameDataText(const QString &caption)
+{
+    return QCoreApplication::translate("GameData", caption.toUtf8());
+}
 
 qint64 SteadyMilliseconds()
 {
@@ -69,7 +76,7 @@ CharacterDialog::CharacterDialog(const CharacterSlots &slots, const QImage &prev
 
 void CharacterDialog::CreateWidgets()
 {
-    setWindowTitle(QStringLiteral("Edit character properties"));
+    setWindowTitle(tr("Edit character properties"));
     setModal(true);
 
     auto *buttonRow = new QHBoxLayout;
@@ -117,28 +124,30 @@ void CharacterDialog::CreateWidgets()
             headers << QString::fromLatin1(table[k].Column);
         if (headers.join(QString()).size() > 0 && headers != shownHeaders) {
             for (int c = 0; c < headers.size(); ++c)
-                grid->addWidget(new QLabel(headers[c], this), line, 1 + 3 * c, 1, 3,
+                grid->addWidget(new QLabel(GameDataText(headers[c]), this), line, 1 + 3 * c, 1, 3,
                                 Qt::AlignHCenter);
             shownHeaders = headers;
             ++line;
         }
-        grid->addWidget(new QLabel(row.Caption, this), line, 0);
+        grid->addWidget(new QLabel(GameDataText(row.Caption), this), line, 0);
         for (int c = 0; c < int(row.Sliders.size()); ++c) {
             const int k = row.Sliders[c];
             grid->addWidget(m_sliders[k], line, 1 + 3 * c);
             grid->addWidget(m_values[k], line, 2 + 3 * c);
             grid->addWidget(m_hex[k], line, 3 + 3 * c);
             if (table[k].Byte == kFloatingTimeByte)
-                grid->addWidget(MakeNoteLabel(FrameUnit(), this), line, 4 + 3 * c, 1, 3);
+                grid->addWidget(MakeNoteLabel(GameDataText(FrameUnit()), this), line, 4 + 3 * c, 1,
+                                3);
         }
         ++line;
     }
 
-    auto *sand = new QGroupBox(kQuicksand, this);
+    auto *sand = new QGroupBox(GameDataText(kQuicksand), this);
     auto *sandGrid = new QGridLayout(sand);
     for (int i = 0; i < int(quicksand.size()); ++i) {
         const int k = quicksand[i];
-        sandGrid->addWidget(new QLabel(QString::fromLatin1(table[k].Column), this), i, 0);
+        sandGrid->addWidget(new QLabel(GameDataText(QString::fromLatin1(table[k].Column)), this), i,
+                            0);
         sandGrid->addWidget(m_sliders[k], i, 1);
         sandGrid->addWidget(m_values[k], i, 2);
         sandGrid->addWidget(m_hex[k], i, 3);
@@ -146,7 +155,7 @@ void CharacterDialog::CreateWidgets()
     sandGrid->setColumnStretch(4, 1);
 
     auto *pickupRow = new QHBoxLayout;
-    pickupRow->addWidget(new QLabel(PickupTimeCaption(), this));
+    pickupRow->addWidget(new QLabel(GameDataText(PickupTimeCaption()), this));
     for (int box = 0; box < kPickupTimeCount; ++box) {
         m_pickups[box] = new QLineEdit(this);
         m_pickups[box]->setObjectName(QStringLiteral("pk%1").arg(box));
@@ -156,7 +165,7 @@ void CharacterDialog::CreateWidgets()
         pickupRow->addWidget(m_pickups[box]);
         pickupRow->addWidget(m_pickupHex[box]);
     }
-    pickupRow->addWidget(MakeNoteLabel(FrameUnit(), this));
+    pickupRow->addWidget(MakeNoteLabel(GameDataText(FrameUnit()), this));
     pickupRow->addStretch(1);
 
     const DialogButtons closing = MakeOkCancelButtons(this);

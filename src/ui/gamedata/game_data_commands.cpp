@@ -22,6 +22,8 @@
 #include "view/artwork/artwork.h"
 #include "view/editor/editor.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 
 namespace reshaper {
@@ -31,7 +33,8 @@ namespace {
 /** "Can't change color palettes!": the caption of a message names the refused action. */
 QString RefusedCaption(const char *action)
 {
-    return QStringLiteral("Can't %1!").arg(QString::fromLatin1(action));
+    return QCoreApplication::translate("GameDataCommands", "Can't %1!")
+        .arg(QCoreApplication::translate("GameData", action));
 }
 
 void ShowRefusal(ActionContext &context, const char *action, const QString &reason)
@@ -85,14 +88,16 @@ bool RunUntilStored(ActionContext &context, QDialog &dialog, const char *action,
             if (after)
                 if (Outcome followed = after(); !followed)
                     ShowRefusal(context, action,
-                                QStringLiteral("The image was written, but the editor could not "
-                                               "read it again: ") +
+                                QCoreApplication::translate("GameDataCommands",
+                                                            "The image was written, but the "
+                                                            "editor could not read it again: ") +
                                     followed.Message);
             return true;
         }
         ShowRefusal(context, action,
                     stored->Message +
-                        QStringLiteral("\n\nThe dialog opens again with your changes."));
+                        QCoreApplication::translate(
+                            "GameDataCommands", "\n\nThe dialog opens again with your changes."));
     }
     return false;
 }
@@ -118,7 +123,7 @@ void ShowPalettes(Editor &editor, const QByteArray &image, const PaletteBytes &b
 
 void EditPalettes(ActionContext &context)
 {
-    constexpr const char *kAction = "change color palettes";
+    constexpr const char *kAction = QT_TRANSLATE_NOOP("GameData", "change color palettes");
     RomFile rom;
     PaletteBytes bytes;
     if (!OpenRom(context, kAction, rom) || !Read(context, kAction, ReadPaletteBytes(rom, bytes)))
@@ -153,7 +158,7 @@ void EditPalettes(ActionContext &context)
 
 void EditCharacters(ActionContext &context)
 {
-    constexpr const char *kAction = "change character properties";
+    constexpr const char *kAction = QT_TRANSLATE_NOOP("GameData", "change character properties");
     RomFile rom;
     CharacterSlots slots{};
     const RomVariant variant = context.GetEditor().State().Rom.Variant;
@@ -192,7 +197,8 @@ void EditSetting(ActionContext &context, const SingleByteSetting &setting,
 
 void EditWorldDivision(ActionContext &context)
 {
-    constexpr const char *kAction = "change number of levels in worlds";
+    constexpr const char *kAction =
+        QT_TRANSLATE_NOOP("GameData", "change number of levels in worlds");
     Editor &editor = context.GetEditor();
     // The dialog starts from the world starts in memory, which the image's bytes gave.
     WorldDivisionDialog dialog(DivisionFromWorldStarts(editor.State().Rom.WorldStarts),
@@ -212,47 +218,57 @@ void RegisterGameDataActions(ActionRegistry &registry)
     const auto place = [](int order, const QString &submenu = {}) {
         return MenuPlace{Menu::Other, 0, order, submenu};
     };
-    const QString enemies = QStringLiteral("Enemy properties");
+    const QString enemies = QCoreApplication::translate("GameDataCommands", "Enemy properties");
     // The character table and the world starts have offsets in every kind of image; the other
     // tables are known only in cartridge images.
     // clang-format off
     const std::initializer_list<WindowAction> actions = {
         {.Id = QStringLiteral("levels-per-world"),
-         .Caption = QStringLiteral("Change number of levels in &worlds ..."),
+         .Caption = QCoreApplication::translate("GameDataCommands",
+                                                "Change number of levels in &worlds ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_W), .Place = place(10),
          .Run = EditWorldDivision},
         {.Id = QStringLiteral("colour-palettes"),
-         .Caption = QStringLiteral("&Change color palettes ..."),
+         .Caption = QCoreApplication::translate("GameDataCommands", "&Change color palettes ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), .Place = place(20),
          .CartridgeOnly = true, .Run = EditPalettes},
         {.Id = QStringLiteral("character-properties"),
-         .Caption = QStringLiteral("Change character &properties ..."),
+         .Caption = QCoreApplication::translate("GameDataCommands",
+                                                "Change character &properties ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_P), .Place = place(30),
          .Run = EditCharacters},
-        {.Id = QStringLiteral("enemy-weapons"), .Caption = QStringLiteral("Change enemy &weapons ..."),
+        {.Id = QStringLiteral("enemy-weapons"),
+         .Caption = QCoreApplication::translate("GameDataCommands", "Change enemy &weapons ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_E), .Place = place(40, enemies),
          .CartridgeOnly = true,
          .Run = [](ActionContext &c) { EditByteFields(c, EnemyWeaponsForm()); }},
         {.Id = QStringLiteral("boss-health"),
-         .Caption = QStringLiteral("Change boss &health, or enemy speed ..."),
+         .Caption = QCoreApplication::translate("GameDataCommands",
+                                                "Change boss &health, or enemy speed ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_I), .Place = place(41, enemies),
          .CartridgeOnly = true,
          .Run = [](ActionContext &c) { EditByteFields(c, BossHealthForm()); }},
         {.Id = QStringLiteral("various-enemy-properties"),
-         .Caption = QStringLiteral("Change &various enemy properties ..."),
+         .Caption = QCoreApplication::translate("GameDataCommands",
+                                                "Change &various enemy properties ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_Y), .Place = place(42, enemies),
          .CartridgeOnly = true,
          .Run = [](ActionContext &c) { EditByteFields(c, VariousEnemyForm()); }},
-        {.Id = QStringLiteral("power-ups"), .Caption = QStringLiteral("Change power-&up properties ..."),
+        {.Id = QStringLiteral("power-ups"),
+         .Caption = QCoreApplication::translate("GameDataCommands",
+                                                "Change power-&up properties ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_U), .Place = place(50),
          .CartridgeOnly = true,
          .Run = [](ActionContext &c) { EditByteFields(c, PowerUpForm()); }},
-        {.Id = QStringLiteral("lives"), .Caption = QStringLiteral("Number of &lives at start ..."),
+        {.Id = QStringLiteral("lives"),
+         .Caption = QCoreApplication::translate("GameDataCommands",
+                                                "Number of &lives at start ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), .Place = place(60),
          .CartridgeOnly = true,
          .Run = [](ActionContext &c) { EditSetting(c, LivesSetting(), ExtraLifeLine); }},
         {.Id = QStringLiteral("title-card-time"),
-         .Caption = QStringLiteral("Change &title card display time ..."),
+         .Caption = QCoreApplication::translate("GameDataCommands",
+                                                "Change &title card display time ..."),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_T), .Place = place(70),
          .CartridgeOnly = true,
          .Run = [](ActionContext &c) { EditSetting(c, TitleCardSetting(), TitleCardTimeText); }},

@@ -4,6 +4,7 @@
 #include "ui/gamedata/picture_surface.h"
 #include "view/gamedata/game_data_pictures.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -27,8 +28,11 @@ QListWidget *SetList(PaletteKind kind, const char *name, QWidget *parent)
     const int sets = PaletteSetCount(kind);
     for (int s = 0; s < sets; ++s) {
         const QString setName = PaletteSetName(kind, s);
-        list->addItem(setName.isEmpty() ? QStringLiteral("Palette %1").arg(s)
-                                        : QStringLiteral("Palette %1: %2").arg(s).arg(setName));
+        list->addItem(setName.isEmpty()
+                          ? PaletteEditorDialog::tr("Palette %1").arg(s)
+                          : PaletteEditorDialog::tr("Palette %1: %2")
+                                .arg(s)
+                                .arg(QCoreApplication::translate("GameData", setName.toUtf8())));
     }
     list->setFixedWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24);
     list->setFixedHeight(list->sizeHintForRow(0) * sets + 2 * list->frameWidth());
@@ -84,7 +88,7 @@ PaletteEditorDialog::PaletteEditorDialog(const PaletteBytes &bytes,
 
 void PaletteEditorDialog::CreateWidgets()
 {
-    setWindowTitle(QStringLiteral("Edit level colors"));
+    setWindowTitle(tr("Edit level colors"));
     setModal(true);
     m_worldNumber = new QLabel(this);
     m_worldNumber->setObjectName(QStringLiteral("worldNumber"));
@@ -109,21 +113,20 @@ void PaletteEditorDialog::CreateWidgets()
     for (PictureSurface *surface : {m_levelGrid, m_enemyGrid, m_picker}) {
         surface->installEventFilter(this);
     }
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("Cancel"));
 
     auto *worldRow = new QHBoxLayout;
-    worldRow->addWidget(new QLabel(QStringLiteral("World :"), this));
+    worldRow->addWidget(new QLabel(tr("World :"), this));
     worldRow->addWidget(m_worldNumber);
     worldRow->addStretch(1);
 
     auto *sets = new QGridLayout;
-    sets->addWidget(new QLabel(QStringLiteral("Level colors :"), this), 0, 0, 1, 2);
-    sets->addWidget(new QLabel(QStringLiteral("Enemy colors : (not shown in editor)"), this), 0, 2,
-                    1, 2);
+    sets->addWidget(new QLabel(tr("Level colors :"), this), 0, 0, 1, 2);
+    sets->addWidget(new QLabel(tr("Enemy colors : (not shown in editor)"), this), 0, 2, 1, 2);
     sets->addWidget(m_levelList, 1, 0, Qt::AlignTop);
     sets->addWidget(m_levelGrid, 1, 1, Qt::AlignTop);
     sets->addWidget(m_enemyList, 1, 2, Qt::AlignTop);
@@ -143,7 +146,7 @@ void PaletteEditorDialog::CreateWidgets()
     layout->addWidget(m_worldBar);
     layout->addLayout(sets);
     auto *pickerRow = new QHBoxLayout;
-    pickerRow->addWidget(new QLabel(QStringLiteral("NES palette"), this));
+    pickerRow->addWidget(new QLabel(tr("NES palette"), this));
     pickerRow->addStretch(1);
     pickerRow->addWidget(m_pickedLabel);
     layout->addLayout(pickerRow);
@@ -207,7 +210,7 @@ void PaletteEditorDialog::PaintCell(PaletteKind kind, QPoint pixel)
 void PaletteEditorDialog::RepaintPicker()
 {
     m_picker->SetPicture(PaintColourPicker(m_nesColours, m_picked));
-    m_pickedLabel->setText(QStringLiteral("Picked colour: %1").arg(ColourNumber(m_picked)));
+    m_pickedLabel->setText(tr("Picked colour: %1").arg(ColourNumber(m_picked)));
 }
 
 QString PaletteEditorDialog::CellToolTip(const QWidget *surface, QPoint pixel) const
@@ -215,7 +218,7 @@ QString PaletteEditorDialog::CellToolTip(const QWidget *surface, QPoint pixel) c
     if (surface == m_picker) {
         if (!m_picker->rect().contains(pixel))
             return {};
-        return QStringLiteral("Colour %1").arg(ColourNumber(PickerColourAt(pixel.x(), pixel.y())));
+        return tr("Colour %1").arg(ColourNumber(PickerColourAt(pixel.x(), pixel.y())));
     }
     const PaletteKind kind = surface == m_levelGrid ? PaletteKind::Level : PaletteKind::Enemy;
     if (surface != m_levelGrid && surface != m_enemyGrid)
@@ -224,7 +227,7 @@ QString PaletteEditorDialog::CellToolTip(const QWidget *surface, QPoint pixel) c
     if (cell < 0)
         return {};
     const int set = kind == PaletteKind::Level ? m_levelSet : m_enemySet;
-    return QStringLiteral("Sub-palette %1, colour %2: %3")
+    return tr("Sub-palette %1, colour %2: %3")
         .arg(cell / 4)
         .arg(cell % 4)
         .arg(ColourNumber(m_bytes.Colour(kind, m_world, set, cell)));

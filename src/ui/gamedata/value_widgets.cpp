@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QSlider>
@@ -59,7 +60,8 @@ QLabel *MakeHexLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    label->setToolTip(QStringLiteral("The byte in the image, in hexadecimal"));
+    label->setToolTip(
+        QCoreApplication::translate("GameData", "The byte in the image, in hexadecimal"));
     MakeQuiet(label);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("0xFF ")));
     return label;

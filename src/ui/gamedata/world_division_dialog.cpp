@@ -37,6 +37,16 @@ int ButtonNumber(int row, DivisionButton side)
     return left ? row - 1 : row + 6;
 }
 
+/** The row captions: "Start :", "World 1" .. "World 7", "End :". */
+QString DivisionRowCaption(int row)
+{
+    if (row == kStartRow)
+        return WorldDivisionDialog::tr("Start :");
+    if (row == kEndRow)
+        return WorldDivisionDialog::tr("End :");
+    return WorldDivisionDialog::tr("World %1").arg(row);
+}
+
 }  // namespace
 
 WorldDivisionDialog::WorldDivisionDialog(const WorldDivision &division, QWidget *parent)
@@ -45,9 +55,9 @@ WorldDivisionDialog::WorldDivisionDialog(const WorldDivision &division, QWidget 
     CreateWidgets();
     ConnectWidgets();
     if (const QString problem = DivisionProblem(division); !problem.isEmpty()) {
-        m_note->setText(QStringLiteral("The division in the image is not valid: %1. The nearest "
-                                       "valid division is shown; the image changes only when "
-                                       "you press OK.")
+        m_note->setText(tr("The division in the image is not valid: %1. The nearest "
+                           "valid division is shown; the image changes only when "
+                           "you press OK.")
                             .arg(problem));
         m_note->show();
     }
@@ -71,7 +81,7 @@ QFrame *WorldDivisionDialog::Square(int row, int level) const
 
 void WorldDivisionDialog::CreateWidgets()
 {
-    setWindowTitle(QStringLiteral("Change number of levels in worlds"));
+    setWindowTitle(tr("Change number of levels in worlds"));
     setModal(true);
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("note"));
@@ -99,7 +109,7 @@ void WorldDivisionDialog::CreateWidgets()
             square->setObjectName(QStringLiteral("Sh%1").arg(SquareNumber(row, level)));
             square->setFixedSize(kSquareSize, kSquareSize);
             square->setAutoFillBackground(true);
-            square->setToolTip(QStringLiteral("Level %1").arg(level));
+            square->setToolTip(tr("Level %1").arg(level));
             m_squares[std::size_t(row)][std::size_t(level)] = square;
             squares->addWidget(square);
         }

@@ -5,6 +5,8 @@
 #include "ui/main/main_window.h"
 #include "ui/main/splash.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace reshaper {
@@ -17,22 +19,22 @@ void MainWindow::RegisterOwnActions()
     };
     // The image as a whole; these work without one too (a reload opens the first).
     // clang-format off
-    add({.Id = QStringLiteral("reload"), .Caption = QStringLiteral("Rel&oad"),
+    add({.Id = QStringLiteral("reload"), .Caption = tr("Rel&oad"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_O), .Place = place(Menu::Levels, 1, 10),
          .NeedsImage = false, .Run = [this](ActionContext &) { Reload(); }});
-    add({.Id = QStringLiteral("refresh"), .Caption = QStringLiteral("&Refresh"),
+    add({.Id = QStringLiteral("refresh"), .Caption = tr("&Refresh"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_R), .Place = place(Menu::Levels, 1, 20),
          .Run = [this](ActionContext &) { RefreshCurrentArea(); }});
-    add({.Id = QStringLiteral("save"), .Caption = QStringLiteral("&Save"),
+    add({.Id = QStringLiteral("save"), .Caption = tr("&Save"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_S), .Place = place(Menu::Levels, 1, 30),
          .Run = [this](ActionContext &) { SaveCurrentArea(); }});
-    add({.Id = QStringLiteral("quit"), .Caption = QStringLiteral("&Quit"),
+    add({.Id = QStringLiteral("quit"), .Caption = tr("&Quit"),
          .Shortcut = QKeySequence(Qt::CTRL | Qt::Key_Q), .Place = place(Menu::Levels, 5, 10),
          .NeedsImage = false, .Run = [this](ActionContext &) { close(); }});
-    add({.Id = QStringLiteral("about"), .Caption = QStringLiteral("&About ..."),
+    add({.Id = QStringLiteral("about"), .Caption = tr("&About ..."),
          .Shortcut = QKeySequence(Qt::Key_F1), .Place = place(Menu::About, 0, 10),
          .NeedsImage = false, .Run = [this](ActionContext &) { ShowAboutBox(); }});
-    add({.Id = QStringLiteral("splash-screen"), .Caption = QStringLiteral("&Splash screen"),
+    add({.Id = QStringLiteral("splash-screen"), .Caption = tr("&Splash screen"),
          .Place = place(Menu::About, 0, 20), .NeedsImage = false,
          .Run = [this](ActionContext &) { m_splash->ShowNow(); }});
     // clang-format on
@@ -48,9 +50,9 @@ void MainWindow::RegisterOwnActions()
         const char *StatusTip = nullptr;
         std::vector<KeyBinding> Keys = {};
     };
-    const QString ground = QStringLiteral("&Ground view");
-    const QString pages = QStringLiteral("&Page separator view");
-    const QString marks = QStringLiteral("&Object marks ");
+    const QString ground = tr("&Ground view");
+    const QString pages = tr("&Page separator view");
+    const QString marks = tr("&Object marks ");
     const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
         return KeyBinding{QKeyCombination(modifiers, k)};
     };
@@ -59,69 +61,72 @@ void MainWindow::RegisterOwnActions()
     // The game draws its ground first and the objects over it; its look has no other order.
     // The keys that flip an option of a submenu (P, M, keypad 0) are entries of their own.
     const std::array<OptionEntry, 15> options = {{
-        {"no-ground", "&No ground", place(Menu::Options, 0, 10, ground),
+        {"no-ground", QT_TR_NOOP("&No ground"), place(Menu::Options, 0, 10, ground),
          [](ViewOptions &o) { o.GroundView = 0; },
-         [](const ViewOptions &o) { return o.GroundView == 0; }, "Hide the ground cells"},
-        {"ground-behind-objects", "Ground &behind objects", place(Menu::Options, 0, 11, ground),
+         [](const ViewOptions &o) { return o.GroundView == 0; },
+         QT_TR_NOOP("Hide the ground cells")},
+        {"ground-behind-objects", QT_TR_NOOP("Ground &behind objects"),
+         place(Menu::Options, 0, 11, ground),
          [](ViewOptions &o) { o.GroundView = 2; },
          [](const ViewOptions &o) { return o.GroundView == 2; },
-         "Editor artwork: the ground behind the objects. Game look: the game's order, ground "
-         "first and objects over it"},
-        {"ground-above-objects", "Ground &above objects", place(Menu::Options, 0, 12, ground),
+         QT_TR_NOOP("Editor artwork: the ground behind the objects. Game look: the game's order, "
+                    "ground first and objects over it")},
+        {"ground-above-objects", QT_TR_NOOP("Ground &above objects"),
+         place(Menu::Options, 0, 12, ground),
          [](ViewOptions &o) { o.GroundView = 1; },
          [](const ViewOptions &o) { return o.GroundView == 1; },
-         "Editor artwork: the ground over the objects. Game look: the game's order, ground first "
-         "and objects over it"},
-        {"next-ground-view", "Ground: none, above objects, behind objects", hidden,
+         QT_TR_NOOP("Editor artwork: the ground over the objects. Game look: the game's order, "
+                    "ground first and objects over it")},
+        {"next-ground-view", QT_TR_NOOP("Ground: none, above objects, behind objects"), hidden,
          [](ViewOptions &o) { o.GroundView = (o.GroundView + 1) % 3; }, nullptr, nullptr,
          {key(Qt::Key_0, Qt::KeypadModifier), key(Qt::Key_Insert, Qt::KeypadModifier)}},
-        {"page-separators-on", "&On", place(Menu::Options, 0, 20, pages),
+        {"page-separators-on", QT_TR_NOOP("&On"), place(Menu::Options, 0, 20, pages),
          [](ViewOptions &o) { o.PageView = 1; },
          [](const ViewOptions &o) { return o.PageView != 0; }},
-        {"page-separators-off", "O&ff", place(Menu::Options, 0, 21, pages),
+        {"page-separators-off", QT_TR_NOOP("O&ff"), place(Menu::Options, 0, 21, pages),
          [](ViewOptions &o) { o.PageView = 0; },
          [](const ViewOptions &o) { return o.PageView == 0; }},
-        {"page-separators", "Page separators on / off", hidden,
+        {"page-separators", QT_TR_NOOP("Page separators on / off"), hidden,
          [](ViewOptions &o) { o.PageView = o.PageView ? 0 : 1; }, nullptr, nullptr,
          {key(Qt::Key_P)}},
-        {"object-marks-on", "&On", place(Menu::Options, 0, 30, marks),
+        {"object-marks-on", QT_TR_NOOP("&On"), place(Menu::Options, 0, 30, marks),
          [](ViewOptions &o) { o.ObjectMarks = 1; },
          [](const ViewOptions &o) { return o.ObjectMarks != 0; }},
-        {"object-marks-off", "O&ff", place(Menu::Options, 0, 31, marks),
+        {"object-marks-off", QT_TR_NOOP("O&ff"), place(Menu::Options, 0, 31, marks),
          [](ViewOptions &o) { o.ObjectMarks = 0; },
          [](const ViewOptions &o) { return o.ObjectMarks == 0; }},
-        {"object-marks", "Object marks on / off", hidden,
+        {"object-marks", QT_TR_NOOP("Object marks on / off"), hidden,
          [](ViewOptions &o) { o.ObjectMarks = o.ObjectMarks ? 0 : 1; }, nullptr, nullptr,
          {key(Qt::Key_M)}},
-        {"guide-lines", "Guide lines of vertical areas on / off", hidden,
+        {"guide-lines", QT_TR_NOOP("Guide lines of vertical areas on / off"), hidden,
          [](ViewOptions &o) { o.GuideLines = o.GuideLines ? 0 : 1; }, nullptr, nullptr,
          {key(Qt::Key_S)}},
-        {"pointers-follow-doors", "Pointers &follow doors, entrances, etc.",
+        {"pointers-follow-doors", QT_TR_NOOP("Pointers &follow doors, entrances, etc."),
          place(Menu::Options, 1, 10),
          [](ViewOptions &o) { o.PointersFollowDoors = !o.PointersFollowDoors; },
          [](const ViewOptions &o) { return o.PointersFollowDoors; }, nullptr, {key(Qt::Key_F)}},
-        {"show-pointers-as-objects", "Show door pointers as &normal objects",
+        {"show-pointers-as-objects", QT_TR_NOOP("Show door pointers as &normal objects"),
          place(Menu::Options, 1, 20),
          [](ViewOptions &o) { o.ShowPointersAsObjects = !o.ShowPointersAsObjects; },
          [](const ViewOptions &o) { return o.ShowPointersAsObjects; }, nullptr, {key(Qt::Key_O)}},
-        {"show-level-numbers", "Show &level number in Level-Area format",
+        {"show-level-numbers", QT_TR_NOOP("Show &level number in Level-Area format"),
          place(Menu::Options, 1, 30),
          [](ViewOptions &o) {
              o.ShowLevelNumbersInLevelAreaFormat = !o.ShowLevelNumbersInLevelAreaFormat;
          },
          [](const ViewOptions &o) { return o.ShowLevelNumbersInLevelAreaFormat; }},
-        {"editor-artwork", "&Editor artwork", place(Menu::Options, 1, 40),
+        {"editor-artwork", QT_TR_NOOP("&Editor artwork"), place(Menu::Options, 1, 40),
          [](ViewOptions &o) { o.GameLook = !o.GameLook; },
          [](const ViewOptions &o) { return !o.GameLook; },
-         "Draw areas with the editor's own artwork instead of the game's graphics"},
+         QT_TR_NOOP("Draw areas with the editor's own artwork instead of the game's graphics")},
     }};
     // clang-format on
     for (const OptionEntry &entry : options) {
         WindowAction action{
             .Id = QLatin1String(entry.Id),
-            .Caption = QString::fromUtf8(entry.Caption),
+            .Caption = tr(entry.Caption),
             .Place = entry.Place,
-            .StatusTip = entry.StatusTip ? QString::fromUtf8(entry.StatusTip) : QString(),
+            .StatusTip = entry.StatusTip ? tr(entry.StatusTip) : QString(),
             .Run = [this, change = entry.Change](ActionContext &) { ChangeOptions(change); },
             .Keys = entry.Keys};
         if (entry.Checked)
@@ -132,10 +137,10 @@ void MainWindow::RegisterOwnActions()
     }
 
     // Which settings the settings file keeps when the window closes.
-    const QString ini = QStringLiteral("&INI file");
+    const QString ini = tr("&INI file");
     for (std::size_t i = 0; i < SaveSettingCaptions().size(); ++i) {
         add({.Id = QStringLiteral("save-setting-%1").arg(i),
-             .Caption = QString::fromUtf8(SaveSettingCaptions()[i]),
+             .Caption = QCoreApplication::translate("SaveSettings", SaveSettingCaptions()[i]),
              .Place = place(Menu::Options, 2, int(i), ini),
              .NeedsImage = false,
              .Run = [this, i](ActionContext &) { FlipSaveSettingMark(i); },
@@ -143,10 +148,10 @@ void MainWindow::RegisterOwnActions()
                  [this, i](ActionContext &) { return m_editor.State().View.SaveSettingMarks[i]; }});
     }
 
-    const QString zoom = QStringLiteral("&Zoom");
+    const QString zoom = tr("&Zoom");
     for (int factor = 1; factor <= 3; ++factor)
         add({.Id = QStringLiteral("zoom-%1").arg(factor),
-             .Caption = QStringLiteral("&%1x").arg(factor),
+             .Caption = tr("&%1x").arg(factor),
              .Place = place(Menu::Options, 3, factor, zoom),
              .NeedsImage = false,
              .Run = [this, factor](ActionContext &) { SetZoom(factor); },

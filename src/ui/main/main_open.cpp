@@ -42,18 +42,18 @@ QString RecentEntryText(int i, const QString &path)
 void MainWindow::RegisterOpenActions()
 {
     // clang-format off
-    m_registry.Add({.Id = QStringLiteral("open-rom"), .Caption = QStringLiteral("Ope&n ROM..."),
+    m_registry.Add({.Id = QStringLiteral("open-rom"), .Caption = tr("Ope&n ROM..."),
                     .Shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
                     .Place = {Menu::Levels, 1, 1, {}},
-                    .StatusTip = QStringLiteral("Open another image of the game"),
+                    .StatusTip = tr("Open another image of the game"),
                     .NeedsImage = false,
                     .Run = [this](ActionContext &) { OpenRomFromChooser(); }});
     // A submenu whose entries are made when it opens, so that they show the files as they are.
-    m_registry.Add({.Id = QStringLiteral("recent-files"), .Caption = QStringLiteral("Recent &files"),
+    m_registry.Add({.Id = QStringLiteral("recent-files"), .Caption = tr("Recent &files"),
                     .Place = {Menu::Levels, 1, 2, {}},
                     .NeedsImage = false,
                     .Make = [this](ActionContext &, QObject *) {
-                        m_recentMenu = new QMenu(QStringLiteral("Recent &files"), this);
+                        m_recentMenu = new QMenu(tr("Recent &files"), this);
                         connect(m_recentMenu, &QMenu::aboutToShow, this,
                                 &MainWindow::FillRecentMenu);
                         return m_recentMenu->menuAction();
@@ -65,7 +65,7 @@ bool MainWindow::OpenRom(const QString &path)
 {
     // A file that is no image of the game is told before anything is asked; nothing changes.
     if (Outcome checked = Editor::CheckRomImage(path); !checked) {
-        m_prompts.ShowMessage(this, QStringLiteral("Can't open ROM image!"), checked.Message,
+        m_prompts.ShowMessage(this, tr("Can't open ROM image!"), checked.Message,
                               MessageKind::Warning);
         return false;
     }
@@ -80,7 +80,7 @@ void MainWindow::OpenRomFromChooser()
     const QString folder =
         current.isEmpty() ? QDir::currentPath() : QFileInfo(current).absolutePath();
     const QString path =
-        m_prompts.AskOpenFileName(this, QStringLiteral("Open ROM image"), folder, RomImageFilter());
+        m_prompts.AskOpenFileName(this, tr("Open ROM image"), folder, RomImageFilter());
     if (!path.isEmpty())
         OpenRom(path);
 }
@@ -95,16 +95,15 @@ void MainWindow::FillRecentMenu()
         const bool there = QFileInfo(path).isFile();
         entry->setEnabled(there);
         entry->setStatusTip(
-            there ? QString()
-                  : QStringLiteral("There is no file \"%1\".").arg(QDir::toNativeSeparators(path)));
+            there ? QString() : tr("There is no file \"%1\".").arg(QDir::toNativeSeparators(path)));
         connect(entry, &QAction::triggered, this, [this, path] { OpenRom(path); });
     }
     if (m_recentFiles.isEmpty()) {
-        m_recentMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+        m_recentMenu->addAction(tr("No recent files"))->setEnabled(false);
         return;
     }
     m_recentMenu->addSeparator();
-    connect(m_recentMenu->addAction(QStringLiteral("&Clear list")), &QAction::triggered, this,
+    connect(m_recentMenu->addAction(tr("&Clear list")), &QAction::triggered, this,
             [this] { m_recentFiles.clear(); });
 }
 

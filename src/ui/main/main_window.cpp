@@ -105,12 +105,12 @@ void MainWindow::CreateWidgets()
                                [this](const WindowAction &action) { RunAction(action); });
 
     m_status = new StatusPanel(this);
-    m_refreshButton = new QPushButton(QStringLiteral("Refresh"), this);
-    m_saveButton = new QPushButton(QStringLiteral("Save"), this);
-    m_reloadButton = new QPushButton(QStringLiteral("Reload"), this);
+    m_refreshButton = new QPushButton(tr("Refresh"), this);
+    m_saveButton = new QPushButton(tr("Save"), this);
+    m_reloadButton = new QPushButton(tr("Reload"), this);
     for (QPushButton *button : {m_refreshButton, m_saveButton, m_reloadButton})
         button->setFocusPolicy(Qt::NoFocus);  // keys belong to the level view's commands
-    m_changedMark = new QLabel(QStringLiteral("Area changed, not saved"), this);
+    m_changedMark = new QLabel(tr("Area changed, not saved"), this);
     m_changedMark->setObjectName(QStringLiteral("ChangedMark"));
     m_changedMark->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
     m_changedMark->setVisible(false);
@@ -120,7 +120,7 @@ void MainWindow::CreateWidgets()
     m_splash = new Splash(this);
     m_overview = new OverviewWidget(this);
     m_overview->SetPicture(&m_editor.Area().Image);
-    m_overviewDock = new QDockWidget(QStringLiteral("Overview"), this);
+    m_overviewDock = new QDockWidget(tr("Overview"), this);
     m_overviewDock->setObjectName(QStringLiteral("OverviewDock"));
     m_overviewDock->setWidget(m_overview);
     m_overviewDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -128,7 +128,7 @@ void MainWindow::CreateWidgets()
     m_overview->setMaximumHeight(90);
     addDockWidget(Qt::TopDockWidgetArea, m_overviewDock);
     // The header cells sit under the view, so that the view gets the window's width.
-    auto *headerDock = new QDockWidget(QStringLiteral("Header"), this);
+    auto *headerDock = new QDockWidget(tr("Header"), this);
     headerDock->setObjectName(QStringLiteral("HeaderDock"));
     headerDock->setWidget(m_header);
     headerDock->setTitleBarWidget(new QWidget(headerDock));  // the panel has its own title
@@ -254,7 +254,7 @@ bool MainWindow::StartImage(const QString &path)
     const Outcome started = m_editor.StartUp(path);
     m_splash->close();
     if (!started) {
-        m_prompts.ShowMessage(this, QStringLiteral("Can't open ROM image!"), started.Message,
+        m_prompts.ShowMessage(this, tr("Can't open ROM image!"), started.Message,
                               MessageKind::Warning);
         return false;  // the image open before stays open, as it was
     }
@@ -288,8 +288,7 @@ void MainWindow::ShutDown()
     // A read-only settings file, or another user's, is left as it is; the user learns why.
     if (!isVisible())  // no window to hold the box: the terminal hears of it too
         std::fprintf(stderr, "reshaper: %s\n", qUtf8Printable(written.Message));
-    m_prompts.ShowMessage(this, QStringLiteral("Can't write settings!"), written.Message,
-                          MessageKind::Warning);
+    m_prompts.ShowMessage(this, tr("Can't write settings!"), written.Message, MessageKind::Warning);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -379,8 +378,7 @@ void MainWindow::ChangeArea(int area)
     if (!ConfirmDropChanges())
         return;
     if (Outcome loaded = m_editor.GoToArea(area); !loaded)
-        m_prompts.ShowMessage(this, QStringLiteral("Can't load area!"), loaded.Message,
-                              MessageKind::Warning);
+        m_prompts.ShowMessage(this, tr("Can't load area!"), loaded.Message, MessageKind::Warning);
 }
 
 bool MainWindow::SaveCurrentArea()
@@ -395,7 +393,7 @@ bool MainWindow::SaveCurrentArea()
             return false;  // the user chose not to write
         if (saved->Ok())
             return true;
-        const QString caption = QStringLiteral("Can't save area!");
+        const QString caption = tr("Can't save area!");
         if (offered) {
             m_prompts.ShowMessage(this, caption, saved->Message, MessageKind::Information);
             return false;

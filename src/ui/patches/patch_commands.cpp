@@ -7,6 +7,7 @@
 #include "ui/common/user_prompts.h"
 #include "view/editor/editor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,7 +17,8 @@ namespace {
 
 QString ImageFilter()
 {
-    return QStringLiteral("ROM images (*.nes *.smc *.sfc *.fig *.fds);;All files (*)");
+    return QCoreApplication::translate("PatchCommands",
+                                       "ROM images (*.nes *.smc *.sfc *.fig *.fds);;All files (*)");
 }
 
 QString Shown(const QString &path)
@@ -39,30 +41,36 @@ void ExportPatchCommand(ActionContext &context)
 {
     Editor &editor = context.GetEditor();
     UserPrompts &prompts = context.Prompts();
-    const QString caption = QStringLiteral("Export patch");
+    const QString caption = QCoreApplication::translate("PatchCommands", "Export patch");
     const QString romPath = editor.State().Rom.RomPath;
     if (editor.HasUnsavedChanges() &&
-        prompts.AskYesNo(context.Parent(), caption,
-                         QStringLiteral("The area has changes that are not saved, and the patch "
+        prompts.AskYesNo(
+            context.Parent(), caption,
+            QCoreApplication::translate("PatchCommands",
+                                        "The area has changes that are not saved, and the patch "
                                         "holds the ROM as the file holds it.\n\nSave the area "
                                         "first?")) &&
         !context.SaveCurrentArea())
         return;
     const QString original = prompts.AskOpenFileName(
-        context.Parent(), QStringLiteral("Export patch: the original image"),
+        context.Parent(),
+        QCoreApplication::translate("PatchCommands", "Export patch: the original image"),
         QFileInfo(romPath).absolutePath(), ImageFilter());
     if (original.isEmpty())
         return;
     const QString patchPath = prompts.AskSaveFileName(
-        context.Parent(), QStringLiteral("Export patch: save the patch as (.ips or .bps)"),
+        context.Parent(),
+        QCoreApplication::translate("PatchCommands",
+                                    "Export patch: save the patch as (.ips or .bps)"),
         Beside(romPath, QStringLiteral(".bps")),
-        QStringLiteral("BPS patches (*.bps);;IPS patches (*.ips)"));
+        QCoreApplication::translate("PatchCommands", "BPS patches (*.bps);;IPS patches (*.ips)"));
     if (patchPath.isEmpty())
         return;
     PatchSummary summary;
     if (Outcome made = MakePatchFile(original, romPath, patchPath, summary); !made) {
-        prompts.ShowMessage(context.Parent(), QStringLiteral("Can't export patch!"), made.Message,
-                            MessageKind::Warning);
+        prompts.ShowMessage(context.Parent(),
+                            QCoreApplication::translate("PatchCommands", "Can't export patch!"),
+                            made.Message, MessageKind::Warning);
         return;
     }
     prompts.ShowMessage(context.Parent(), caption, PatchWrittenText(patchPath, summary),
@@ -76,18 +84,22 @@ void ApplyPatchCommand(ActionContext &context)
     UserPrompts &prompts = context.Prompts();
     const QString romPath = editor.State().Rom.RomPath;
     const QString folder = QFileInfo(romPath).absolutePath();
-    const QString patchPath =
-        prompts.AskOpenFileName(context.Parent(), QStringLiteral("Apply patch: the patch"), folder,
-                                QStringLiteral("Patches (*.ips *.bps);;All files (*)"));
+    const QString patchPath = prompts.AskOpenFileName(
+        context.Parent(), QCoreApplication::translate("PatchCommands", "Apply patch: the patch"),
+        folder,
+        QCoreApplication::translate("PatchCommands", "Patches (*.ips *.bps);;All files (*)"));
     if (patchPath.isEmpty())
         return;
     const QString source = prompts.AskOpenFileName(
-        context.Parent(), QStringLiteral("Apply patch: the image to patch"), folder, ImageFilter());
+        context.Parent(),
+        QCoreApplication::translate("PatchCommands", "Apply patch: the image to patch"), folder,
+        ImageFilter());
     if (source.isEmpty())
         return;
     const QFileInfo sourceInfo(source);
     const QString out = prompts.AskSaveFileName(
-        context.Parent(), QStringLiteral("Apply patch: save the patched image as"),
+        context.Parent(),
+        QCoreApplication::translate("PatchCommands", "Apply patch: save the patched image as"),
         Beside(source,
                QStringLiteral("-patched.") +
                    (sourceInfo.suffix().isEmpty() ? QStringLiteral("nes") : sourceInfo.suffix())),
@@ -95,20 +107,25 @@ void ApplyPatchCommand(ActionContext &context)
     if (out.isEmpty())
         return;
     // The open ROM changes only through the editor, which keeps its restore points.
-    Outcome applied = IsSameFile(out, romPath)
-                          ? Outcome::Failure(QStringLiteral("\"%1\" is the ROM open in the "
-                                                            "editor; choose a new file for the "
-                                                            "result.")
-                                                 .arg(Shown(out)))
-                          : ApplyPatchFile(source, patchPath, out);
+    Outcome applied =
+        IsSameFile(out, romPath)
+            ? Outcome::Failure(QCoreApplication::translate("PatchCommands",
+                                                           "\"%1\" is the ROM open in the "
+                                                           "editor; choose a new file for the "
+                                                           "result.")
+                                   .arg(Shown(out)))
+            : ApplyPatchFile(source, patchPath, out);
     if (!applied) {
-        prompts.ShowMessage(context.Parent(), QStringLiteral("Can't apply patch!"), applied.Message,
-                            MessageKind::Warning);
+        prompts.ShowMessage(context.Parent(),
+                            QCoreApplication::translate("PatchCommands", "Can't apply patch!"),
+                            applied.Message, MessageKind::Warning);
         return;
     }
-    prompts.ShowMessage(context.Parent(), QStringLiteral("Apply patch"),
-                        QStringLiteral("The patched image was written to \"%1\".").arg(Shown(out)),
-                        MessageKind::Information);
+    prompts.ShowMessage(
+        context.Parent(), QCoreApplication::translate("PatchCommands", "Apply patch"),
+        QCoreApplication::translate("PatchCommands", "The patched image was written to \"%1\".")
+            .arg(Shown(out)),
+        MessageKind::Information);
 }
 
 }  // namespace
@@ -116,11 +133,11 @@ void ApplyPatchCommand(ActionContext &context)
 void RegisterPatchActions(ActionRegistry &registry)
 {
     registry.Add({.Id = QStringLiteral("export-patch"),
-                  .Caption = QStringLiteral("&Export patch ..."),
+                  .Caption = QCoreApplication::translate("PatchCommands", "&Export patch ..."),
                   .Place = {Menu::Levels, 4, 10, {}},
                   .Run = ExportPatchCommand});
     registry.Add({.Id = QStringLiteral("apply-patch"),
-                  .Caption = QStringLiteral("Appl&y patch ..."),
+                  .Caption = QCoreApplication::translate("PatchCommands", "Appl&y patch ..."),
                   .Place = {Menu::Levels, 4, 20, {}},
                   .Run = ApplyPatchCommand});
 }

@@ -10,6 +10,7 @@
 #include "ui/playtest/playtest_session.h"
 #include "view/editor/editor.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -19,8 +20,9 @@ namespace {
 
 void ShowRefusal(ActionContext &context, const QString &reason)
 {
-    context.Prompts().ShowMessage(context.Parent(), QStringLiteral("Can't play-test!"), reason,
-                                  MessageKind::Warning);
+    context.Prompts().ShowMessage(
+        context.Parent(), QCoreApplication::translate("PlaytestCommands", "Can't play-test!"),
+        reason, MessageKind::Warning);
 }
 
 /**
@@ -53,8 +55,9 @@ void PlaytestCommand(ActionContext &context, PlaytestSession &session, int page)
     // A fallback's reason stays long enough to be read.
     const bool asAsked = start.OwnWorld && start.PageNote.isEmpty();
     context.ShowStatusNote(
-        QStringLiteral("Play-testing %1 in %2: %3")
-            .arg(AreaTitle(s.Index), QFileInfo(command.Program).fileName(), start.Summary()),
+        QCoreApplication::translate("PlaytestCommands", "Play-testing %1 in %2: %3")
+            .arg(AreaTitle(s.Index), QFileInfo(command.Program).fileName(),
+                 start.Summary()),
         asAsked ? 5000 : 20000);
 }
 
@@ -73,22 +76,25 @@ PlaytestSession &Session(ActionContext &context)
 
 void RegisterPlaytestActions(ActionRegistry &registry)
 {
-    registry.Add({.Id = QStringLiteral("playtest"),
-                  .Caption = QStringLiteral("&Play-test in emulator"),
-                  .Shortcut = QKeySequence(Qt::Key_F9),
-                  .Place = {Menu::Levels, 2, 10, {}},
-                  .Run = [](ActionContext &c) { PlaytestCommand(c, Session(c), 0); }});
-    registry.Add({.Id = QStringLiteral("playtest-from-here"),
-                  .Caption = QStringLiteral("Play-test from &here"),
-                  .Shortcut = QKeySequence(Qt::SHIFT | Qt::Key_F9),
-                  .Place = {Menu::Levels, 2, 11, {}},
-                  .StatusTip = QStringLiteral(
-                      "Play-test from the page in view: the game drops the player in the middle "
-                      "of that page, on the lowest free tile of its column, safe or not"),
-                  .Run = [](ActionContext &c) {
-                      const EditorState &s = c.GetEditor().State();
-                      PlaytestCommand(c, Session(c), PageInView(s.Document, s.View));
-                  }});
+    registry.Add(
+        {.Id = QStringLiteral("playtest"),
+         .Caption = QCoreApplication::translate("PlaytestCommands", "&Play-test in emulator"),
+         .Shortcut = QKeySequence(Qt::Key_F9),
+         .Place = {Menu::Levels, 2, 10, {}},
+         .Run = [](ActionContext &c) { PlaytestCommand(c, Session(c), 0); }});
+    registry.Add(
+        {.Id = QStringLiteral("playtest-from-here"),
+         .Caption = QCoreApplication::translate("PlaytestCommands", "Play-test from &here"),
+         .Shortcut = QKeySequence(Qt::SHIFT | Qt::Key_F9),
+         .Place = {Menu::Levels, 2, 11, {}},
+         .StatusTip = QCoreApplication::translate(
+             "PlaytestCommands",
+             "Play-test from the page in view: the game drops the player in the middle "
+             "of that page, on the lowest free tile of its column, safe or not"),
+         .Run = [](ActionContext &c) {
+             const EditorState &s = c.GetEditor().State();
+             PlaytestCommand(c, Session(c), PageInView(s.Document, s.View));
+         }});
 }
 
 }  // namespace reshaper

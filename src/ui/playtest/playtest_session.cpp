@@ -21,9 +21,8 @@ QString PlaytestSession::Folder() const
 Outcome PlaytestSession::WriteCopy(const QString &romPath, const QByteArray &bytes, QString &path)
 {
     if (!m_dir.isValid())
-        return Outcome::Failure(
-            QStringLiteral("No temporary folder for the play-test copy could be made: %1")
-                .arg(m_dir.errorString()));
+        return Outcome::Failure(tr("No temporary folder for the play-test copy could be made: %1")
+                                    .arg(m_dir.errorString()));
     const QFileInfo rom(romPath);
     const QString suffix = rom.suffix().isEmpty() ? QStringLiteral("nes") : rom.suffix();
     // A copy of its own each time: an emulator may still be running the last one.
@@ -44,7 +43,7 @@ Outcome PlaytestSession::Launch(const EmulatorCommand &command, const QString &p
     process.setStandardInputFile(QProcess::nullDevice());
     if (!process.startDetached())
         return Outcome::Failure(
-            QStringLiteral("The emulator \"%1\" could not be started (%2).")
+            tr("The emulator \"%1\" could not be started (%2).")
                 .arg(QDir::toNativeSeparators(command.Program), process.errorString()));
     return Outcome::Success();
 }

@@ -333,7 +333,7 @@ void Editor::TakeNewPlace(const AreaDocument &there)
 
 void Editor::Refresh()
 {
-    Edit(QStringLiteral("Refresh"), [](EditorState &s) {
+    Edit(tr("Refresh"), [](EditorState &s) {
         const AreaDocument before = s.Document;
         RefreshArea(s.Document, s.View);
         FollowSelection(before, s.Document, s.View);
@@ -466,7 +466,7 @@ void Editor::FlipHeaderBit(int bit)
 {
     if (bit < 0 || bit >= 32)
         return;
-    Edit(QStringLiteral("Change header bit %1").arg(bit), [bit](EditorState &s) {
+    Edit(tr("Change header bit %1").arg(bit), [bit](EditorState &s) {
         std::uint8_t &value = s.Document.HeaderBits[std::size_t(bit)];
         value = value ? 0 : 1;
     });
@@ -488,7 +488,7 @@ QString Editor::GameLookNote() const
 {
     if (!m_started || !m_state.View.Options.GameLook || !m_sheets.Game || m_sheets.Game->Usable())
         return {};
-    return QStringLiteral("Drawn with the editor artwork: %1.").arg(m_sheets.Game->Reason());
+    return tr("Drawn with the editor artwork: %1.").arg(m_sheets.Game->Reason());
 }
 
 QUndoStack &Editor::UndoStack()

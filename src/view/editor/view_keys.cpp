@@ -86,44 +86,55 @@ const std::vector<ViewKey> &ViewKeys()
     using C = ViewCommand;
     // clang-format off
     static const std::vector<ViewKey> kKeys = {
-        Same("view-switch-mode", "Space", "Switch between editing objects and enemies",
+        Same("view-switch-mode", QT_TRANSLATE_NOOP("ViewKeys", "Space"),
+             QT_TRANSLATE_NOOP("ViewKeys", "Switch between editing objects and enemies"),
              {{QKeyCombination(Qt::Key_Space), kHeld}}, C::SwitchTarget),
-        ByOrientation("view-left", "Left",
-                      "Scroll left, Shift: one screen (vertical areas: select the previous "
-                      "object or enemy)", Qt::Key_Left, C::ScrollBack, C::SelectPrevious),
-        ByOrientation("view-right", "Right",
-                      "Scroll right, Shift: one screen (vertical areas: select the next object "
-                      "or enemy)", Qt::Key_Right, C::ScrollForward, C::SelectNext),
-        ByOrientation("view-up", "Up",
-                      "Select the previous object or enemy (vertical areas: scroll up, Shift: "
-                      "one screen)", Qt::Key_Up, C::SelectPrevious, C::ScrollBack),
-        ByOrientation("view-down", "Down",
-                      "Select the next object or enemy (vertical areas: scroll down, Shift: one "
-                      "screen)", Qt::Key_Down, C::SelectNext, C::ScrollForward),
-        Same("view-move-down", "Keypad 2, Alt+Down",
-             "Move the selection down (special objects 0 and 1: switch between the two kinds)",
+        ByOrientation("view-left", QT_TRANSLATE_NOOP("ViewKeys", "Left"),
+                      QT_TRANSLATE_NOOP("ViewKeys", "Scroll left, Shift: one screen (vertical "
+                                        "areas: select the previous object or enemy)"),
+                      Qt::Key_Left, C::ScrollBack, C::SelectPrevious),
+        ByOrientation("view-right", QT_TRANSLATE_NOOP("ViewKeys", "Right"),
+                      QT_TRANSLATE_NOOP("ViewKeys", "Scroll right, Shift: one screen (vertical "
+                                        "areas: select the next object or enemy)"),
+                      Qt::Key_Right, C::ScrollForward, C::SelectNext),
+        ByOrientation("view-up", QT_TRANSLATE_NOOP("ViewKeys", "Up"),
+                      QT_TRANSLATE_NOOP("ViewKeys", "Select the previous object or enemy "
+                                        "(vertical areas: scroll up, Shift: one screen)"),
+                      Qt::Key_Up, C::SelectPrevious, C::ScrollBack),
+        ByOrientation("view-down", QT_TRANSLATE_NOOP("ViewKeys", "Down"),
+                      QT_TRANSLATE_NOOP("ViewKeys", "Select the next object or enemy (vertical "
+                                        "areas: scroll down, Shift: one screen)"),
+                      Qt::Key_Down, C::SelectNext, C::ScrollForward),
+        Same("view-move-down", QT_TRANSLATE_NOOP("ViewKeys", "Keypad 2, Alt+Down"),
+             QT_TRANSLATE_NOOP("ViewKeys", "Move the selection down (special objects 0 and 1: "
+                               "switch between the two kinds)"),
              MoveKeys(Qt::Key_2, Qt::Key_Down), C::MoveDown),
-        Same("view-move-left", "Keypad 4, Alt+Left",
-             "Move the selection left (special objects: one page)",
+        Same("view-move-left", QT_TRANSLATE_NOOP("ViewKeys", "Keypad 4, Alt+Left"),
+             QT_TRANSLATE_NOOP("ViewKeys", "Move the selection left (special objects: one page)"),
              MoveKeys(Qt::Key_4, Qt::Key_Left), C::MoveLeft),
-        Same("view-move-right", "Keypad 6, Alt+Right",
-             "Move the selection right (special objects: one page)",
+        Same("view-move-right", QT_TRANSLATE_NOOP("ViewKeys", "Keypad 6, Alt+Right"),
+             QT_TRANSLATE_NOOP("ViewKeys", "Move the selection right (special objects: one "
+                               "page)"),
              MoveKeys(Qt::Key_6, Qt::Key_Right), C::MoveRight),
-        Same("view-move-up", "Keypad 8, Alt+Up",
-             "Move the selection up (special objects 0 and 1: switch between the two kinds)",
+        Same("view-move-up", QT_TRANSLATE_NOOP("ViewKeys", "Keypad 8, Alt+Up"),
+             QT_TRANSLATE_NOOP("ViewKeys", "Move the selection up (special objects 0 and 1: "
+                               "switch between the two kinds)"),
              MoveKeys(Qt::Key_8, Qt::Key_Up), C::MoveUp),
-        Same("view-next-type", "Keypad + or +",
-             "Next type (special objects: parameter; with Ctrl or Alt, or any modifier on the "
-             "keypad, the second parameter)", OperatorKeys(Qt::Key_Plus), C::NextType, true),
-        Same("view-previous-type", "Keypad - or -",
-             "Previous type (special objects: parameter, as with +)", OperatorKeys(Qt::Key_Minus),
-             C::PreviousType, true),
-        Same("view-next-type-row", "Keypad * or *",
-             "Type 16 up (special objects: parameter, as with +)", OperatorKeys(Qt::Key_Asterisk),
-             C::NextTypeRow, true),
-        Same("view-previous-type-row", "Keypad / or /",
-             "Type 16 down (special objects: parameter, as with +)", OperatorKeys(Qt::Key_Slash),
-             C::PreviousTypeRow, true),
+        Same("view-next-type", QT_TRANSLATE_NOOP("ViewKeys", "Keypad + or +"),
+             QT_TRANSLATE_NOOP("ViewKeys", "Next type (special objects: parameter; with Ctrl or "
+                               "Alt, or any modifier on the keypad, the second parameter)"),
+             OperatorKeys(Qt::Key_Plus), C::NextType, true),
+        Same("view-previous-type", QT_TRANSLATE_NOOP("ViewKeys", "Keypad - or -"),
+             QT_TRANSLATE_NOOP("ViewKeys", "Previous type (special objects: parameter, as with "
+                               "+)"),
+             OperatorKeys(Qt::Key_Minus), C::PreviousType, true),
+        Same("view-next-type-row", QT_TRANSLATE_NOOP("ViewKeys", "Keypad * or *"),
+             QT_TRANSLATE_NOOP("ViewKeys", "Type 16 up (special objects: parameter, as with +)"),
+             OperatorKeys(Qt::Key_Asterisk), C::NextTypeRow, true),
+        Same("view-previous-type-row", QT_TRANSLATE_NOOP("ViewKeys", "Keypad / or /"),
+             QT_TRANSLATE_NOOP("ViewKeys", "Type 16 down (special objects: parameter, as with "
+                               "+)"),
+             OperatorKeys(Qt::Key_Slash), C::PreviousTypeRow, true),
     };
     // clang-format on
     return kKeys;

@@ -29,8 +29,9 @@ int KeyMatch(const std::vector<KeyBinding> &bindings, QKeyCombination key);
 struct ViewKey {
     /** A short name of our own, unique among the window's entries ("view-left"). */
     QString Id;
-    /** The keys as the key list names them ("Keypad 2, Alt+Down"). */
+    /** The keys as the key list names them ("Keypad 2, Alt+Down"); translated as "ViewKeys". */
     QString KeysText;
+    /** What the key does, as the key list says it; translated as "ViewKeys". */
     QString Caption;
     std::vector<KeyBinding> Keys;
     ViewCommand Horizontal = ViewCommand::SwitchTarget;
