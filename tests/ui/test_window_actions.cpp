@@ -119,6 +119,7 @@ void TestWindowActions::menusKeepTheirLayout_data()
     QTest::newRow("other") << 4 << s("O&ther")
                            << QStringList{s("Change number of levels in &worlds ..."),
                                           s("&Change color palettes ..."),
+                                          s("&Graphics (tiles and blocks) ..."),
                                           s("Change character &properties ..."),
                                           s("Enemy properties >"),
                                           s("  Change enemy &weapons ..."),

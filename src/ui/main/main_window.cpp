@@ -23,6 +23,7 @@
 #include "ui/editing/status_panel.h"
 #include "ui/editing/view_key_actions.h"
 #include "ui/gamedata/game_data_commands.h"
+#include "ui/graphics/graphics_commands.h"
 #include "ui/main/main_menus.h"
 #include "ui/main/splash.h"
 #include "ui/main/window_fit.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString set
     RegisterClipboardActions(m_registry);
     RegisterDataToolActions(m_registry);
     RegisterGameDataActions(m_registry);
+    RegisterGraphicsActions(m_registry);
     RegisterPlaytestActions(m_registry);
     RegisterPatchActions(m_registry);
     RegisterRestoreActions(m_registry);

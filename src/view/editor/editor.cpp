@@ -16,6 +16,7 @@
 #include "core/settings/start_settings.h"
 #include "view/artwork/artwork.h"
 #include "view/editor/area_edit_command.h"
+#include "view/gamelook/game_look.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -482,6 +483,16 @@ void Editor::SetOptions(const ViewOptions &options)
 void Editor::ShowGameLookOf(const QByteArray &image)
 {
     LoadGameLook(m_sheets, image, m_state.Rom.Variant);
+}
+
+void Editor::ShowGameGraphicsOf(const QByteArray &image, qint64 from, qint64 to)
+{
+    if (!m_sheets.Game || !m_sheets.Game->Usable()) {
+        LoadGameLook(m_sheets, image, m_state.Rom.Variant);
+        return;
+    }
+    if (m_sheets.Game->TakeImageBytes(image, from, to))
+        ++m_sheets.Generation;  // every picture drawn from the look is drawn again
 }
 
 QString Editor::GameLookNote() const

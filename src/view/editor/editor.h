@@ -213,6 +213,12 @@ public:
      * written. Nothing is written; the caller redraws.
      */
     void ShowGameLookOf(const QByteArray &image);
+    /**
+     * As ShowGameLookOf for an image whose CHR and block-table bytes between \a from and \a to
+     * are all that changed since the look was read: only the pictures that show them are drawn
+     * again, so a graphics editor's preview follows every pixel.
+     */
+    void ShowGameGraphicsOf(const QByteArray &image, qint64 from, qint64 to);
     /** Replaces the view options and redraws. */
     void SetOptions(const ViewOptions &options);
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,11 @@ struct EnemyPictures {
     std::array<SpritePicture, kSpriteTypes> Types;
     /** The pictures whose colours depend on the column the enemy stands in, by column. */
     std::array<SpritePicture, 16> EggBoss;
+    /**
+     * The tiles each type's picture shows, by the index (unit * 64 + tile) of the top tile of
+     * each 8 x 16 sprite: what a changed tile is checked against without composing the pictures.
+     */
+    std::array<std::vector<int>, kSpriteTypes> SpriteTiles;
 };
 
 /**
@@ -70,7 +76,20 @@ public:
     const MetatilePictures &Metatiles(int world, int set, const NesColourArray &nes);
     const EnemyPictures &Enemies(int world, int set, const NesColourArray &nes);
 
+    /**
+     * Takes the CHR and block-table bytes of \a image (the whole file the look was read from,
+     * edited) between \a from and \a to, and redraws only the pictures that show a changed
+     * tile or block: a graphics editor's change shows at once without reading the image again.
+     * Returns true when anything the look draws changed.
+     */
+    bool TakeImageBytes(const QByteArray &image, qint64 from, qint64 to);
+
 private:
+    /** Tiles of the CHR region by unit * 64 + tile. */
+    using ChangedTiles = std::bitset<std::size_t(kChrUnits) * 64>;
+    /** Redraws the enemy pictures whose sprites show a tile marked in \a changedTiles. */
+    void RedrawEnemiesShowing(const ChangedTiles &changedTiles);
+
     /** Forgets every picture when the colour table is another one. */
     void UseColours(const NesColourArray &nes);
 

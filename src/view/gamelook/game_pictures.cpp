@@ -182,29 +182,35 @@ const std::uint8_t *BackgroundTile(const GraphicsTables &t, int world, int tile)
     return t.Tile(t.BackgroundUnit[std::size_t(std::clamp(world, 0, 6))] + tile / 64, tile % 64);
 }
 
-QImage BuildMetatileSheet(const GraphicsTables &t, int world, const BackgroundColours &colours)
+void DrawMetatile(const GraphicsTables &t, int world, const BackgroundColours &colours, int id,
+                  QImage &sheet)
 {
-    QImage sheet(256, 256, QImage::Format_RGB32);
-    for (int id = 0; id < 256; ++id) {
-        const int table = id >> 6;
-        const int entry = id & 63;
-        const int sub = id >> 6;
-        const int left = 16 * (id % 16);
-        const int top = 16 * (id / 16);
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const int tileNumber = t.Quads[std::size_t(table)][std::size_t(4 * entry + quarter)];
-            const std::uint8_t *tile = BackgroundTile(t, world, tileNumber);
-            const int x0 = left + 8 * (quarter % 2);
-            const int y0 = top + 8 * (quarter / 2);
-            for (int y = 0; y < 8; ++y) {
-                auto *row = reinterpret_cast<QRgb *>(sheet.scanLine(y0 + y)) + x0;
-                for (int x = 0; x < 8; ++x) {
-                    const int value = TilePixel(tile, x, y);
-                    row[x] = value ? colours[std::size_t(4 * sub + value)] : colours[0];
-                }
+    id &= 255;
+    const int table = id >> 6;
+    const int entry = id & 63;
+    const int sub = id >> 6;
+    const int left = 16 * (id % 16);
+    const int top = 16 * (id / 16);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const int tileNumber = t.Quads[std::size_t(table)][std::size_t(4 * entry + quarter)];
+        const std::uint8_t *tile = BackgroundTile(t, world, tileNumber);
+        const int x0 = left + 8 * (quarter % 2);
+        const int y0 = top + 8 * (quarter / 2);
+        for (int y = 0; y < 8; ++y) {
+            auto *row = reinterpret_cast<QRgb *>(sheet.scanLine(y0 + y)) + x0;
+            for (int x = 0; x < 8; ++x) {
+                const int value = TilePixel(tile, x, y);
+                row[x] = value ? colours[std::size_t(4 * sub + value)] : colours[0];
             }
         }
     }
+}
+
+QImage BuildMetatileSheet(const GraphicsTables &t, int world, const BackgroundColours &colours)
+{
+    QImage sheet(256, 256, QImage::Format_RGB32);
+    for (int id = 0; id < 256; ++id)
+        DrawMetatile(t, world, colours, id, sheet);
     return sheet;
 }
 

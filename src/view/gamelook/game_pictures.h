@@ -42,6 +42,9 @@ inline int TilePixel(const std::uint8_t *tile, int x, int y)
  * (16 * (id % 16), 16 * (id / 16)), the same layout as the editor's object sheet.
  */
 QImage BuildMetatileSheet(const GraphicsTables &t, int world, const BackgroundColours &colours);
+/** Draws metatile \a id into its place of a sheet of BuildMetatileSheet's layout. */
+void DrawMetatile(const GraphicsTables &t, int world, const BackgroundColours &colours, int id,
+                  QImage &sheet);
 
 /** One 8 x 16 sprite of a picture: tile byte, place, sub-palette and mirroring. */
 struct SpritePiece {
