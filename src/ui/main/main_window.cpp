@@ -64,6 +64,13 @@ ExitNavigator &Exits(const QObject &window)
     return *window.findChild<ExitNavigator *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+/** The exits' marks follow the view, unless the window is going and took them already. */
+void RefreshExits(const QObject &window, std::optional<QPoint> pointerCell)
+{
+    if (auto *exits = window.findChild<ExitNavigator *>(QString(), Qt::FindDirectChildrenOnly))
+        exits->Refresh(pointerCell);
+}
+
 bool InsideDock(const QWidget *widget)
 {
     for (; widget; widget = widget->parentWidget())
@@ -214,7 +221,7 @@ void MainWindow::ConnectWidgets()
         if (!cell)
             m_editor.PointerLeft();  // off the view, a paste goes one cell right of the originals
         ShowPointerCell();
-        Exits(*this).Refresh(m_pointerCell);
+        RefreshExits(*this, m_pointerCell);
     });
     ExitNavigator &exits = Exits(*this);
     connect(m_view, &LevelViewWidget::DoubleClicked, &exits, &ExitNavigator::FollowAt);
@@ -513,7 +520,7 @@ void MainWindow::ShowView()
         enemyPictures.isEmpty() ? EnemyFrameCells(state, m_editor.Tables()) : QList<QRect>());
     m_view->SetRubberBand(m_editor.RubberBand());
     m_view->SyncWithState();
-    Exits(*this).Refresh(m_pointerCell);
+    RefreshExits(*this, m_pointerCell);
     // The overview lies along the area: above the view, or beside it for a vertical area.
     const bool vertical = state.Document.IsVertical != 0;
     if (vertical != m_overviewVertical) {
