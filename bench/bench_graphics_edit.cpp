@@ -72,12 +72,12 @@ struct Fixture {
             qFatal("the benchmark's image can't be drawn: %s", qPrintable(sheets.Game->Reason()));
         for (int n = 0; n < 64; ++n)
             state.Rom.NesColourTable[std::size_t(n)] = qRgb(n * 4, 255 - n * 3, n * 2);
-        state.View.AreaIndex = 0;
+        state.Index = 0;
         state.Document = BusyDocument();
         state.View.ScrollX = 24;
         ClampViewForRedraw(state);
         UpdateLevelView(state, view, sheets, tables);  // the pictures are made once
-        const int world = sheets.Game->WorldOfArea(state.View.AreaIndex);
+        const int world = sheets.Game->WorldOfArea(state.Index);
         // Sky is block 40: table 1, entry 0, top-left tile 40 of the world's second unit.
         skyTileByte = ChrUnitOffset(sheets.Game->Graphics().BackgroundUnit[std::size_t(world)] + 1);
         skyCornerByte = GraphicsImage::FixedBank(GraphicsImage::kQuadCpu + 0x100);

@@ -312,7 +312,9 @@ void TestSelectionCommands::rightClickMenu()
              (QStringList{QStringLiteral("Add &object here"), QStringLiteral("Add &enemy here"),
                           QStringLiteral("-"), QStringLiteral("&Delete"), QStringLiteral("&Copy"),
                           QStringLiteral("Cu&t"), QStringLiteral("&Paste here"),
-                          QStringLiteral("-"), QStringLiteral("Enemy &type")}));
+                          QStringLiteral("-"), QStringLiteral("Enemy &type"),
+                          QStringLiteral("-"), QStringLiteral("&Follow exit"),
+                          QStringLiteral("Destination...")}));
     QVERIFY(!addObject->isEnabled());  // the palette has chosen nothing
     QVERIFY(typeMenu && typeMenu->isEnabled());
     QAction *type20 = nullptr;

@@ -59,6 +59,11 @@ void TestWindowActions::menusKeepTheirLayout_data()
                             << QStringList{s("Select &area"),
                                            s("&Level info"),
                                            s("Edit &header"),
+                                           s("&Follow exit"),
+                                           s("&Back"),
+                                           s("For&ward"),
+                                           s("&Destination..."),
+                                           s("Level &map..."),
                                            s("-"),
                                            s("Ope&n ROM..."),
                                            s("Recent &files >"),
@@ -99,6 +104,7 @@ void TestWindowActions::menusKeepTheirLayout_data()
                                             s("Show door pointers as &normal objects"),
                                             s("Show &level number in Level-Area format"),
                                             s("&Editor artwork"),
+                                            s("E&xit labels and arrows"),
                                             s("-"),
                                             s("&INI file >")} +
                                     settings +

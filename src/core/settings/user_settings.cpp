@@ -25,6 +25,7 @@ const QString kPointersFollowDoors = QStringLiteral("PointersFollowDoors");
 const QString kShowPointersAsObjects = QStringLiteral("ShowPointersAsObjects");
 const QString kShowLevelNumbers = QStringLiteral("ShowLevelNumbersInLevelAreaFormat");
 const QString kEditorArtwork = QStringLiteral("EditorArtwork");
+const QString kExitLabels = QStringLiteral("ExitLabels");
 const QString kEmulator = QStringLiteral("Emulator");
 const QString kRestorePointsMB = QStringLiteral("RestorePointsMB");
 
@@ -85,6 +86,7 @@ UserSettings ReadUserSettings(const SettingsFile &file)
     s.ShowPointersAsObjects = number(kShowPointersAsObjects, 0) != 0;
     s.ShowLevelNumbersInLevelAreaFormat = number(kShowLevelNumbers, 0) != 0;
     s.GameLook = number(kEditorArtwork, 0) == 0;
+    s.ExitLabels = number(kExitLabels, -1) != 0;
     for (int i = 0; i < int(s.SaveMarks.size()); ++i) {
         const QString value = file.ReadSetting(kIni, MarkKey(i));
         s.SaveMarks[std::size_t(i)] = value.isEmpty() || LeadingNumber(value) != 0;
@@ -130,6 +132,7 @@ void WriteUserSettings(const UserSettings &s, SettingsFile &file)
             file.SetNumber(kOptions, *governed[i].first, governed[i].second);
     // The look is no setting of the "INI file" marks: it is always kept.
     file.SetNumber(kOptions, kEditorArtwork, Flag(!s.GameLook));
+    file.SetNumber(kOptions, kExitLabels, Flag(s.ExitLabels));
     for (int i = 0; i < int(marks.size()); ++i)
         file.SetNumber(kIni, MarkKey(i), Flag(marks[std::size_t(i)]));
 }

@@ -37,6 +37,8 @@ struct UserSettings {
     bool ShowLevelNumbersInLevelAreaFormat = false;
     /** [Options] EditorArtwork, the opposite: the area drawn as the game draws it. */
     bool GameLook = true;
+    /** [Options] ExitLabels: each exit carries a label of where it leads (kept always, as the look). */
+    bool ExitLabels = true;
     /**
      * [INI] IniSaveSettings0 to 7, the "&INI file" marks (SaveSettingCaptions): each governs
      * whether RomPath, StartArea, GroundView, PageView, ObjectMarks, PointersFollowDoors,

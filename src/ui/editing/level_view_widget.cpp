@@ -7,8 +7,10 @@
 #include "view/render/area_picture.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -26,6 +28,15 @@ const QColor kEnemyFrame(255, 192, 128);
 const QColor kFrameShade(0, 0, 0);
 const QColor kBandFill(80, 160, 255, 70);
 const QColor kBandLine(80, 160, 255);
+/** The exits' labels: light text on a dark box, a red box where something is wrong. */
+const QColor kExitLabelFill(0, 0, 0, 175);
+const QColor kExitWarnedFill(170, 0, 0, 210);
+const QColor kExitWarnedLine(255, 70, 70);
+const QColor kExitText(255, 255, 255);
+const QColor kExitArrow(255, 230, 60);
+const QColor kArrivalLine(80, 255, 120);
+/** An arrow is at least this many cells long, even from an exit near the edge of the view. */
+constexpr int kMinArrowCells = 3;
 
 void DrawFrames(QPainter &painter, const QList<QRect> &frames, const QColor &colour,
                 const std::function<QRectF(const QRect &)> &toWidget)
@@ -39,6 +50,52 @@ void DrawFrames(QPainter &painter, const QList<QRect> &frames, const QColor &col
         painter.setPen(dashes);
         painter.drawRect(r);
     }
+}
+
+/** A label in a small box with its top-left corner at \a at, kept inside \a bounds. */
+QRectF DrawLabel(QPainter &painter, QPointF at, const QString &text, const QColor &fill,
+                 const QRectF &bounds)
+{
+    const QFontMetricsF metrics(painter.font());
+    QRectF box(at, QSizeF(metrics.horizontalAdvance(text) + 6, metrics.height() + 2));
+    box.moveLeft(std::clamp(box.left(), bounds.left(),
+                            std::max(bounds.left(), bounds.right() - box.width())));
+    box.moveTop(std::clamp(box.top(), bounds.top(),
+                           std::max(bounds.top(), bounds.bottom() - box.height())));
+    painter.fillRect(box, fill);
+    painter.setPen(kExitText);
+    painter.drawText(box, Qt::AlignCenter, text);
+    return box;
+}
+
+/** An arrow from the middle of \a from to the nearer side edge of \a bounds. */
+void DrawExitArrow(QPainter &painter, const QRectF &from, const QRectF &bounds, qreal cell,
+                   const QString &label, const QColor &fill)
+{
+    const QPointF start = from.center();
+    const qreal toLeft = start.x() - bounds.left();
+    const qreal toRight = bounds.right() - start.x();
+    // Toward the nearer side, unless the arrow would be too short to be seen.
+    bool right = toRight <= toLeft;
+    if ((right ? toRight : toLeft) < kMinArrowCells * cell)
+        right = !right;
+    const qreal endX = right ? bounds.right() - 4 : bounds.left() + 4;
+    const QPointF end(endX, start.y());
+    const qreal head = std::max<qreal>(6, cell / 3);
+    const qreal way = right ? -1 : 1;
+    painter.setPen(QPen(kFrameShade, 4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(start, end);
+    painter.setPen(QPen(kExitArrow, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(start, end);
+    const QPolygonF tip(
+        {end, end + QPointF(way * head, -head / 2), end + QPointF(way * head, head / 2)});
+    painter.setBrush(kExitArrow);
+    painter.drawPolygon(tip);
+    painter.setBrush(Qt::NoBrush);
+    const QFontMetricsF metrics(painter.font());
+    const qreal width = metrics.horizontalAdvance(label) + 6;
+    DrawLabel(painter, QPointF(right ? endX - head - width : endX + head, start.y() + 3), label,
+              fill, bounds);
 }
 
 }  // namespace
@@ -75,7 +132,7 @@ QList<QRect> EnemyFrameCells(const EditorState &state, const ViewTables &tables)
 QList<KeyHelp> LevelViewWidget::MouseHelp()
 {
     // clang-format off
-    static const std::array<std::pair<const char *, const char *>, 8> kLines = {{
+    static const std::array<std::pair<const char *, const char *>, 10> kLines = {{
         {QT_TR_NOOP("Mouse"),
          QT_TR_NOOP("Click to select, drag with the left button to move the selection; "
                     "Ctrl+wheel zooms")},
@@ -93,6 +150,10 @@ QList<KeyHelp> LevelViewWidget::MouseHelp()
          QT_TR_NOOP("Scroll the view to that part of the area")},
         {QT_TR_NOOP("Palette entry, then clicks"),
          QT_TR_NOOP("Add one at each clicked cell (Escape ends the pick)")},
+        {QT_TR_NOOP("Double click on an exit"),
+         QT_TR_NOOP("Open the area it leads to, at the arrival")},
+        {QT_TR_NOOP("Mouse back / forward buttons"),
+         QT_TR_NOOP("Back and forward through the exits followed")},
     }};
     // clang-format on
     QList<KeyHelp> lines;
@@ -271,6 +332,22 @@ void LevelViewWidget::SetRubberBand(std::optional<QRect> cellRect)
     viewport()->update();
 }
 
+void LevelViewWidget::SetExitMarks(QList<ExitMark> marks)
+{
+    if (marks == m_exitMarks)
+        return;
+    m_exitMarks = std::move(marks);
+    viewport()->update();
+}
+
+void LevelViewWidget::SetArrivalCell(std::optional<QPoint> cell)
+{
+    if (cell == m_arrival)
+        return;
+    m_arrival = cell;
+    viewport()->update();
+}
+
 void LevelViewWidget::Render(QPainter &painter) const
 {
     const QRect target(QPoint(0, 0), viewport()->size());
@@ -305,6 +382,33 @@ void LevelViewWidget::Render(QPainter &painter) const
                       (pixels.y() - 16 * scroll.y()) * m_zoom, pixels.width() * m_zoom,
                       pixels.height() * m_zoom);
     });
+    if (m_arrival) {
+        // The player's top is in the arrival cell; he is two cells tall.
+        const QRectF player = toWidget(QRect(*m_arrival, QSize(1, 2))).adjusted(1, 1, -1, -1);
+        painter.setPen(QPen(kFrameShade, 4));
+        painter.drawRoundedRect(player, 3, 3);
+        painter.setPen(QPen(kArrivalLine, 2));
+        painter.drawRoundedRect(player, 3, 3);
+    }
+    if (!m_exitMarks.isEmpty()) {
+        QFont font = painter.font();
+        font.setPixelSize(8 + 2 * m_zoom);
+        painter.setFont(font);
+        const QRectF bounds(QPointF(0, 0), QSizeF(viewport()->size()));
+        for (const ExitMark &mark : m_exitMarks) {
+            const QRectF r = toWidget(mark.Cells);
+            const QColor fill = mark.Warned ? kExitWarnedFill : kExitLabelFill;
+            if (mark.Warned) {
+                painter.setPen(QPen(kExitWarnedLine, 2));
+                painter.drawRect(r.adjusted(1, 1, -1, -1));
+            }
+            if (mark.Arrow)
+                DrawExitArrow(painter, r, bounds, cell, mark.Label, fill);
+            else if (r.intersects(bounds))
+                DrawLabel(painter, QPointF(r.left(), r.top() - QFontMetricsF(font).height() - 3),
+                          mark.Label, fill, bounds);
+        }
+    }
     if (m_rubberBand) {
         const QRectF band = toWidget(*m_rubberBand).adjusted(0.5, 0.5, -0.5, -0.5);
         painter.fillRect(band, kBandFill);
@@ -336,6 +440,10 @@ void LevelViewWidget::paintEvent(QPaintEvent *)
 
 void LevelViewWidget::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::BackButton || event->button() == Qt::ForwardButton) {
+        Q_EMIT HistoryButton(event->button() == Qt::ForwardButton);
+        return;
+    }
     if (event->button() == Qt::MiddleButton) {
         m_panFrom = event->position();
         m_panScroll = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
@@ -343,6 +451,15 @@ void LevelViewWidget::mousePressEvent(QMouseEvent *event)
         return;
     }
     Q_EMIT Pressed(ViewPixelAt(event->position()), event->button(), event->modifiers());
+}
+
+void LevelViewWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        Q_EMIT DoubleClicked(CellAt(event->position()));
+        return;
+    }
+    mousePressEvent(event);
 }
 
 void LevelViewWidget::mouseMoveEvent(QMouseEvent *event)

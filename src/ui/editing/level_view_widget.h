@@ -15,6 +15,18 @@ class Editor;
 struct EditorState;
 struct ViewTables;
 
+/** An exit as the view marks it: its cells, where it leads, and whether anything is wrong. */
+struct ExitMark {
+    /** The exit's cells (columns and rows of the area). */
+    QRect Cells;
+    /** Where it leads ("→ 1-1 area 00, page 3"). */
+    QString Label;
+    bool Warned = false;
+    /** Pointed at or selected: an arrow runs from it to the edge of the view. */
+    bool Arrow = false;
+    bool operator==(const ExitMark &) const = default;
+};
+
 /** The selection frames of \a state in area cells: the object's, and the enemy's when shown. */
 QList<QRect> ObjectFrameCells(const EditorState &state, const ViewTables &tables);
 QList<QRect> EnemyFrameCells(const EditorState &state, const ViewTables &tables);
@@ -72,6 +84,12 @@ public:
     /** A translucent band over \a cellRect; none for nullopt. */
     void SetRubberBand(std::optional<QRect> cellRect);
     QList<QRect> SelectionCells() const { return m_objectFrames; }
+    /** The exits' labels and arrows drawn over the picture; none for an empty list. */
+    void SetExitMarks(QList<ExitMark> marks);
+    const QList<ExitMark> &ExitMarks() const { return m_exitMarks; }
+    /** The cell where the player arrived through the last exit followed; none for nullopt. */
+    void SetArrivalCell(std::optional<QPoint> cell);
+    std::optional<QPoint> ArrivalCell() const { return m_arrival; }
 
     /** Draws what paintEvent draws into \a target, which has the viewport's size. */
     void Render(QPainter &painter) const;
@@ -86,6 +104,10 @@ Q_SIGNALS:
     void PointerCell(std::optional<QPoint> cell);
     /** The visible cells changed: scrolled, zoomed or resized. */
     void ViewMoved();
+    /** A double click of the left button on area cell \a cell. */
+    void DoubleClicked(QPoint cell);
+    /** The mouse's back (or forward) button was pressed over the view. */
+    void HistoryButton(bool forward);
 
 protected:
     bool event(QEvent *event) override;
@@ -94,6 +116,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -113,6 +136,8 @@ private:
     QList<QRect> m_enemyFrames;
     QList<QRect> m_enemyPixelFrames;
     std::optional<QRect> m_rubberBand;
+    QList<ExitMark> m_exitMarks;
+    std::optional<QPoint> m_arrival;
     /** A middle-button pan: where it started and the scroll position then. */
     std::optional<QPointF> m_panFrom;
     QPoint m_panScroll;

@@ -34,7 +34,7 @@ GraphicsWindowStart StartOf(Editor &editor, const QByteArray &image)
     GraphicsWindowStart start;
     start.Image = image;
     start.NesColours = s.Rom.NesColourTable;
-    start.Area = s.View.AreaIndex;
+    start.Area = s.Index;
     const GameLook *look = editor.Sheets().Game.get();
     // The game's own table decides the world, as the game look draws it.
     start.World = look && look->Usable() ? look->WorldOfArea(start.Area)

@@ -16,6 +16,7 @@
 #include "ui/editing/cell_status.h"
 #include "ui/editing/clipboard_commands.h"
 #include "ui/editing/editing_commands.h"
+#include "ui/editing/exit_navigator.h"
 #include "ui/editing/header_bit_panel.h"
 #include "ui/editing/level_view_widget.h"
 #include "ui/editing/overview_widget.h"
@@ -58,6 +59,19 @@ namespace reshaper {
 
 namespace {
 
+/** Where the area's exits lead: the window's child that shows it and follows them. */
+ExitNavigator &Exits(const QObject &window)
+{
+    return *window.findChild<ExitNavigator *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+/** The exits' marks follow the view, unless the window is going and took them already. */
+void RefreshExits(const QObject &window, std::optional<QPoint> pointerCell)
+{
+    if (auto *exits = window.findChild<ExitNavigator *>(QString(), Qt::FindDirectChildrenOnly))
+        exits->Refresh(pointerCell);
+}
+
 bool InsideDock(const QWidget *widget)
 {
     for (; widget; widget = widget->parentWidget())
@@ -87,6 +101,7 @@ MainWindow::MainWindow(UserPrompts &prompts, QString initialRomPath, QString set
     RegisterPlaytestActions(m_registry);
     RegisterPatchActions(m_registry);
     RegisterRestoreActions(m_registry);
+    (new ExitNavigator(*this, this))->RegisterActions(m_registry);
     CreateWidgets();
     ConnectWidgets();
     UpdateEntryStates();
@@ -118,6 +133,7 @@ void MainWindow::CreateWidgets()
     m_changedMark->setVisible(false);
     m_view = new LevelViewWidget(this);
     m_view->SetEditor(&m_editor);
+    Exits(*this).AttachView(m_view);
     m_header = new HeaderBitPanel(this);
     m_splash = new Splash(this);
     m_overview = new OverviewWidget(this);
@@ -144,6 +160,7 @@ void MainWindow::CreateWidgets()
     m_sharingStatus->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
     statusBar()->addWidget(m_areaStatus);
     statusBar()->addWidget(m_sharingStatus, 1);
+    statusBar()->addWidget(Exits(*this).StatusLabel(), 1);
     m_lookStatus = new QLabel(this);
     m_lookStatus->setObjectName(QStringLiteral("LookStatus"));
     statusBar()->addPermanentWidget(m_lookStatus);
@@ -156,6 +173,7 @@ void MainWindow::CreateWidgets()
     buttons->addWidget(m_reloadButton);
     auto *left = new QVBoxLayout;
     left->addWidget(m_status);
+    left->addWidget(Exits(*this).DestinationButton());
     left->addLayout(buttons);
     left->addWidget(m_changedMark);
     left->addStretch(1);
@@ -205,7 +223,12 @@ void MainWindow::ConnectWidgets()
         if (!cell)
             m_editor.PointerLeft();  // off the view, a paste goes one cell right of the originals
         ShowPointerCell();
+        RefreshExits(*this, m_pointerCell);
     });
+    ExitNavigator &exits = Exits(*this);
+    connect(m_view, &LevelViewWidget::DoubleClicked, &exits, &ExitNavigator::FollowAt);
+    connect(m_view, &LevelViewWidget::HistoryButton, &exits,
+            [&exits](bool forward) { forward ? exits.Forward() : exits.Back(); });
     connect(m_view, &LevelViewWidget::ViewMoved, this,
             [this] { m_overview->SetVisibleCells(m_view->VisibleCells()); });
     connect(m_overview, &OverviewWidget::CentreRequested, this, [this](QPoint cell) {
@@ -265,6 +288,7 @@ bool MainWindow::StartImage(const QString &path)
         m_recentFiles = m_editor.Settings().RecentFiles;
     m_recentFilesRead = true;
     m_recentFiles = WithRecentFile(m_recentFiles, path);
+    Exits(*this).ReadSettings(m_editor.Settings());
     UpdateEntryStates();
     RefreshAll();
     Q_EMIT RomOpened();
@@ -284,6 +308,7 @@ void MainWindow::ShutDown()
         return;
     m_shutDown = true;
     m_editor.Settings().RecentFiles = m_recentFiles;
+    Exits(*this).WriteSettings(m_editor.Settings());
     const Outcome written = m_editor.ShutDown();
     if (written)
         return;
@@ -350,6 +375,7 @@ void MainWindow::ViewPressed(QPointF pixel, Qt::MouseButton button, Qt::Keyboard
     m_editor.ContextPress(pixel);
     const std::optional<QPoint> cell = m_editor.PointerCell();
     QMenu *menu = MakeViewContextMenu(*this, cell.value_or(QPoint()), m_palettePick, this);
+    Exits(*this).AddToMenu(*menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(QCursor::pos());
 }
@@ -495,6 +521,7 @@ void MainWindow::ShowView()
         enemyPictures.isEmpty() ? EnemyFrameCells(state, m_editor.Tables()) : QList<QRect>());
     m_view->SetRubberBand(m_editor.RubberBand());
     m_view->SyncWithState();
+    RefreshExits(*this, m_pointerCell);
     // The overview lies along the area: above the view, or beside it for a vertical area.
     const bool vertical = state.Document.IsVertical != 0;
     if (vertical != m_overviewVertical) {
