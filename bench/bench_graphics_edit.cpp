@@ -75,8 +75,8 @@ struct Fixture {
         state.Index = 0;
         state.Document = BusyDocument();
         state.View.ScrollX = 24;
-        ClampViewForRedraw(state);
-        UpdateLevelView(state, view, sheets, tables);  // the pictures are made once
+        ClampViewForRedraw(state, state.View);
+        UpdateLevelView(state, state.View, view, sheets, tables);  // the pictures are made once
         const int world = sheets.Game->WorldOfArea(state.Index);
         // Sky is block 40: table 1, entry 0, top-left tile 40 of the world's second unit.
         skyTileByte = ChrUnitOffset(sheets.Game->Graphics().BackgroundUnit[std::size_t(world)] + 1);
@@ -89,7 +89,7 @@ struct Fixture {
         image[offset] = char(image[offset] ^ flip);
         if (sheets.Game->TakeImageBytes(image, offset, offset + 1))
             ++sheets.Generation;
-        UpdateLevelView(state, view, sheets, tables);
+        UpdateLevelView(state, state.View, view, sheets, tables);
     }
 };
 
@@ -139,7 +139,7 @@ void BM_ReloadLookAndRedraw(benchmark::State &bench)
     for (auto _ : bench) {
         f.image[f.skyTileByte] = char(f.image[f.skyTileByte] ^ 0x80);
         LoadGameLook(f.sheets, f.image, RomVariant::NesCartridge);
-        UpdateLevelView(f.state, f.view, f.sheets, f.tables);
+        UpdateLevelView(f.state, f.state.View, f.view, f.sheets, f.tables);
         benchmark::DoNotOptimize(f.view.Image.constBits());
     }
 }

@@ -818,6 +818,21 @@ Neu laden (die noch nicht geschriebenen Änderungen gehen verloren) oder übersc
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Graphviz could not start.</source>
+        <translation>Graphviz konnte nicht starten.</translation>
+    </message>
+    <message>
+        <source>Graphviz could not read the map&apos;s graph.</source>
+        <translation>Graphviz konnte den Graphen der Karte nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Graphviz could not lay the map out.</source>
+        <translation>Graphviz konnte die Karte nicht anordnen.</translation>
+    </message>
+</context>
+<context>
     <name>RegionCell</name>
     <message>
         <source>Not free</source>
@@ -1243,6 +1258,45 @@ Neu laden (die noch nicht geschriebenen Änderungen gehen verloren) oder übersc
     </message>
 </context>
 <context>
+    <name>reshaper::DestinationDialog</name>
+    <message>
+        <source>Destination</source>
+        <translation>Zielort</translation>
+    </message>
+    <message>
+        <source>Choose the area, then click the page and the column where the player arrives:</source>
+        <translation>Wählen Sie den Bereich und klicken Sie dann auf die Seite und die Spalte, in der die Spielfigur ankommt:</translation>
+    </message>
+    <message>
+        <source>unused, free to reuse</source>
+        <translation>unbenutzt, frei zur Wiederverwendung</translation>
+    </message>
+    <message>
+        <source>No area chosen.</source>
+        <translation>Kein Bereich gewählt.</translation>
+    </message>
+    <message>
+        <source>Click the page where the player arrives.</source>
+        <translation>Klicken Sie auf die Seite, auf der die Spielfigur ankommt.</translation>
+    </message>
+    <message>
+        <source>, column %1</source>
+        <translation>, Spalte %1</translation>
+    </message>
+    <message>
+        <source>The page lies beyond the area&apos;s last page. </source>
+        <translation>Die Seite liegt hinter der letzten Seite des Bereichs. </translation>
+    </message>
+    <message>
+        <source>Nothing leads into this area yet: it is free to reuse. </source>
+        <translation>Noch führt nichts in diesen Bereich: Er ist frei zur Wiederverwendung. </translation>
+    </message>
+    <message>
+        <source>A door arrives in column %1 of the page: the partner door belongs there.</source>
+        <translation>Eine Tür kommt in Spalte %1 der Seite an: Dorthin gehört die Partnertür.</translation>
+    </message>
+</context>
+<context>
     <name>reshaper::Editor</name>
     <message>
         <source>Refresh</source>
@@ -1255,6 +1309,401 @@ Neu laden (die noch nicht geschriebenen Änderungen gehen verloren) oder übersc
     <message>
         <source>Drawn with the editor artwork: %1.</source>
         <translation>Mit der Editor-Grafik gezeichnet: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>reshaper::ExitNavigator</name>
+    <message>
+        <source>→ nowhere known</source>
+        <translation>→ Ziel unbekannt</translation>
+    </message>
+    <message>
+        <source>Destination...</source>
+        <translation>Zielort...</translation>
+    </message>
+    <message>
+        <source>&amp;Follow exit</source>
+        <translation>De&amp;m Ausgang folgen</translation>
+    </message>
+    <message>
+        <source>Open the area the selected exit leads to, at the arrival</source>
+        <translation>Den Bereich öffnen, in den der gewählte Ausgang führt, am Ankunftsort</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>Zurü&amp;ck</translation>
+    </message>
+    <message>
+        <source>Go back to the area before the last exit followed</source>
+        <translation>Zurück zum Bereich vor dem zuletzt benutzten Ausgang</translation>
+    </message>
+    <message>
+        <source>For&amp;ward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go forward again to the area left by Back</source>
+        <translation>Wieder vorwärts zu dem Bereich, den Zurück verlassen hat</translation>
+    </message>
+    <message>
+        <source>&amp;Destination...</source>
+        <translation>Ziel&amp;ort...</translation>
+    </message>
+    <message>
+        <source>Choose where the selected exit leads, by the areas&apos; pictures</source>
+        <translation>Anhand der Bilder der Bereiche wählen, wohin der gewählte Ausgang führt</translation>
+    </message>
+    <message>
+        <source>E&amp;xit labels and arrows</source>
+        <translation>&amp;Ausgangsbeschriftungen und Pfeile</translation>
+    </message>
+    <message>
+        <source>Label every door, jar and vine with where it leads; an arrow from the one pointed at</source>
+        <translation>Jede Tür, jeden Krug und jede Ranke mit ihrem Ziel beschriften; ein Pfeil von dem Ausgang unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Level &amp;map...</source>
+        <translation>Level-Kar&amp;te...</translation>
+    </message>
+    <message>
+        <source>The level&apos;s areas with arrows for their exits; a click opens an area</source>
+        <translation>Die Bereiche des Levels mit Pfeilen für ihre Ausgänge; ein Klick öffnet einen Bereich</translation>
+    </message>
+    <message>
+        <source>%1 on page %2: %3</source>
+        <translation>%1 auf Seite %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exit warning(s): %1</source>
+        <translation>
+            <numerusform>%n Ausgangswarnung: %1</numerusform>
+            <numerusform>%n Ausgangswarnungen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select an exit first: a door, a jar, a vine...</source>
+        <translation>Wählen Sie zuerst einen Ausgang: eine Tür, einen Krug, eine Ranke...</translation>
+    </message>
+    <message>
+        <source>The exit leads nowhere known: %1</source>
+        <translation>Der Ausgang führt an keinen bekannten Ort: %1</translation>
+    </message>
+    <message>
+        <source>No area to go back to.</source>
+        <translation>Kein Bereich zum Zurückgehen.</translation>
+    </message>
+    <message>
+        <source>No area to go forward to.</source>
+        <translation>Kein Bereich zum Vorwärtsgehen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t change the destination!</source>
+        <translation>Zielort kann nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>A %1 reads no page pointer: %2</source>
+        <translation>Dieser Ausgang (%1) liest keinen Seitenzeiger: %2</translation>
+    </message>
+    <message>
+        <source>Point exit to area %1, page %2</source>
+        <translation>Ausgang auf Bereich %1, Seite %2 richten</translation>
+    </message>
+    <message>
+        <source>No door stands in column %1 of page %2 of area %3: put the partner door there, or the player falls in from the top.</source>
+        <translation>In Spalte %1 von Seite %2 des Bereichs %3 steht keine Tür: Setzen Sie die Partnertür dorthin, sonst fällt die Spielfigur von oben herein.</translation>
+    </message>
+    <message>
+        <source>Level map</source>
+        <translation>Level-Karte</translation>
+    </message>
+</context>
+<context>
+    <name>reshaper::GraphicsCommands</name>
+    <message>
+        <source>Can&apos;t change the graphics!</source>
+        <translation>Grafik kann nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Shared graphics</source>
+        <translation>Geteilte Grafik</translation>
+    </message>
+    <message>
+        <source>You changed tiles that more than one world draws with:
+
+%1
+
+Write them?</source>
+        <translation>Sie haben Kacheln geändert, mit denen mehr als eine Welt zeichnet:
+
+%1
+
+Sollen sie geschrieben werden?</translation>
+    </message>
+    <message>
+        <source>The image was written, but the editor could not read it again: </source>
+        <translation>Das Abbild wurde geschrieben, aber der Editor konnte es nicht wieder lesen: </translation>
+    </message>
+    <message>
+        <source>The window opens again with your changes.</source>
+        <translation>Das Fenster öffnet sich wieder mit Ihren Änderungen.</translation>
+    </message>
+    <message>
+        <source>&amp;Graphics (tiles and blocks) ...</source>
+        <translation>G&amp;rafik (Kacheln und Blöcke) ...</translation>
+    </message>
+</context>
+<context>
+    <name>reshaper::GraphicsNotes</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>the background of worlds %1</source>
+        <translation>den Hintergrund der Welten %1</translation>
+    </message>
+    <message>
+        <source>the background of world %1</source>
+        <translation>den Hintergrund von Welt %1</translation>
+    </message>
+    <message>
+        <source>background tiles 80-FF of every world</source>
+        <translation>die Hintergrundkacheln 80-FF jeder Welt</translation>
+    </message>
+    <message>
+        <source>the enemies of worlds %1</source>
+        <translation>die Gegner der Welten %1</translation>
+    </message>
+    <message>
+        <source>the enemies of world %1</source>
+        <translation>die Gegner von Welt %1</translation>
+    </message>
+    <message>
+        <source>the sprites of every world</source>
+        <translation>die Sprites jeder Welt</translation>
+    </message>
+    <message>
+        <source>the player&apos;s sprites</source>
+        <translation>die Sprites der Spielfigur</translation>
+    </message>
+    <message>
+        <source>Unit %1: no world draws with it.</source>
+        <translation>Einheit %1: Keine Welt zeichnet damit.</translation>
+    </message>
+    <message>
+        <source>Unit %1 is drawn in %2.</source>
+        <translation>Einheit %1 dient für %2.</translation>
+    </message>
+    <message>
+        <source>Shared: a change shows in all %1 worlds.</source>
+        <translation>Geteilt: Eine Änderung zeigt sich in allen %1 Welten.</translation>
+    </message>
+    <message>
+        <source>1 cell</source>
+        <translation>1 Zelle</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 Zellen</translation>
+    </message>
+    <message>
+        <source>Area %1 (level %2, area %3): %4 %5</source>
+        <translation>Bereich %1 (Level %2, Bereich %3): %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>reshaper::GraphicsWindow</name>
+    <message>
+        <source>Graphics</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>%1: world %2&apos;s tiles 00-3F</source>
+        <translation>%1: Kacheln 00-3F von Welt %2</translation>
+    </message>
+    <message>
+        <source>%1: world %2&apos;s tiles 40-7F</source>
+        <translation>%1: Kacheln 40-7F von Welt %2</translation>
+    </message>
+    <message>
+        <source>%1: tiles 80-BF of every world</source>
+        <translation>%1: Kacheln 80-BF jeder Welt</translation>
+    </message>
+    <message>
+        <source>%1: tiles C0-FF of every world</source>
+        <translation>%1: Kacheln C0-FF jeder Welt</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Background %1</source>
+        <translation>Hintergrund %1</translation>
+    </message>
+    <message>
+        <source>Sprite 0 (player)</source>
+        <translation>Sprite 0 (Spielfigur)</translation>
+    </message>
+    <message>
+        <source>Sprite %1</source>
+        <translation>Sprite %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pencil</source>
+        <translation>&amp;Stift</translation>
+    </message>
+    <message>
+        <source>&amp;Fill</source>
+        <translation>&amp;Füllen</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k colour</source>
+        <translation>Farbe &amp;aufnehmen</translation>
+    </message>
+    <message>
+        <source>Colour %1 of the sub-palette</source>
+        <translation>Farbe %1 der Teilpalette</translation>
+    </message>
+    <message>
+        <source>Flip ↔</source>
+        <translation>Spiegeln ↔</translation>
+    </message>
+    <message>
+        <source>Flip ↕</source>
+        <translation>Spiegeln ↕</translation>
+    </message>
+    <message>
+        <source>Rotate ↻</source>
+        <translation>Drehen ↻</translation>
+    </message>
+    <message>
+        <source>Rotate ↺</source>
+        <translation>Drehen ↺</translation>
+    </message>
+    <message>
+        <source>&amp;Copy tile</source>
+        <translation>Kachel &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ste tile</source>
+        <translation>Kachel &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>CHR unit:</source>
+        <translation>CHR-Einheit:</translation>
+    </message>
+    <message>
+        <source>Palette:</source>
+        <translation>Palette:</translation>
+    </message>
+    <message>
+        <source>Block:</source>
+        <translation>Block:</translation>
+    </message>
+    <message>
+        <source>Used in:</source>
+        <translation>Verwendet in:</translation>
+    </message>
+    <message>
+        <source>Blocks in world %1&apos;s look:</source>
+        <translation>Blöcke im Aussehen von Welt %1:</translation>
+    </message>
+    <message>
+        <source>Click a tile for the %1 corner of block %2.</source>
+        <translation>Klicken Sie auf eine Kachel für die Ecke %1 von Block %2.</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Unit %1 holds none of world %2&apos;s background tiles: blocks show units %3 and %4 (tiles 00-7F) and %5 and %6 (tiles 80-FF).</source>
+        <translation>Einheit %1 enthält keine Hintergrundkacheln von Welt %2: Die Blöcke zeigen die Einheiten %3 und %4 (Kacheln 00-7F) sowie %5 und %6 (Kacheln 80-FF).</translation>
+    </message>
+    <message>
+        <source>Block %1 reads its tiles past the end of its table, from bytes of the next one: change them there.</source>
+        <translation>Block %1 liest seine Kacheln hinter dem Ende seiner Tabelle, aus Bytes der nächsten: Ändern Sie sie dort.</translation>
+    </message>
+    <message>
+        <source>Set a tile of block %1</source>
+        <translation>Kachel von Block %1 setzen</translation>
+    </message>
+    <message>
+        <source>Turn a tile</source>
+        <translation>Kachel drehen</translation>
+    </message>
+    <message>
+        <source>Tile %1 copied.</source>
+        <translation>Kachel %1 kopiert.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>Paste a tile</source>
+        <translation>Kachel einfügen</translation>
+    </message>
+    <message>
+        <source>The blocks can&apos;t be shown: %1.</source>
+        <translation>Die Blöcke können nicht gezeigt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Block %1: table %2, entry %3, sub-palette %4%5</source>
+        <translation>Block %1: Tabelle %2, Eintrag %3, Teilpalette %4%5</translation>
+    </message>
+    <message>
+        <source> (its tiles are bytes of the next table)</source>
+        <translation> (seine Kacheln sind Bytes der nächsten Tabelle)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No area shows block %1.</source>
+        <translation>Kein Bereich zeigt Block %1.</translation>
+    </message>
+    <message>
+        <source>Unit %1.</source>
+        <translation>Einheit %1.</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1880,33 @@ Neu laden (die noch nicht geschriebenen Änderungen gehen verloren) oder übersc
     </message>
 </context>
 <context>
+    <name>reshaper::LevelMapWindow</name>
+    <message>
+        <source>Level map</source>
+        <translation>Level-Karte</translation>
+    </message>
+    <message>
+        <source>Level %1 (areas %2 to %3)</source>
+        <translation>Level %1 (Bereiche %2 bis %3)</translation>
+    </message>
+    <message>
+        <source>The whole game</source>
+        <translation>Das ganze Spiel</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Anzeigen:</translation>
+    </message>
+    <message>
+        <source>Click an area to open it. Dashed areas are unused: nothing leads there from a level start, so they are free to reuse. Red arrows warn.</source>
+        <translation>Klicken Sie auf einen Bereich, um ihn zu öffnen. Gestrichelte Bereiche sind unbenutzt: Von keinem Levelanfang führt etwas dorthin, sie sind also frei zur Wiederverwendung. Rote Pfeile warnen.</translation>
+    </message>
+    <message>
+        <source>unused, free to reuse</source>
+        <translation>unbenutzt, frei zur Wiederverwendung</translation>
+    </message>
+</context>
+<context>
     <name>reshaper::LevelViewWidget</name>
     <message>
         <source>Mouse</source>
@@ -1495,6 +1971,22 @@ Neu laden (die noch nicht geschriebenen Änderungen gehen verloren) oder übersc
     <message>
         <source>Add one at each clicked cell (Escape ends the pick)</source>
         <translation>Fügt an jeder angeklickten Zelle eines hinzu (Esc beendet die Wahl)</translation>
+    </message>
+    <message>
+        <source>Double click on an exit</source>
+        <translation>Doppelklick auf einen Ausgang</translation>
+    </message>
+    <message>
+        <source>Open the area it leads to, at the arrival</source>
+        <translation>Den Bereich öffnen, in den er führt, am Ankunftsort</translation>
+    </message>
+    <message>
+        <source>Mouse back / forward buttons</source>
+        <translation>Maustasten Zurück / Vorwärts</translation>
+    </message>
+    <message>
+        <source>Back and forward through the exits followed</source>
+        <translation>Durch die benutzten Ausgänge zurück und vorwärts</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2398,21 @@ Neu laden (die noch nicht geschriebenen Änderungen gehen verloren) oder übersc
     <message>
         <source>Select area to edit :</source>
         <translation>Zu bearbeitenden Bereich wählen :</translation>
+    </message>
+</context>
+<context>
+    <name>reshaper::TileClipboard</name>
+    <message>
+        <source>The clipboard holds no tile.</source>
+        <translation>Die Zwischenablage enthält keine Kachel.</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard is %1 x %2 pixels; a tile is 8 x 8.</source>
+        <translation>Das Bild in der Zwischenablage ist %1 x %2 Pixel groß; eine Kachel ist 8 x 8 groß.</translation>
+    </message>
+    <message>
+        <source>The picture on the clipboard has the colour %1, which the chosen palette does not have.</source>
+        <translation>Das Bild in der Zwischenablage hat die Farbe %1, die in der gewählten Palette fehlt.</translation>
     </message>
 </context>
 <context>

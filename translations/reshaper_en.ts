@@ -17,7 +17,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Nothing selected to copy.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -116,7 +116,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>&amp;Dump level data ...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -162,7 +162,7 @@
 <context>
     <name>EditingCommands</name>
     <message>
-        <location filename="../src/ui/editing/editing_commands.cpp" line="+88"/>
+        <location filename="../src/ui/editing/editing_commands.cpp" line="+89"/>
         <source>Edit header</source>
         <translation type="unfinished"></translation>
     </message>
@@ -172,7 +172,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <location line="+21"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
@@ -1030,6 +1030,25 @@ Reload it (the changes not yet written go), or overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/ui/editing/level_map_window.cpp" line="+90"/>
+        <source>Graphviz could not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Graphviz could not read the map&apos;s graph.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>Graphviz could not lay the map out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RegionCell</name>
     <message>
         <location filename="../src/core/datatools/region_cells.cpp" line="+24"/>
@@ -1088,7 +1107,7 @@ Reload it (the changes not yet written go), or overwrite it?</source>
 <context>
     <name>SaveSettings</name>
     <message>
-        <location filename="../src/core/settings/start_settings.cpp" line="+121"/>
+        <location filename="../src/core/settings/start_settings.cpp" line="+46"/>
         <source>Save filename</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1166,7 +1185,7 @@ Reload it (the changes not yet written go), or overwrite it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1398,7 +1417,7 @@ Reload it (the changes not yet written go), or overwrite it?</source>
 <context>
     <name>reshaper::AddObjectsDialog</name>
     <message>
-        <location filename="../src/core/editing/add_delete.h" line="+21"/>
+        <location filename="../src/core/editing/add_delete.h" line="+22"/>
         <source>Normal object (2 bytes)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1553,27 +1572,562 @@ Reload it (the changes not yet written go), or overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>reshaper::DestinationDialog</name>
+    <message>
+        <location filename="../src/ui/editing/destination_dialog.cpp" line="+135"/>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose the area, then click the page and the column where the player arrives:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>unused, free to reuse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>No area chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click the page where the player arrives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The page lies beyond the area&apos;s last page. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing leads into this area yet: it is free to reuse. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A door arrives in column %1 of the page: the partner door belongs there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>reshaper::Editor</name>
     <message>
-        <location filename="../src/view/editor/editor.cpp" line="+331"/>
+        <location filename="../src/view/editor/editor.cpp" line="+337"/>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>Change header bit %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <source>Drawn with the editor artwork: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reshaper::ExitNavigator</name>
+    <message>
+        <location filename="../src/ui/editing/exit_navigator.cpp" line="+49"/>
+        <source>→ nowhere known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+417"/>
+        <source>Destination...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-398"/>
+        <location line="+395"/>
+        <source>&amp;Follow exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-393"/>
+        <source>Open the area the selected exit leads to, at the arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Go back to the area before the last exit followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>For&amp;ward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Go forward again to the area left by Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Destination...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose where the selected exit leads, by the areas&apos; pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xit labels and arrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Label every door, jar and vine with where it leads; an arrow from the one pointed at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Level &amp;map...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The level&apos;s areas with arrows for their exits; a click opens an area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>%1 on page %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n exit warning(s): %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+83"/>
+        <source>Select an exit first: a door, a jar, a vine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-76"/>
+        <source>The exit leads nowhere known: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>No area to go back to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No area to go forward to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Can&apos;t change the destination!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>A %1 reads no page pointer: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Point exit to area %1, page %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No door stands in column %1 of page %2 of area %3: put the partner door there, or the player falls in from the top.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Level map</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reshaper::GraphicsCommands</name>
+    <message>
+        <location filename="../src/ui/graphics/graphics_commands.cpp" line="+26"/>
+        <source>Can&apos;t change the graphics!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Shared graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You changed tiles that more than one world draws with:
+
+%1
+
+Write them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>The image was written, but the editor could not read it again: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The window opens again with your changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Graphics (tiles and blocks) ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reshaper::GraphicsNotes</name>
+    <message>
+        <location filename="../src/ui/graphics/graphics_notes.cpp" line="+26"/>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Top left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Top right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottom left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottom right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the background of worlds %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the background of world %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>background tiles 80-FF of every world</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the enemies of worlds %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the enemies of world %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sprites of every world</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the player&apos;s sprites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unit %1: no world draws with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unit %1 is drawn in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Shared: a change shows in all %1 worlds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>1 cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Area %1 (level %2, area %3): %4 %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reshaper::GraphicsWindow</name>
+    <message>
+        <location filename="../src/ui/graphics/graphics_window.cpp" line="+57"/>
+        <source>Graphics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: world %2&apos;s tiles 00-3F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: world %2&apos;s tiles 40-7F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: tiles 80-BF of every world</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: tiles C0-FF of every world</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Background %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sprite 0 (player)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sprite %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Pencil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pic&amp;k colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Colour %1 of the sub-palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Flip ↔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flip ↕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate ↻</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotate ↺</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pa&amp;ste tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CHR unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Palette:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Block:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Used in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Blocks in world %1&apos;s look:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Click a tile for the %1 corner of block %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Unit %1 holds none of world %2&apos;s background tiles: blocks show units %3 and %4 (tiles 00-7F) and %5 and %6 (tiles 80-FF).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Block %1 reads its tiles past the end of its table, from bytes of the next one: change them there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Set a tile of block %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Turn a tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tile %1 copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Nothing was pasted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Paste a tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>The blocks can&apos;t be shown: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Block %1: table %2, entry %3, sub-palette %4%5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> (its tiles are bytes of the next table)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>No area shows block %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Unit %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>reshaper::HeaderBitPanel</name>
     <message>
-        <location filename="../src/core/editing/status_text.h" line="+75"/>
+        <location filename="../src/core/editing/status_text.h" line="+76"/>
         <source>Horizontal scrolling</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1661,7 +2215,7 @@ Reload it (the changes not yet written go), or overwrite it?</source>
 <context>
     <name>reshaper::HeaderDialog</name>
     <message>
-        <location filename="../src/core/editing/header_edit.h" line="+51"/>
+        <location filename="../src/core/editing/header_edit.h" line="+52"/>
         <source>(off: wall for whole level) (??)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1790,9 +2344,42 @@ Reload it (the changes not yet written go), or overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>reshaper::LevelMapWindow</name>
+    <message>
+        <location filename="../src/ui/editing/level_map_window.cpp" line="+43"/>
+        <source>Level map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Level %1 (areas %2 to %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Click an area to open it. Dashed areas are unused: nothing leads there from a level start, so they are free to reuse. Red arrows warn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>unused, free to reuse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>reshaper::LevelViewWidget</name>
     <message>
-        <location filename="../src/ui/editing/level_view_widget.cpp" line="+79"/>
+        <location filename="../src/ui/editing/level_view_widget.cpp" line="+136"/>
         <source>Mouse</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1869,6 +2456,26 @@ Reload it (the changes not yet written go), or overwrite it?</source>
     <message>
         <location line="+1"/>
         <source>Add one at each clicked cell (Escape ends the pick)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Double click on an exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open the area it leads to, at the arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouse back / forward buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back and forward through the exits followed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2039,7 +2646,7 @@ Reload it (the changes not yet written go), or overwrite it?</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../src/ui/main/main_window.cpp" line="+257"/>
+        <location filename="../src/ui/main/main_window.cpp" line="+282"/>
         <source>Can&apos;t open ROM image!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2064,7 +2671,7 @@ Reload it (the changes not yet written go), or overwrite it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/main_window.cpp" line="-149"/>
+        <location filename="../src/ui/main/main_window.cpp" line="-157"/>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2084,7 +2691,7 @@ Reload it (the changes not yet written go), or overwrite it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Overview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2094,12 +2701,12 @@ Reload it (the changes not yet written go), or overwrite it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+169"/>
         <source>Can&apos;t write settings!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+91"/>
         <source>Can&apos;t load area!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2381,6 +2988,24 @@ Reload it (the changes not yet written go), or overwrite it?</source>
     <message>
         <location line="+12"/>
         <source>Select area to edit :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>reshaper::TileClipboard</name>
+    <message>
+        <location filename="../src/ui/graphics/tile_clipboard.cpp" line="+48"/>
+        <source>The clipboard holds no tile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture on the clipboard is %1 x %2 pixels; a tile is 8 x 8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The picture on the clipboard has the colour %1, which the chosen palette does not have.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -314,7 +314,7 @@ private Q_SLOTS:
                             "[Load]\nFilename=/roms/a.nes\n"
                             "[Options]\nStartArea= 12\nGroundView= 2\nPageView= 0\n"
                             "PointersFollowDoors=-1\nShowPointersAsObjects= 0\n"
-                            "ShowLevelNumbersInLevelAreaFormat= 0\nEditorArtwork=-1\n"
+                            "ShowLevelNumbersInLevelAreaFormat= 0\nEditorArtwork=-1\nExitLabels=-1\n"
                             "[INI]\nIniSaveSettings0=-1\nIniSaveSettings1=-1\n"
                             "IniSaveSettings2=-1\nIniSaveSettings3=-1\nIniSaveSettings4= 0\n"
                             "IniSaveSettings5=-1\nIniSaveSettings6=-1\nIniSaveSettings7=-1\n"));
@@ -326,7 +326,8 @@ private Q_SLOTS:
         const char *names[] = {"rom path",       "start area",    "ground view",
                                "page view",      "object marks",  "pointers follow doors",
                                "pointers shown", "level numbers", "look",
-                               "one mark",       "recent files",  "no marks"};
+                               "one mark",       "recent files",  "exit labels",
+                               "no marks"};
         for (int field = 0; field < int(std::size(names)); ++field)
             QTest::newRow(names[field]) << field;
     }
@@ -360,6 +361,7 @@ private Q_SLOTS:
         case 10:
             settings.RecentFiles = {QStringLiteral("/roms/b.nes"), QStringLiteral("/roms/a.nes")};
             break;
+        case 11: settings.ExitLabels = false; break;
         default: settings.SaveMarks.fill(false); break;
         }
         WriteUserSettings(settings, file);

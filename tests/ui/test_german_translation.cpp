@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -313,14 +315,33 @@ void TestGermanTranslation::translationFileIsComplete()
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString translation = xml.readElementText();
+            // A text with a count has one form per plural; each must be whole.
+            QString text;
+            QStringList forms;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
+                if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    forms << xml.readElementText();
+            }
+            if (forms.isEmpty())
+                forms << text;
             const QString entry = QStringLiteral("%1: \"%2\"").arg(context, source);
             anyEntry = true;
-            if (type == QLatin1String("unfinished") || translation.isEmpty())
+            const bool empty =
+                std::any_of(forms.cbegin(), forms.cend(), [](const QString &f) { return f.isEmpty(); });
+            const bool placeholdersDiffer =
+                std::any_of(forms.cbegin(), forms.cend(), [&](const QString &f) {
+                    return placeholders(f) != placeholders(source);
+                });
+            if (type == QLatin1String("unfinished") || empty)
                 problems << entry + QStringLiteral(" is not translated");
             else if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
                 problems << entry + QStringLiteral(" is no longer in the program");
-            else if (placeholders(translation) != placeholders(source))
+            else if (placeholdersDiffer)
                 problems << entry + QStringLiteral(" loses or adds a placeholder");
         }
     }

@@ -130,7 +130,7 @@ QPoint ExitNavigator::ExitCellOf(const AreaExit &exit) const
     const Editor &editor = m_context.GetEditor();
     const EditorState &state = editor.State();
     if (exit.IsEnemy && exit.Index >= 1 && exit.Index <= state.Document.EnemyCount())
-        return ItemCells(state, editor.Tables().Properties, kEnemyTarget, exit.Index).topLeft();
+        return ItemCells(state, state.View, editor.Tables().Properties, kEnemyTarget, exit.Index).topLeft();
     return AreaCell(state.Document.IsVertical != 0, exit.Page, exit.Column, exit.Row);
 }
 

@@ -40,8 +40,8 @@ bool AreaThumbnails::Load(int area)
     m_state.View.ScrollX = 0;
     m_state.View.ScrollY = 0;
     m_shapes[area] = {m_state.Document.IsVertical != 0, LevelLength(m_state.Document) + 1};
-    RecolourSheets(m_sheets, m_state);
-    ClampViewForRedraw(m_state);
+    RecolourSheets(m_sheets, m_state, m_state.View);
+    ClampViewForRedraw(m_state, m_state.View);
     return true;
 }
 
@@ -52,7 +52,7 @@ QImage AreaThumbnails::FirstScreen(int area, QSize size)
         grey.fill(kUnreadable);
         return grey;
     }
-    RedrawLevelView(m_state, m_view, m_sheets, m_tables);
+    RedrawLevelView(m_state, m_state.View, m_view, m_sheets, m_tables);
     return m_view.Image.copy(0, 0, kScreenWidth, kScreenHeight)
         .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -61,7 +61,7 @@ QImage AreaThumbnails::Whole(int area)
 {
     if (!Load(area))
         return {};
-    UpdateAreaPicture(m_state, m_picture, m_sheets, m_tables);
+    UpdateAreaPicture(m_state, m_state.View, m_picture, m_sheets, m_tables);
     const bool vertical = m_state.Document.IsVertical != 0;
     const int pages = std::clamp(LevelLength(m_state.Document) + 1, 1, AreaPages(vertical));
     return vertical ? m_picture.Image.copy(0, 0, kScreenWidth, pages * kScreenHeight)
