@@ -46,9 +46,10 @@ QSize AreaCells(bool vertical);
 QPoint PageOrigin(bool vertical, int page);
 
 /**
- * Brings the picture up to date with \a state: pages whose content changed are drawn again
+ * Brings the picture up to date with \a area in \a view: pages whose content changed are drawn
+ * again
  * (all of them after a change of area, options, world, colours or direction). The selection and
- * the scroll position of \a state do not matter. With \a cells (area cells) only the pages that
+ * the scroll position of \a view do not matter. With \a cells (area cells) only the pages that
  * hold one of them are brought up to date, the others keep what they showed until a later call
  * asks for them. Returns true when any page was drawn.
  */

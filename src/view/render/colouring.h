@@ -81,7 +81,7 @@ void InvalidateColouring(SheetSet &sheets);
 void PrepareSheetsForStartUp(SheetSet &sheets);
 
 /**
- * Paints tiles 0..79 of o(10) for the current world slot and level colour set of \a state,
+ * Paints tiles 0..79 of o(10) for the world slot and level colour set of \a area in \a view,
  * writing only the pixels whose colour changes (all of them after a world change or an
  * invalidation). Prepares the pixel cache first if that has not been done. Returns the number
  * of pixels written.

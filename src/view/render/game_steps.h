@@ -11,7 +11,8 @@ namespace reshaper {
 inline constexpr int kColumnColouredEnemy = 0x1C;
 
 /**
- * The game look to draw \a state with, or null when the editor's artwork draws it: the option is
+ * The game look to draw \a area in \a view with, or null when the editor's artwork draws it:
+ * the option is
  * off, the image is not a cartridge image, or its tables failed their check.
  */
 GameLook *ActiveGameLook(const OpenArea &area, const ViewState &view, const SheetSet &sheets);

@@ -101,7 +101,7 @@ QString LevelViewCaption()
 
 namespace {
 
-/** The game look \a state is drawn with, and the world it draws; null for the editor artwork. */
+/** The game look \a area in \a view is drawn with, and the world it draws; null for the artwork. */
 struct Look {
     GameLook *Game = nullptr;
     int World = 0;

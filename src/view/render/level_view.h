@@ -91,7 +91,8 @@ struct LevelView {
 QString LevelViewCaption();
 
 /**
- * Redraws the whole level view from \a state: background, ground (behind or above objects, as
+ * Redraws the whole level view from \a area in \a view: background, ground (behind or above
+ * objects, as
  * GroundView says), objects, guide lines, page separators, object marks, the object selection
  * frame, then the enemies with their marks and selection frame. Besides the picture it
  * recomputes the ground map and sets the caption; the state is only read. The view state must

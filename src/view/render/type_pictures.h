@@ -24,10 +24,10 @@ namespace reshaper {
 inline constexpr QPoint kTypePictureCell{4, 7};
 
 /**
- * The picture of one type in the window's look for the area of \a state (its world, colours and
+ * The picture of one type in the window's look for \a area (its world, colours and
  * object set), drawn by the renderer from the scratch area: a regular object as the cells it
  * changes, a special object as its marker cell, an enemy at rest (in the game look from its
- * sprites, transparent around them). \a sheets must be coloured for \a state (RecolourSheets).
+ * sprites, transparent around them). \a sheets must be coloured for \a area (RecolourSheets).
  */
 QImage DrawTypePicture(const OpenArea &area, const ViewState &view, const SheetSet &sheets,
                        const ViewTables &tables, const PaletteChoice &choice);
@@ -56,7 +56,7 @@ QString ChoiceName(const NameTables &names, int objectSet, const PaletteChoice &
  */
 class TypePictures {
 public:
-    /** Brings the pictures up to date for \a state; returns true when they were made again. */
+    /** Brings the pictures up to date for \a area in \a view; true when they were made again. */
     bool Update(const OpenArea &area, const ViewState &view, const SheetSet &sheets,
                 const ViewTables &tables, const NameTables &names);
     const QList<TypeEntry> &Objects() const { return m_objects; }
