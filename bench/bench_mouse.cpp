@@ -94,7 +94,7 @@ void BM_GroupDragMoveToRepaint(benchmark::State &state)
     std::vector<int> group;
     for (int index = 1; index <= 10; ++index)
         group.push_back(index);
-    SelectItems(w.window->GetEditor().State(), kObjectTarget, group, 2);
+    SelectItems(w.window->GetEditor().State().View, kObjectTarget, group, 2);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(88, 24), view->mapToGlobal(QPointF(88, 24)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &press);

@@ -1,6 +1,7 @@
 // Redrawing the level view on a busy area, against the floor of clearing the view once, and a
 // full recolouring of the object sheet.
 
+#include "view/editor/editor_state.h"
 #include "view/render/colouring.h"
 #include "view/render/level_view.h"
 
