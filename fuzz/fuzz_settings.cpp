@@ -51,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     changed.GroundView = (read.GroundView + 1) % 3;
     changed.PointersFollowDoors = !read.PointersFollowDoors;
     changed.GameLook = !read.GameLook;
+    changed.ExitLabels = !read.ExitLabels;
     changed.SaveMarks.fill(true);
     // Paths of its own: a hand-written entry may be one that no write keeps as it reads
     // ("\"a\"" reads as a).
@@ -75,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                               QStringLiteral("ShowPointersAsObjects"),
                               QStringLiteral("ShowLevelNumbersInLevelAreaFormat"),
                               QStringLiteral("EditorArtwork"),
+                              QStringLiteral("ExitLabels"),
                               QStringLiteral("IniSaveSettings[0-7]"),
                               QStringLiteral("File[1-8]")};
     const QRegularExpression ours(QStringLiteral("^\\s*(%1)\\s*=").arg(keys.join(QLatin1Char('|'))),
