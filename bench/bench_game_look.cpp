@@ -24,10 +24,7 @@ namespace {
 GraphicsImage BusyGraphics()
 {
     GraphicsImage image;
-    const std::array<TileGrid8, 4> grids = {kStripes, kBands, kCorner, kChecks};
-    for (int unit = 0; unit < kChrUnits; ++unit)
-        for (int tile = 0; tile < 64; ++tile)
-            image.Tile(unit, tile, grids[std::size_t((unit + tile) % 4)]);
+    FillEveryTile(image);
     for (int id = 0; id < 256; ++id)
         image.Quad(id, {std::uint8_t(id), std::uint8_t(id + 1), std::uint8_t(id + 2),
                         std::uint8_t(id + 3)});

@@ -153,4 +153,13 @@ public:
     TestImage image;
 };
 
+/** Every tile of every CHR unit one of four patterns of its own, so that any block shows pixels. */
+inline void FillEveryTile(GraphicsImage &image)
+{
+    const std::array<TileGrid8, 4> grids = {kStripes, kBands, kCorner, kChecks};
+    for (int unit = 0; unit < kChrUnits; ++unit)
+        for (int tile = 0; tile < 64; ++tile)
+            image.Tile(unit, tile, grids[std::size_t((unit + tile) % 4)]);
+}
+
 }  // namespace reshaper::testing
